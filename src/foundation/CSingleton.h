@@ -12,7 +12,7 @@
 namespace Korvane {
 
 template <typename T>
-class CSingleton : public CNoncopyable {
+class KORVANE_API CSingleton : public CNoncopyable {
 public:
     static T* GetInstance();
 
@@ -48,6 +48,6 @@ T* CSingleton<T>::GetInstance()
 }  // namespace Korvane
 
 // In the header of a shared-library class reached through CSingleton.
-#define KORVANE_SINGLETON_EXTERN(T) extern template class KORVANE_API Korvane::CSingleton<T>;
+#define KORVANE_SINGLETON_EXTERN(T) extern template class Korvane::CSingleton<T>;
 // In its source file.
-#define KORVANE_SINGLETON_INSTANTIATE(T) template class KORVANE_API Korvane::CSingleton<T>;
+#define KORVANE_SINGLETON_INSTANTIATE(T) template class Korvane::CSingleton<T>;

@@ -1,0 +1,112 @@
+// Demo host: loads the module as a host application does, serves it a
+// sample catalogue and shows its three frames in tabs.
+#include "HostDatabases.h"
+#include "ModuleLoader.h"
+#include "SampleCatalogue.h"
+
+#include "widgets/CBaseFrame.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+int Fail(const QString& message)
+{
+    QTextStream(stderr) << "vistrel-host: " << message << Qt::endl;
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vistrel-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows the video-wall module's frames."));
+    parser.addHelpOption();
+    QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Language: en or zh."), QStringLiteral("lang"),
+                                  QStringLiteral("en"));
+    QCommandLineOption shotsOption(QStringLiteral("screenshots"),
+                                   QStringLiteral("Write a screenshot of each frame into <dir> and quit."),
+                                   QStringLiteral("dir"));
+    QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("Path of libVistrel.so."),
+                                    QStringLiteral("path"),
+                                    QApplication::applicationDirPath() + QStringLiteral("/libVistrel.so"));
+    parser.addOption(langOption);
+    parser.addOption(shotsOption);
+    parser.addOption(moduleOption);
+    parser.process(app);
+
+    const QString appDir = QApplication::applicationDirPath();
+    QString error;
+    if (!HostDatabases::EnsureCreated(appDir, appDir + QStringLiteral("/schema"), &error)) return Fail(error);
+
+    ModuleLoader module;
+    if (!module.Load(parser.value(moduleOption))) {
+        if (!module.Missing().isEmpty()) return Fail(QStringLiteral("missing exports: ") + module.Missing().join(", "));
+        return Fail(module.ErrorString());
+    }
+
+    module.Init();
+    module.SetTranslator(parser.value(langOption) == QLatin1String("zh") ? 1 : 0);
+    SampleCatalogue::Install(module);
+
+    auto* tvWall = static_cast<CBaseFrame*>(module.CreateTvWall());
+    auto* devices = static_cast<CBaseFrame*>(module.CreateDeviceManage());
+    auto* screens = static_cast<CBaseFrame*>(module.CreateScreenManage());
+    if (!tvWall || !devices || !screens) return Fail(QStringLiteral("the module built no frames"));
+
+    module.SetTVWallRight(true);
+    module.SetDecoderManageRight(true);
+    module.SetScreenManageRight(true);
+    module.SupportScreenCtrl(true);
+    module.StartDecoderPatrol();
+
+    QMainWindow window;
+    auto* tabs = new QTabWidget(&window);
+    for (CBaseFrame* frame : {tvWall, devices, screens}) {
+        frame->ApplyManageRight();
+        const int type = frame->GetFrameType();
+        const QString title = type == 6    ? QObject::tr("TV Wall")
+                              : type == 13 ? QObject::tr("Device Management")
+                                           : QObject::tr("Screen Management");
+        tabs->addTab(frame, title);
+    }
+    window.setCentralWidget(tabs);
+    window.resize(1280, 800);
+    window.setWindowTitle(QStringLiteral("Vistrel demo host"));
+    window.show();
+
+    int rc = 0;
+    if (parser.isSet(shotsOption)) {
+        const QDir dir(parser.value(shotsOption));
+        QDir().mkpath(dir.absolutePath());
+        QTimer::singleShot(200, &app, [&] {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                const QString name = tabs->widget(i)->metaObject()->className();
+                const QString path = dir.absoluteFilePath(name + QStringLiteral(".png"));
+                if (window.grab().save(path)) {
+                    QTextStream(stdout) << "screenshot " << path << Qt::endl;
+                } else {
+                    rc = 1;
+                }
+            }
+            app.quit();
+        });
+    }
+    const int loopRc = app.exec();
+    module.Release();
+    // The frames belong to the module and live until the process ends.
+    for (int i = tabs->count() - 1; i >= 0; --i) tabs->widget(i)->setParent(nullptr);
+    return rc ? rc : loopRc;
+}

@@ -1,0 +1,3 @@
+#include "ClientConfig.h"
+
+ClientConfig::~ClientConfig() = default;

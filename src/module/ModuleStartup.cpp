@@ -1,0 +1,70 @@
+#include "ModuleStartup.h"
+
+#include "ClientConfigMgr.h"
+
+#include <Brontel.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextCodec>
+
+namespace {
+QStringList g_steps;
+}
+
+void ModuleStartup::ApplyInitSteps()
+{
+    QCoreApplication::addLibraryPath(
+        QStringLiteral("%1%2plugins").arg(QCoreApplication::applicationDirPath(), QStringLiteral("/")));
+    Korvane::CSingleton<ClientConfigMgr>::GetInstance();
+    // Qt 6 keeps C strings and translations in UTF-8 already; only the locale codec is a setting.
+    if (QTextCodec* utf8 = QTextCodec::codecForName("UTF-8")) QTextCodec::setCodecForLocale(utf8);
+}
+
+QString ModuleStartup::DataDirectory()
+{
+    const QString overridden = qEnvironmentVariable("VISTREL_DATA_DIR");
+    if (!overridden.isEmpty()) return QDir::cleanPath(overridden) + QLatin1Char('/');
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void ModuleStartup::Step(const char* name)
+{
+    g_steps.append(QString::fromLatin1(name));
+}
+
+bool ModuleStartup::Run()
+{
+    g_steps.clear();
+
+    Step("DataDirectory");
+    Step("InitSteps");
+    ApplyInitSteps();
+
+    Step("DeviceSdk");
+    BRONTEL_Init();
+
+    // Matrices of domain 0, then decoders and screen servers, then wall screens.
+    Step("Matrices");
+    Step("Decoders");
+    Step("WallScreens");
+    Step("ModelRegistry");
+    Step("MatrixLogins");
+    return true;
+}
+
+bool ModuleStartup::Release()
+{
+    g_steps.clear();
+    Step("Decoders");
+    Step("WallScreens");
+    Step("Matrices");
+    Step("DeviceSdk");
+    BRONTEL_Cleanup();
+    return true;
+}
+
+const QStringList& ModuleStartup::StepsRun()
+{
+    return g_steps;
+}

@@ -1,0 +1,5 @@
+#include "Vistrel.h"
+
+Vistrel::Vistrel(QWidget* parent) : QWidget(parent) {}
+
+Vistrel::~Vistrel() = default;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widgets/CBaseFrame.h"
+
+#include <vistrel/DecoderData.h>
+
+// The TV-wall page. Building it is the module's start-up.
+class DisplayMainFrame : public CBaseFrame {
+    Q_OBJECT
+
+public:
+    enum { FrameType = 6 };
+
+    explicit DisplayMainFrame(QWidget* parent = nullptr);
+    ~DisplayMainFrame() override;
+
+    int GetFrameType() override;
+    void ApplyManageRight() override;
+
+    // The module start-up, run once by the constructor.
+    bool Init();
+    // The module tear-down; uses nothing of a frame, so it serves without one.
+    static bool Release();
+
+    // operation 1 add, 2 modify, 3 remove.
+    bool UpdateDecoder(int operation, const Korvane::tagDecoderData* record, int* newKey);
+    // operation 1 add, 2 modify, 3 delete; kind 1 matrix, 2 nothing, 3 stream group, other: stream.
+    bool UpdateGroup(int operation, int kind, int id);
+    bool MonitorAlarmShow(int streamId);
+    void RefreshDisplayFrame();
+
+    void SetTVWallRight(bool right);
+    bool GetTVWallRight() const { return m_bTVWallRight; }
+    void SetSupportScreenCtrl(bool supported);
+    bool GetSupportScreenCtrl() const { return m_bSupportScreenCtrl; }
+
+    // How often the refresh slot ran.
+    int RefreshCount() const { return m_iRefreshCount; }
+
+Q_SIGNALS:
+    void RefreshFrameSiganl();
+
+private Q_SLOTS:
+    void OnRefreshFrame();
+
+private:
+    int m_iCurScreenLsh;
+    bool m_bTVWallRight;
+    bool m_bSupportScreenCtrl;
+    int m_iRefreshCount;
+};

@@ -1,0 +1,5 @@
+#include "CBaseFrame.h"
+
+CBaseFrame::CBaseFrame(QWidget* parent) : QFrame(parent) {}
+
+CBaseFrame::~CBaseFrame() = default;

@@ -1,0 +1,131 @@
+// Loads libVistrel.so at run time and drives it as a host does.
+#include "ModuleLoader.h"
+
+#include "widgets/CBaseFrame.h"
+
+#include <BrontelControl.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+class ModuleLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_module.Load(QCoreApplication::applicationDirPath() + QStringLiteral("/libVistrel.so")))
+            << m_module.ErrorString().toStdString() << m_module.Missing().join(", ").toStdString();
+    }
+
+    ModuleLoader m_module;
+};
+
+}  // namespace
+
+// Each test runs in its own process under ctest, so each loads a fresh module.
+
+TEST_F(ModuleLoadTest, EveryExportResolvesByName)
+{
+    EXPECT_TRUE(m_module.Missing().isEmpty());
+}
+
+TEST_F(ModuleLoadTest, ReleaseAndNotificationsBeforeAnyFactory)
+{
+    BrontelControl_Reset();
+    Korvane::tagDecoderData record;
+    int key = 0;
+    EXPECT_FALSE(m_module.UpdateDecoder(1, &record, &key));
+    EXPECT_FALSE(m_module.UpdateGroup(1, 3, 5));
+    EXPECT_FALSE(m_module.MonitorAlarmShow(5));
+    m_module.RefreshDisplayFrame();
+    m_module.SetTVWallRight(false);
+    EXPECT_TRUE(m_module.Release());
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 0);
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Cleanup"), 1);
+}
+
+TEST_F(ModuleLoadTest, FirstFactoryBuildsAllThreeFramesInOrder)
+{
+    BrontelControl_Reset();
+    m_module.Init();
+    QWidget* screens = m_module.CreateScreenManage();
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 1);
+
+    QWidget* tvWall = m_module.CreateTvWall();
+    QWidget* devices = m_module.CreateDeviceManage();
+    ASSERT_NE(tvWall, nullptr);
+    ASSERT_NE(devices, nullptr);
+    EXPECT_EQ(m_module.CreateScreenManage(), screens);
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 1);
+
+    struct Expected {
+        QWidget* frame;
+        const char* className;
+        int type;
+    } frames[] = {{tvWall, "DisplayMainFrame", 6}, {devices, "CDeviceManageDlg", 13}, {screens, "CScreenMgrFrame", 17}};
+    for (const Expected& e : frames) {
+        EXPECT_STREQ(e.frame->metaObject()->className(), e.className);
+        EXPECT_EQ(e.frame->parentWidget(), nullptr);
+        auto* base = static_cast<CBaseFrame*>(e.frame);
+        EXPECT_EQ(base->GetFrameType(), e.type);
+        base->ApplyManageRight();
+    }
+
+    // Frames built in order TV wall, device management, screen management:
+    // widgets created later have later positions among the top-level widgets.
+    const QWidgetList all = QApplication::topLevelWidgets();
+    const int tvIndex = all.indexOf(tvWall), devIndex = all.indexOf(devices), scrIndex = all.indexOf(screens);
+    EXPECT_LT(tvIndex, devIndex);
+    EXPECT_LT(devIndex, scrIndex);
+
+    m_module.SetTVWallRight(false);
+    m_module.SupportScreenCtrl(false);
+    EXPECT_TRUE(m_module.Release());
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Cleanup"), 1);
+    // The frames stay after release.
+    EXPECT_EQ(m_module.CreateTvWall(), tvWall);
+}
+
+TEST_F(ModuleLoadTest, DecoderExportsAnswerAsWithNoDecoders)
+{
+    Korvane::tagDecoderData record;
+    record.uLsh = 77;
+    EXPECT_FALSE(m_module.FindDecoderBySN(std::string("SN-1"), &record));
+    EXPECT_FALSE(m_module.FindDecoderByLsh(1, &record));
+    EXPECT_EQ(record.uLsh, 77);
+    std::vector<Korvane::tagDecoderData> all(2);
+    EXPECT_TRUE(m_module.GetAllDecoders(all));
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_FALSE(m_module.SetGuardDecoder(std::string("none"), true));
+    EXPECT_TRUE(m_module.StartDecoderPatrol());
+    EXPECT_TRUE(m_module.StopDecoderPatrol());
+}
+
+TEST_F(ModuleLoadTest, TranslatorSwitchesTheModulesTexts)
+{
+    m_module.Init();
+    const auto text = [] { return QCoreApplication::translate("QObject", "Add Decoder"); };
+    EXPECT_EQ(text(), QStringLiteral("Add Decoder"));
+    m_module.SetTranslator(1);
+    EXPECT_EQ(text(), QStringLiteral("添加解码器"));
+    // Another code keeps the language and installs its translators again.
+    m_module.SetTranslator(7);
+    EXPECT_EQ(text(), QStringLiteral("添加解码器"));
+    m_module.SetTranslator(0);
+    EXPECT_EQ(text(), QStringLiteral("Add Decoder"));
+    m_module.SetTranslator(13);
+    EXPECT_EQ(text(), QStringLiteral("添加解码器"));
+    m_module.SetTranslator(12);
+    EXPECT_EQ(text(), QStringLiteral("Add Decoder"));
+}
+
+TEST_F(ModuleLoadTest, InitAddsThePluginPath)
+{
+    m_module.Init();
+    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+    EXPECT_TRUE(QCoreApplication::libraryPaths().contains(expected));
+}
