@@ -17,14 +17,14 @@ bool ModuleLoader::Load(const QString& path)
     Resolve(SetTranslator, "VISTREL_SetTranslator");
     Resolve(CreateTvWall, "CreateVistrel");
     Resolve(CreateDeviceManage, "CreateDevManage");
-    Resolve(CreateScreenManage, "CreateScreenManage");
+    Resolve(CreateScreens, "CreateScreenManage");
     Resolve(Release, "ReleaseVistrel");
-    Resolve(SetTVWallRight, "SetTVWallRight");
+    Resolve(SetTvWallRight, "SetTVWallRight");
     Resolve(SetDecoderManageRight, "SetDecoderManageright");
-    Resolve(SetScreenManageRight, "SetScreenManageRight");
+    Resolve(SetScreensRight, "SetScreenManageRight");
     Resolve(SupportScreenCtrl, "VISTREL_SupportScreenCtrl");
-    Resolve(UpdateDecoder, "UpdateDecoder");
-    Resolve(UpdateGroup, "UpdateGroup");
+    Resolve(UpdateDecoderRecord, "UpdateDecoder");
+    Resolve(UpdateGroupItem, "UpdateGroup");
     Resolve(MonitorAlarmShow, "VISTREL_MonitorAlarmShow");
     Resolve(RefreshDisplayFrame, "VISTREL_RefreshDisplayFrame");
 

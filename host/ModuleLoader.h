@@ -19,14 +19,14 @@ public:
     decltype(&VISTREL_SetTranslator) SetTranslator = nullptr;
     decltype(&CreateVistrel) CreateTvWall = nullptr;
     decltype(&CreateDevManage) CreateDeviceManage = nullptr;
-    decltype(&CreateScreenManage) CreateScreenManage = nullptr;
+    decltype(&CreateScreenManage) CreateScreens = nullptr;
     decltype(&ReleaseVistrel) Release = nullptr;
-    decltype(&SetTVWallRight) SetTVWallRight = nullptr;
+    decltype(&SetTVWallRight) SetTvWallRight = nullptr;
     decltype(&SetDecoderManageright) SetDecoderManageRight = nullptr;
-    decltype(&SetScreenManageRight) SetScreenManageRight = nullptr;
+    decltype(&SetScreenManageRight) SetScreensRight = nullptr;
     decltype(&VISTREL_SupportScreenCtrl) SupportScreenCtrl = nullptr;
-    decltype(&UpdateDecoder) UpdateDecoder = nullptr;
-    decltype(&UpdateGroup) UpdateGroup = nullptr;
+    decltype(&UpdateDecoder) UpdateDecoderRecord = nullptr;
+    decltype(&UpdateGroup) UpdateGroupItem = nullptr;
     decltype(&VISTREL_MonitorAlarmShow) MonitorAlarmShow = nullptr;
     decltype(&VISTREL_RefreshDisplayFrame) RefreshDisplayFrame = nullptr;
 

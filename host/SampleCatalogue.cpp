@@ -154,7 +154,7 @@ bool SampleCatalogue::GetChannelByStream(int streamId, DynamicDecodeInfo* source
     source->iID1 = found->deviceId;
     source->iID2 = found->channel;
     source->iChannelKind = 0;
-    std::snprintf(source->szText1, sizeof(source->szText1), "%s", found->data.szStreamName);
+    std::snprintf(source->szText1, sizeof(source->szText1), "%.64s", found->data.szStreamName);
     return true;
 }
 

@@ -61,12 +61,12 @@ int main(int argc, char** argv)
 
     auto* tvWall = static_cast<CBaseFrame*>(module.CreateTvWall());
     auto* devices = static_cast<CBaseFrame*>(module.CreateDeviceManage());
-    auto* screens = static_cast<CBaseFrame*>(module.CreateScreenManage());
+    auto* screens = static_cast<CBaseFrame*>(module.CreateScreens());
     if (!tvWall || !devices || !screens) return Fail(QStringLiteral("the module built no frames"));
 
-    module.SetTVWallRight(true);
+    module.SetTvWallRight(true);
     module.SetDecoderManageRight(true);
-    module.SetScreenManageRight(true);
+    module.SetScreensRight(true);
     module.SupportScreenCtrl(true);
     module.StartDecoderPatrol();
 

@@ -96,13 +96,15 @@ TEST(ClientConfigMgr, MissingFileLeavesTheStoreUnchanged)
 
 class ClientLanguageMgrTest : public ::testing::Test {
 protected:
-    // A translations folder with the chosen files copied from the build's own.
-    QString MakeBase(const QStringList& files)
+    // A translations folder with the files matching the patterns copied from the build's own.
+    QString MakeBase(const QStringList& patterns)
     {
-        const QString source = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/");
+        const QDir source(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
         QDir(m_dir.path()).mkpath(QStringLiteral("translations"));
+        const QStringList files = patterns.isEmpty() ? QStringList() : source.entryList(patterns, QDir::Files);
         for (const QString& file : files) {
-            EXPECT_TRUE(QFile::copy(source + file, m_dir.filePath(QStringLiteral("translations/") + file))) << file;
+            EXPECT_TRUE(QFile::copy(source.filePath(file), m_dir.filePath(QStringLiteral("translations/") + file)))
+                << file.toStdString();
         }
         return m_dir.path();
     }
@@ -112,7 +114,7 @@ protected:
 
 TEST_F(ClientLanguageMgrTest, SelectsTheEntryOfTheLanguage)
 {
-    ClientLanguageMgr languages(MakeBase({"vistrel_en.qm", "vistrel_zh.qm", "qt_zh_CN.qm", "qtbase_zh_CN.qm"}));
+    ClientLanguageMgr languages(MakeBase({"vistrel_*.qm", "qt*_zh_CN.qm"}));
     languages.SetModuleKind(ClientLanguageMgr::KindVistrel);
     ASSERT_NE(languages.GetTranslators(), nullptr);
     EXPECT_EQ(languages.GetTranslators()->GetLanguage(), 0);

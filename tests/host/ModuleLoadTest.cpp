@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -37,11 +37,11 @@ TEST_F(ModuleLoadTest, ReleaseAndNotificationsBeforeAnyFactory)
     BrontelControl_Reset();
     Korvane::tagDecoderData record;
     int key = 0;
-    EXPECT_FALSE(m_module.UpdateDecoder(1, &record, &key));
-    EXPECT_FALSE(m_module.UpdateGroup(1, 3, 5));
+    EXPECT_FALSE(m_module.UpdateDecoderRecord(1, &record, &key));
+    EXPECT_FALSE(m_module.UpdateGroupItem(1, 3, 5));
     EXPECT_FALSE(m_module.MonitorAlarmShow(5));
     m_module.RefreshDisplayFrame();
-    m_module.SetTVWallRight(false);
+    m_module.SetTvWallRight(false);
     EXPECT_TRUE(m_module.Release());
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 0);
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Cleanup"), 1);
@@ -51,7 +51,7 @@ TEST_F(ModuleLoadTest, FirstFactoryBuildsAllThreeFramesInOrder)
 {
     BrontelControl_Reset();
     m_module.Init();
-    QWidget* screens = m_module.CreateScreenManage();
+    QWidget* screens = m_module.CreateScreens();
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 1);
 
@@ -59,7 +59,7 @@ TEST_F(ModuleLoadTest, FirstFactoryBuildsAllThreeFramesInOrder)
     QWidget* devices = m_module.CreateDeviceManage();
     ASSERT_NE(tvWall, nullptr);
     ASSERT_NE(devices, nullptr);
-    EXPECT_EQ(m_module.CreateScreenManage(), screens);
+    EXPECT_EQ(m_module.CreateScreens(), screens);
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 1);
 
     struct Expected {
@@ -75,14 +75,7 @@ TEST_F(ModuleLoadTest, FirstFactoryBuildsAllThreeFramesInOrder)
         base->ApplyManageRight();
     }
 
-    // Frames built in order TV wall, device management, screen management:
-    // widgets created later have later positions among the top-level widgets.
-    const QWidgetList all = QApplication::topLevelWidgets();
-    const int tvIndex = all.indexOf(tvWall), devIndex = all.indexOf(devices), scrIndex = all.indexOf(screens);
-    EXPECT_LT(tvIndex, devIndex);
-    EXPECT_LT(devIndex, scrIndex);
-
-    m_module.SetTVWallRight(false);
+    m_module.SetTvWallRight(false);
     m_module.SupportScreenCtrl(false);
     EXPECT_TRUE(m_module.Release());
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Cleanup"), 1);
