@@ -6,7 +6,11 @@
 
 namespace {
 
+#if defined(__clang__)
+__attribute__((used, optnone)) void EmitRuntimeGuardLifetime()
+#else
 __attribute__((used, optimize("O0"))) void EmitRuntimeGuardLifetime()
+#endif
 {
     Vekt_Mutex mutex;
     Vekt_Guard guard(&mutex);
