@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLibrary>
 #include <QWidget>
 
 namespace {
@@ -121,4 +122,18 @@ TEST_F(ModuleLoadTest, InitAddsThePluginPath)
     m_module.Init();
     const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
     EXPECT_TRUE(QCoreApplication::libraryPaths().contains(expected));
+}
+
+TEST_F(ModuleLoadTest, OnlyTheInterfaceIsExported)
+{
+    QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libVistrel.so"));
+    ASSERT_TRUE(library.load());
+    // Internal classes stay hidden.
+    EXPECT_EQ(library.resolve("_ZN12ModuleFrames11BuildFramesEv"), nullptr);
+    EXPECT_EQ(library.resolve("_ZN13ModuleStartup3RunEv"), nullptr);
+    // The runtime's inline lock members are part of the export table.
+    for (const char* name : {"_ZN10Vekt_GuardC1EP10Vekt_Mutex", "_ZN10Vekt_GuardD1Ev", "_ZN10Vekt_Guard7ReleaseEv",
+                             "_ZN10Vekt_GuardaSERKS_", "_ZN10Vekt_MutexaSERKS_", "_ZN9Vekt_SemaaSERKS_"}) {
+        EXPECT_NE(library.resolve(name), nullptr) << name;
+    }
 }
