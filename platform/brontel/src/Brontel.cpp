@@ -1,41 +1,120 @@
+// The SDK functions: each runs on the simulator and keeps the calling thread's last error.
+#include "Brontel.h"
 #include "BrontelControl.h"
 
-#include <map>
-#include <mutex>
-#include <string>
+#include "CBrontelSimulator.h"
 
 namespace {
-std::mutex g_mutex;
-std::map<std::string, int> g_calls;
 
-void Record(const char* name)
+thread_local unsigned int t_lastError = BRONTEL_ERR_NONE;
+
+bool Done(unsigned int error)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    ++g_calls[name];
+    t_lastError = error;
+    return error == BRONTEL_ERR_NONE;
 }
+
+CBrontelSimulator& Sim()
+{
+    return CBrontelSimulator::Instance();
+}
+
 }  // namespace
+
+void BrontelControl_SetLastError(unsigned int error)
+{
+    t_lastError = error;
+}
 
 bool BRONTEL_Init()
 {
-    Record("BRONTEL_Init");
-    return true;
+    return Done(Sim().Init());
 }
 
 bool BRONTEL_Cleanup()
 {
-    Record("BRONTEL_Cleanup");
-    return true;
+    return Done(Sim().Cleanup());
 }
 
-int BrontelControl_CallCount(const char* function)
+int BRONTEL_Login_V30(const char* address, unsigned short port, const char* user, const char* password,
+                      BRONTEL_DEVICE_INFO* info)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto it = g_calls.find(function ? function : "");
-    return it == g_calls.end() ? 0 : it->second;
+    int loginId = -1;
+    Done(Sim().Login(address, port, user, password, info, loginId));
+    return loginId;
 }
 
-void BrontelControl_Reset()
+bool BRONTEL_Logout_V30(int loginId)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_calls.clear();
+    return Done(Sim().Logout(loginId));
+}
+
+unsigned int BRONTEL_GetLastError()
+{
+    Sim().Count("BRONTEL_GetLastError");
+    return t_lastError;
+}
+
+const char* BRONTEL_GetErrorMsg(int* errorNo)
+{
+    Sim().Count("BRONTEL_GetErrorMsg");
+    if (errorNo) *errorNo = static_cast<int>(t_lastError);
+    return CBrontelSimulator::ErrorText(t_lastError);
+}
+
+bool BRONTEL_GetDVRIPByResolveSvr(const char* serverAddress, unsigned short serverPort, const char* name,
+                                  unsigned short nameLen, const char* serial, unsigned short serialLen,
+                                  char* outAddress)
+{
+    return Done(Sim().Resolve(serverAddress, serverPort, name, nameLen, serial, serialLen, outAddress));
+}
+
+bool BRONTEL_GetDeviceAbility(int loginId, unsigned int abilityType, const char*, unsigned int, char* outBuffer,
+                              unsigned int outLength)
+{
+    return Done(Sim().GetAbility(loginId, abilityType, outBuffer, outLength));
+}
+
+int BRONTEL_SetupAlarmChan_V30(int loginId)
+{
+    int handle = -1;
+    Done(Sim().SetupAlarm(loginId, handle));
+    return handle;
+}
+
+bool BRONTEL_CloseAlarmChan_V30(int alarmHandle)
+{
+    return Done(Sim().CloseAlarm(alarmHandle));
+}
+
+bool BRONTEL_GetDVRConfig(int loginId, unsigned int command, int channel, void* outBuffer, unsigned int outLength,
+                          unsigned int* returned)
+{
+    return Done(Sim().GetConfig(loginId, command, channel, outBuffer, outLength, returned));
+}
+
+bool BRONTEL_SetDVRConfig(int loginId, unsigned int command, int channel, const void* inBuffer, unsigned int inLength)
+{
+    return Done(Sim().SetConfig(loginId, command, channel, inBuffer, inLength));
+}
+
+bool BRONTEL_ScreenWinCtrl(int loginId, unsigned int windowKey, unsigned int command,
+                           const BRONTEL_SCREEN_WINDOW* window)
+{
+    return Done(Sim().WindowControl(loginId, windowKey, command, window));
+}
+
+bool BRONTEL_MatrixGetDisplayCfg_V41(int loginId, unsigned int outputNo, BRONTEL_OUTPUT_DISPLAY_CFG* cfg)
+{
+    return Done(Sim().GetDisplay(loginId, outputNo, cfg));
+}
+
+bool BRONTEL_MatrixSetDisplayCfg_V41(int loginId, unsigned int outputNo, const BRONTEL_OUTPUT_DISPLAY_CFG* cfg)
+{
+    return Done(Sim().SetDisplay(loginId, outputNo, cfg));
+}
+
+bool BRONTEL_MatrixGetSubDecSystemJoinInfo_V40(int loginId, BRONTEL_SUBDEC_JOIN_INFO* info)
+{
+    return Done(Sim().GetJoinInfo(loginId, info));
 }

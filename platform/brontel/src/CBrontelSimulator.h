@@ -1,0 +1,123 @@
+// The simulated devices behind the SDK functions, and their controls. One lock guards everything.
+#pragma once
+
+#include "BrontelControl.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CBrontelSimulator {
+public:
+    using Block = std::vector<uint8_t>;
+
+    static CBrontelSimulator& Instance();
+
+    // SDK side. Each returns the error code of the call, 0 on success.
+    unsigned int Init();
+    unsigned int Cleanup();
+    unsigned int Login(const char* address, unsigned short port, const char* user, const char* password,
+                       BRONTEL_DEVICE_INFO* info, int& loginId);
+    unsigned int Logout(int loginId);
+    unsigned int Resolve(const char* server, unsigned short serverPort, const char* name, unsigned short nameLen,
+                         const char* serial, unsigned short serialLen, char* outAddress);
+    unsigned int GetAbility(int loginId, unsigned int ability, char* out, unsigned int outLength);
+    unsigned int SetupAlarm(int loginId, int& handle);
+    unsigned int CloseAlarm(int handle);
+    unsigned int GetConfig(int loginId, unsigned int command, int channel, void* out, unsigned int outLength,
+                           unsigned int* returned);
+    unsigned int SetConfig(int loginId, unsigned int command, int channel, const void* in, unsigned int inLength);
+    unsigned int WindowControl(int loginId, unsigned int key, unsigned int command,
+                               const BRONTEL_SCREEN_WINDOW* window);
+    unsigned int GetDisplay(int loginId, unsigned int outputNo, BRONTEL_OUTPUT_DISPLAY_CFG* cfg);
+    unsigned int SetDisplay(int loginId, unsigned int outputNo, const BRONTEL_OUTPUT_DISPLAY_CFG* cfg);
+    unsigned int GetJoinInfo(int loginId, BRONTEL_SUBDEC_JOIN_INFO* info);
+    void Count(const char* function);
+
+    // Control side.
+    int CallCount(const std::string& function);
+    void Reset();
+    bool AddDevices(const BrontelDeviceSet& set, std::string* error);
+    bool RemoveDevice(const std::string& address, unsigned short port);
+    bool HasDevice(const std::string& address, unsigned short port);
+    bool SetOnline(const std::string& address, unsigned short port, bool online);
+    bool SetCredentials(const std::string& address, unsigned short port, const std::string& user,
+                        const std::string& password);
+    void AddIpServerEntry(const BrontelIpServerEntry& entry);
+    int AddFailure(const BrontelFailure& rule);
+    void RemoveFailure(int id);
+    void ClearFailures();
+    void ClearJournal();
+    std::vector<BrontelCall> Journal(const std::string& function);
+    bool IsLoggedIn(int loginId);
+    int LoginCount(const std::string& address, unsigned short port);
+    int AlarmChannelCount(const std::string& address, unsigned short port);
+    void SetLoadError(const std::string& error);
+    std::string LoadError();
+
+    Block GetAbilityBlock(const std::string& address, unsigned short port, unsigned int ability);
+    bool SetAbilityBlock(const std::string& address, unsigned short port, unsigned int ability, const Block& block);
+    Block GetConfigBlock(const std::string& address, unsigned short port, unsigned int command, int channel);
+    bool SetConfigBlock(const std::string& address, unsigned short port, unsigned int command, int channel,
+                        const Block& block);
+    Block GetDisplayBlock(const std::string& address, unsigned short port, unsigned int outputNo);
+    bool SetDisplayBlock(const std::string& address, unsigned short port, unsigned int outputNo, const Block& block);
+    Block GetJoinBlock(const std::string& address, unsigned short port);
+    bool SetJoinBlock(const std::string& address, unsigned short port, const Block& block);
+    std::map<int, Block> Windows(const std::string& address, unsigned short port, int controller);
+
+    // The read command a write lands in; 0 when `command` is no write command.
+    static unsigned int WriteTarget(unsigned int command);
+    // Key of a block in its device's store: the controller (channel >> 16) for screen-controller blocks, else the
+    // channel.
+    static int StoreKey(unsigned int readCommand, int channel);
+    static std::string DeviceKey(const std::string& address, unsigned short port);
+    static const char* ErrorText(unsigned int error);
+
+private:
+    struct Device {
+        BrontelDeviceBlocks blocks;
+        std::map<int, std::map<int, Block>> windows;  // controller -> window -> block
+    };
+    struct Session {
+        std::string device;
+    };
+    struct Alarm {
+        std::string device;
+        int loginId;
+    };
+    struct Rule {
+        int id;
+        BrontelFailure failure;
+    };
+    // What failure injection says about one call.
+    struct Injected {
+        unsigned int error = 0;
+        bool apply = false;
+    };
+
+    CBrontelSimulator() = default;
+
+    Device* FindDevice(const std::string& key);
+    Device* DeviceOfLogin(int loginId, std::string& key);
+    Injected TakeFailure(const std::string& function, const std::string& device, long long command, int channel);
+    // Session lookup, failure injection and the online test shared by the calls on a login.
+    unsigned int Enter(const char* function, int loginId, long long command, int channel, BrontelCall& call,
+                       Device*& device, Injected& injected);
+    unsigned int Leave(BrontelCall& call, unsigned int error, const Injected& injected);
+    std::string CheckNew(const BrontelDeviceSet& set);
+
+    std::mutex m_mutex;
+    std::map<std::string, Device> m_devices;
+    std::map<int, Session> m_sessions;
+    std::map<int, Alarm> m_alarms;
+    std::vector<BrontelIpServerEntry> m_ipServer;
+    std::vector<Rule> m_rules;
+    std::vector<BrontelCall> m_journal;
+    std::map<std::string, int> m_counts;
+    std::string m_loadError;
+    int m_nextLogin = 0;
+    int m_nextAlarm = 0;
+    int m_nextRule = 1;
+};
