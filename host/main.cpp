@@ -6,6 +6,8 @@
 
 #include "widgets/CBaseFrame.h"
 
+#include <BrontelControl.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -40,7 +42,11 @@ int main(int argc, char** argv)
     QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("Path of libVistrel.so."),
                                     QStringLiteral("path"),
                                     QApplication::applicationDirPath() + QStringLiteral("/libVistrel.so"));
+    QCommandLineOption devicesOption(QStringLiteral("devices"), QStringLiteral("Device file of the simulated devices."),
+                                     QStringLiteral("path"),
+                                     QApplication::applicationDirPath() + QStringLiteral("/devices/demo-devices.json"));
     parser.addOption(langOption);
+    parser.addOption(devicesOption);
     parser.addOption(shotsOption);
     parser.addOption(moduleOption);
     parser.process(app);
@@ -48,6 +54,11 @@ int main(int argc, char** argv)
     const QString appDir = QApplication::applicationDirPath();
     QString error;
     if (!HostDatabases::EnsureCreated(appDir, appDir + QStringLiteral("/schema"), &error)) return Fail(error);
+
+    if (!BrontelControl_LoadDeviceFile(parser.value(devicesOption).toLocal8Bit().constData())) {
+        return Fail(QStringLiteral("cannot load the device file %1: %2")
+                        .arg(parser.value(devicesOption), QString::fromStdString(BrontelControl_LastLoadError())));
+    }
 
     ModuleLoader module;
     if (!module.Load(parser.value(moduleOption))) {

@@ -92,10 +92,9 @@ int Vekt_SemPost(Vekt_Sema* sem)
 {
     if (!sem || !sem->handle) return -1;
     auto* s = static_cast<Semaphore*>(sem->handle);
-    {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        ++s->count;
-    }
+    // Notify under the lock: a waiter may destroy the semaphore as soon as it wakes.
+    std::lock_guard<std::mutex> lock(s->mutex);
+    ++s->count;
     s->cv.notify_one();
     return 0;
 }
@@ -164,10 +163,9 @@ int Vekt_SetEvent(VEKT_HANDLE event)
 {
     if (!event) return -1;
     auto* e = static_cast<Event*>(event);
-    {
-        std::lock_guard<std::mutex> lock(e->mutex);
-        e->signalled = true;
-    }
+    // Notify under the lock: a waiter may close the event as soon as it wakes.
+    std::lock_guard<std::mutex> lock(e->mutex);
+    e->signalled = true;
     e->cv.notify_all();
     return 0;
 }
@@ -223,9 +221,9 @@ int Vekt_Thread_Wait(VEKT_HANDLE thread)
 {
     if (!thread) return -1;
     auto* t = static_cast<Thread*>(thread);
-    int rc = pthread_join(t->id, nullptr);
+    if (pthread_join(t->id, nullptr) != 0) return -1;  // the handle stays valid
     delete t;
-    return rc == 0 ? 0 : -1;
+    return 0;
 }
 
 void Vekt_Thread_Exit()
