@@ -1,6 +1,7 @@
 #include "ModuleStartup.h"
 
 #include "ClientConfigMgr.h"
+#include "db/Databases.h"
 
 #include <Brontel.h>
 
@@ -38,6 +39,8 @@ bool ModuleStartup::Run()
     g_steps.clear();
 
     Step("DataDirectory");
+    // Both databases open under it on first use.
+    Korvane::SetDataDir(DataDirectory().toLocal8Bit().toStdString());
     Step("InitSteps");
     ApplyInitSteps();
 

@@ -1,0 +1,172 @@
+#include "db/CSQLite3Conn.h"
+
+#include "db/CSQLite3Recordset.h"
+#include "db/CSQlite3Error.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <cctype>
+
+namespace Korvane {
+
+namespace {
+
+// Throws the connection's last error; rc stands in when SQLite reports none.
+[[noreturn]] void ThrowError(sqlite3* db, int rc)
+{
+    const int code = db ? sqlite3_errcode(db) : rc;
+    throw CSQlite3Error(code != SQLITE_OK ? code : rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+void BindParams(sqlite3* db, sqlite3_stmt* stmt, const CSQLite3Params& params)
+{
+    if (sqlite3_bind_parameter_count(stmt) != static_cast<int>(params.size())) {
+        sqlite3_finalize(stmt);
+        throw CSQlite3Error(SQLITE_RANGE, "the statement's parameters do not match the values given");
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const CSQLite3Value& value = params[i];
+        const int pos = static_cast<int>(i) + 1;
+        int rc = SQLITE_OK;
+        switch (value.GetType()) {
+            case CSQLite3Value::TypeNull:
+                rc = sqlite3_bind_null(stmt, pos);
+                break;
+            case CSQLite3Value::TypeInt:
+            case CSQLite3Value::TypeInt64:
+                rc = sqlite3_bind_int64(stmt, pos, value.GetInt());
+                break;
+            case CSQLite3Value::TypeText:
+                rc = sqlite3_bind_text(stmt, pos, value.GetText().data(), static_cast<int>(value.GetText().size()),
+                                       SQLITE_TRANSIENT);
+                break;
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            ThrowError(db, rc);
+        }
+    }
+}
+
+bool IsBlank(const char* text)
+{
+    if (!text) return true;
+    for (; *text; ++text) {
+        if (!std::isspace(static_cast<unsigned char>(*text)) && *text != ';') return false;
+    }
+    return true;
+}
+
+sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& params)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        ThrowError(db, rc);
+    }
+    if (!stmt) throw CSQlite3Error(SQLITE_MISUSE, "the statement text holds no statement");
+    // Values bind to one statement; a second one would run without them.
+    if (!IsBlank(tail)) {
+        sqlite3_finalize(stmt);
+        throw CSQlite3Error(SQLITE_MISUSE, "a statement with values must stand alone");
+    }
+    BindParams(db, stmt, params);
+    return stmt;
+}
+
+}  // namespace
+
+CSQLite3Conn::CSQLite3Conn() : m_pDb(nullptr) {}
+
+CSQLite3Conn::~CSQLite3Conn()
+{
+    Close();
+}
+
+void CSQLite3Conn::Open(const std::string& fileName)
+{
+    assert(!fileName.empty());
+    Close();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(fileName.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const int code = db ? sqlite3_errcode(db) : rc;
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw CSQlite3Error(code != SQLITE_OK ? code : rc, message + ": " + fileName);
+    }
+    m_pDb = db;
+}
+
+void CSQLite3Conn::Close()
+{
+    if (!m_pDb) return;
+    // Nothing may be open at this point but a transaction left by a failure; keep its work.
+    if (!sqlite3_get_autocommit(m_pDb)) Commit();
+    sqlite3_close_v2(m_pDb);
+    m_pDb = nullptr;
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
+{
+    assert(!sql.empty());
+    if (!m_pDb) return false;
+    if (params.empty()) {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            const std::string message = error ? error : sqlite3_errmsg(m_pDb);
+            sqlite3_free(error);
+            const int code = sqlite3_errcode(m_pDb);
+            throw CSQlite3Error(code != SQLITE_OK ? code : rc, message);
+        }
+        return true;
+    }
+    sqlite3_stmt* stmt = Prepare(m_pDb, sql, params);
+    int rc;
+    do {
+        rc = sqlite3_step(stmt);
+    } while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_errcode(m_pDb);
+        const std::string message = sqlite3_errmsg(m_pDb);
+        sqlite3_finalize(stmt);
+        throw CSQlite3Error(code != SQLITE_OK ? code : rc, message);
+    }
+    sqlite3_finalize(stmt);
+    return true;
+}
+
+bool CSQLite3Conn::Query(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& recordset)
+{
+    assert(!sql.empty());
+    if (!m_pDb) return false;
+    sqlite3_stmt* stmt = Prepare(m_pDb, sql, params);
+    return recordset.Attach(m_pDb, stmt);
+}
+
+bool CSQLite3Conn::RunPlain(const char* sql)
+{
+    if (!m_pDb) return false;
+    return sqlite3_exec(m_pDb, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool CSQLite3Conn::BeginTransaction()
+{
+    return RunPlain("begin immediate;");
+}
+
+bool CSQLite3Conn::Commit()
+{
+    return RunPlain("commit");
+}
+
+bool CSQLite3Conn::Rollback()
+{
+    return RunPlain("rollback");
+}
+
+}  // namespace Korvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CNoncopyable.h"
+#include "KorvaneExport.h"
+#include "db/CSQLite3Value.h"
+
+#include <string>
+
+struct sqlite3;
+
+namespace Korvane {
+
+class CSQLite3Recordset;
+
+// One connection to a database file. Every statement binds its values.
+class KORVANE_API CSQLite3Conn : public CNoncopyable {
+public:
+    CSQLite3Conn();
+    ~CSQLite3Conn();
+
+    bool IsOpen() const { return m_pDb != nullptr; }
+    // Opens an existing file for reading and writing; a missing file is not created.
+    // A failure throws CSQlite3Error and leaves the connection closed.
+    void Open(const std::string& fileName);
+    // Commits what is open, then releases the connection.
+    void Close();
+
+    // Runs the statement to completion; false when not open; a failure throws CSQlite3Error.
+    // Without values the text may hold several statements.
+    bool Execute(const std::string& sql, const CSQLite3Params& params = CSQLite3Params());
+    // Prepares the statement, binds the values and hands it to the recordset on its first row;
+    // false when not open; a failure throws CSQlite3Error.
+    bool Query(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& recordset);
+    bool Query(const std::string& sql, CSQLite3Recordset& recordset) { return Query(sql, CSQLite3Params(), recordset); }
+
+    // "begin immediate;", "commit" and "rollback": true on success, never throw.
+    bool BeginTransaction();
+    bool Commit();
+    bool Rollback();
+
+    sqlite3* GetHandle() const { return m_pDb; }
+
+private:
+    bool RunPlain(const char* sql);
+
+    sqlite3* m_pDb;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,235 @@
+#include "db/CSecretStore.h"
+
+#include "CError.h"
+#include "db/Databases.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <QByteArray>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+KORVANE_SINGLETON_INSTANTIATE(Korvane::CSecretStore)
+
+namespace Korvane {
+
+namespace {
+
+const char kMark[] = "enc1:";
+const size_t kMarkLength = sizeof(kMark) - 1;
+const int kKeySize = 32;
+const int kNonceSize = 12;
+const int kTagSize = 16;
+// Ties every value to this use of the key.
+const char kContext[] = "Korvane stored password v1";
+
+struct CipherDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+typedef std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter> CipherPtr;
+
+[[noreturn]] void ThrowKeyFileError(const std::string& what, const std::string& path, int err)
+{
+    throw CError(ERROR_DATABASE, what + " " + path + ": " + std::strerror(err), SQLITE_CANTOPEN);
+}
+
+[[noreturn]] void ThrowUndecryptable()
+{
+    throw CError(ERROR_ABNORMAL_DATA,
+                 "A stored password cannot be decrypted: the key file does not belong to this data or the value "
+                 "was altered",
+                 0);
+}
+
+bool ReadAll(int fd, unsigned char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = read(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const unsigned char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// 0 with the key read, ENOENT when there is no file, another errno on failure.
+int ReadKeyFile(const std::string& path, unsigned char* key)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno;
+    struct stat info;
+    int result = 0;
+    if (fstat(fd, &info) != 0) {
+        result = errno;
+    } else if (!S_ISREG(info.st_mode) || info.st_size != kKeySize || !ReadAll(fd, key, kKeySize)) {
+        result = EILSEQ;
+    }
+    close(fd);
+    return result;
+}
+
+// Writes a new key under a temporary name and links it in place, so that no reader
+// ever sees a partial key and two writers cannot both win.
+int CreateKeyFile(const std::string& path, unsigned char* key)
+{
+    if (RAND_bytes(key, kKeySize) != 1) return EIO;
+    const std::string temp = path + ".new." + std::to_string(getpid());
+    unlink(temp.c_str());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) return errno;
+    int result = 0;
+    if (fchmod(fd, S_IRUSR | S_IWUSR) != 0 || !WriteAll(fd, key, kKeySize) || fsync(fd) != 0)
+        result = errno ? errno : EIO;
+    close(fd);
+    if (result == 0 && link(temp.c_str(), path.c_str()) != 0) result = errno;
+    unlink(temp.c_str());
+    return result;
+}
+
+}  // namespace
+
+CSecretStore::CSecretStore() : m_bHaveKey(false)
+{
+    std::memset(m_key, 0, sizeof(m_key));
+}
+
+CSecretStore::~CSecretStore()
+{
+    OPENSSL_cleanse(m_key, sizeof(m_key));
+}
+
+const char* CSecretStore::GetKeyFileName()
+{
+    return "Korvane.key";
+}
+
+bool CSecretStore::IsProtected(const std::string& storedText)
+{
+    return storedText.compare(0, kMarkLength, kMark) == 0;
+}
+
+bool CSecretStore::LoadKey(bool create)
+{
+    const std::string path = GetDataDir() + GetKeyFileName();
+    if (m_bHaveKey && path == m_strKeyPath) return true;
+    OPENSSL_cleanse(m_key, sizeof(m_key));
+    m_bHaveKey = false;
+
+    int err = ReadKeyFile(path, m_key);
+    if (err == ENOENT && create) {
+        err = CreateKeyFile(path, m_key);
+        // Someone else was first: use theirs.
+        if (err == EEXIST) err = ReadKeyFile(path, m_key);
+        if (err != 0 && err != EILSEQ) ThrowKeyFileError("Cannot create the key file", path, err);
+    }
+    if (err == ENOENT) return false;
+    if (err == EILSEQ) {
+        OPENSSL_cleanse(m_key, sizeof(m_key));
+        throw CError(ERROR_ABNORMAL_DATA, "The key file " + path + " is damaged", 0);
+    }
+    if (err != 0) ThrowKeyFileError("Cannot read the key file", path, err);
+    m_strKeyPath = path;
+    m_bHaveKey = true;
+    return true;
+}
+
+std::string CSecretStore::Protect(const std::string& clearText)
+{
+    if (clearText.empty()) return std::string();
+    Vekt_Guard guard(&m_lock);
+    LoadKey(true);
+
+    unsigned char nonce[kNonceSize];
+    if (RAND_bytes(nonce, kNonceSize) != 1) throw CError(ERROR_DATABASE, "No random data for a nonce", 0);
+
+    QByteArray sealed(kNonceSize + static_cast<int>(clearText.size()) + kTagSize, '\0');
+    unsigned char* out = reinterpret_cast<unsigned char*>(sealed.data());
+    std::memcpy(out, nonce, kNonceSize);
+
+    CipherPtr ctx(EVP_CIPHER_CTX_new());
+    int length = 0;
+    int finalLength = 0;
+    const bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, m_key, nonce) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kContext),
+                          static_cast<int>(sizeof(kContext) - 1)) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), out + kNonceSize, &length,
+                          reinterpret_cast<const unsigned char*>(clearText.data()),
+                          static_cast<int>(clearText.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), out + kNonceSize + length, &finalLength) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + kNonceSize + clearText.size()) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(sealed.data(), sealed.size());
+        throw CError(ERROR_DATABASE, "A password cannot be encrypted", 0);
+    }
+    const QByteArray text = sealed.toBase64();
+    return std::string(kMark) + std::string(text.constData(), text.size());
+}
+
+std::string CSecretStore::Reveal(const std::string& storedText)
+{
+    if (!IsProtected(storedText)) return storedText;
+
+    const QByteArray encoded =
+        QByteArray::fromRawData(storedText.data() + kMarkLength, static_cast<int>(storedText.size() - kMarkLength));
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kNonceSize + kTagSize) ThrowUndecryptable();
+    const QByteArray& sealed = decoded.decoded;
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(sealed.constData());
+    const int cipherLength = static_cast<int>(sealed.size()) - kNonceSize - kTagSize;
+
+    Vekt_Guard guard(&m_lock);
+    if (!LoadKey(false)) {
+        throw CError(
+            ERROR_ABNORMAL_DATA,
+            "A stored password is protected, but the key file " + GetDataDir() + GetKeyFileName() + " is missing", 0);
+    }
+
+    std::string clearText(static_cast<size_t>(cipherLength), '\0');
+    unsigned char tag[kTagSize];
+    std::memcpy(tag, in + kNonceSize + cipherLength, kTagSize);
+    CipherPtr ctx(EVP_CIPHER_CTX_new());
+    int length = 0;
+    int finalLength = 0;
+    unsigned char* out = reinterpret_cast<unsigned char*>(&clearText[0]);
+    const bool ok =
+        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, m_key, in) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kContext),
+                          static_cast<int>(sizeof(kContext) - 1)) == 1 &&
+        (cipherLength == 0 || EVP_DecryptUpdate(ctx.get(), out, &length, in + kNonceSize, cipherLength) == 1) &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+        EVP_DecryptFinal_ex(ctx.get(), out + (cipherLength == 0 ? 0 : length), &finalLength) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(&clearText[0], clearText.size());
+        ThrowUndecryptable();
+    }
+    return clearText;
+}
+
+}  // namespace Korvane

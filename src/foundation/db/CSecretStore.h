@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CSingleton.h"
+#include "KorvaneExport.h"
+
+#include <Vekt.h>
+
+#include <string>
+
+namespace Korvane {
+
+// Protects the passwords kept in the databases: AES-256-GCM with a fresh nonce per value,
+// under a key of this installation kept in a key file beside the databases (mode 0600),
+// created on first use. A protected value reads "enc1:" followed by base64 text.
+class KORVANE_API CSecretStore : public CSingleton<CSecretStore> {
+public:
+    CSecretStore();
+    ~CSecretStore();
+
+    // The stored form of a password; an empty password stays empty.
+    std::string Protect(const std::string& clearText);
+    // The clear password. A value without the mark is older clear data and comes back unchanged;
+    // a protected value that fails to decrypt raises CError code 4.
+    std::string Reveal(const std::string& storedText);
+
+    static bool IsProtected(const std::string& storedText);
+    // The key file's name inside the data directory.
+    static const char* GetKeyFileName();
+
+private:
+    // Loads the key of the current data directory, creating it when asked; false when it is missing.
+    bool LoadKey(bool create);
+
+    Vekt_Mutex m_lock;
+    std::string m_strKeyPath;
+    unsigned char m_key[32];
+    bool m_bHaveKey;
+};
+
+}  // namespace Korvane
+
+KORVANE_SINGLETON_EXTERN(Korvane::CSecretStore)

@@ -1,0 +1,41 @@
+#include "db/DBAccess.h"
+
+#include "db/CSQLite3Conn.h"
+#include "db/CSQLite3Recordset.h"
+
+#include <sqlite3.h>
+
+namespace Korvane {
+
+namespace {
+
+void RequireOpen(CSQLite3Conn* conn)
+{
+    if (!conn || !conn->IsOpen()) throw CSQlite3Error(SQLITE_CANTOPEN, "the database is not open");
+}
+
+}  // namespace
+
+void DBExecute(CSQLite3Conn* conn, const std::string& sql, const CSQLite3Params& params)
+{
+    RequireOpen(conn);
+    conn->Execute(sql, params);
+}
+
+void DBQuery(CSQLite3Conn* conn, const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& recordset)
+{
+    RequireOpen(conn);
+    conn->Query(sql, params, recordset);
+}
+
+int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite3Params& params,
+                 const std::string& maxKeySql)
+{
+    DBExecute(conn, insertSql, params);
+    CSQLite3Recordset recordset;
+    DBQuery(conn, maxKeySql, CSQLite3Params(), recordset);
+    if (recordset.IsEOF()) throw CSQlite3Error(SQLITE_ERROR, "the new row's key cannot be read back");
+    return recordset.GetIntField(0);
+}
+
+}  // namespace Korvane

@@ -1,0 +1,46 @@
+// Statement helpers of the table accessors.
+#pragma once
+
+#include "CError.h"
+#include "KorvaneExport.h"
+#include "db/CSQLite3Value.h"
+#include "db/CSQlite3Error.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace Korvane {
+
+class CSQLite3Conn;
+class CSQLite3Recordset;
+
+// Execute and Query that also fail, with CSQlite3Error, on a connection that is not open.
+KORVANE_API void DBExecute(CSQLite3Conn* conn, const std::string& sql, const CSQLite3Params& params = CSQLite3Params());
+KORVANE_API void DBQuery(CSQLite3Conn* conn, const std::string& sql, const CSQLite3Params& params,
+                         CSQLite3Recordset& recordset);
+// Runs the insert, then the table's maximum-key query; returns the new key.
+// The caller holds the table's insert lock across both.
+KORVANE_API int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite3Params& params,
+                             const std::string& maxKeySql);
+
+// The text of a fixed character field, which may lack its terminator.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// Runs an accessor's body; a SQLite failure leaves it as CError code 3 with the SQLite result code.
+template <typename Body>
+auto DBGuarded(Body&& body) -> decltype(body())
+{
+    try {
+        return body();
+    } catch (const CSQlite3Error& e) {
+        throw CError(ERROR_DATABASE, e.GetErrorMessage(), e.GetErrorCode());
+    }
+}
+
+}  // namespace Korvane

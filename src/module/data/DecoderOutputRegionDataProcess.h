@@ -1,0 +1,36 @@
+// Table TInfo_DecoderOutputRegion of "ResourceSys.db": the regions of an output,
+// each named by output key and region number.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+struct tagDecoderOutputRegionData {
+    int32_t uDecoderOutputLsh;
+    int32_t uRegionNo;
+    char szRegionIndex[65];
+    int32_t uUsage;
+
+    tagDecoderOutputRegionData()
+    {
+        std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        uDecoderOutputLsh = -1;
+        uRegionNo = -1;
+    }
+};
+
+}  // namespace Korvane
+
+namespace DecoderOutputRegionDataProcess {
+
+void GetRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions, int32_t outputLsh);
+void AddRegion(const Korvane::tagDecoderOutputRegionData& region);
+void UpdateRegion(const std::string& regionIndex, int32_t usage, int32_t outputLsh, int32_t regionNo);
+void DeleteRegion(int32_t outputLsh, int32_t regionNo);
+void DeleteAllRegions();
+
+}  // namespace DecoderOutputRegionDataProcess

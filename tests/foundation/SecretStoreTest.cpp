@@ -1,0 +1,134 @@
+// Passwords kept in the databases: encrypted under the installation's key file.
+#include "TestDatabases.h"
+
+#include "CError.h"
+#include "db/CSecretStore.h"
+#include "db/Databases.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace Korvane;
+
+namespace {
+
+class SecretStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetDataDir(Dir(m_dir));
+    }
+    void TearDown() override { SetDataDir(std::string()); }
+
+    static std::string Dir(const QTemporaryDir& dir) { return QFile::encodeName(dir.path()).toStdString() + "/"; }
+    QString KeyPath() const { return m_dir.filePath(QString::fromLatin1(CSecretStore::GetKeyFileName())); }
+
+    int ErrorCodeOfReveal(const std::string& stored)
+    {
+        try {
+            m_store.Reveal(stored);
+        } catch (const CError& e) {
+            return e.GetCode();
+        }
+        return 0;
+    }
+
+    QTemporaryDir m_dir;
+    CSecretStore m_store;
+};
+
+TEST_F(SecretStoreTest, ProtectedValueHidesThePasswordAndRevealsIt)
+{
+    const std::string password = "S3cret'; --";
+    const std::string stored = m_store.Protect(password);
+    EXPECT_TRUE(CSecretStore::IsProtected(stored));
+    EXPECT_EQ(stored.rfind("enc1:", 0), 0u);
+    EXPECT_EQ(stored.find(password), std::string::npos);
+    EXPECT_EQ(stored.find("S3cret"), std::string::npos);
+    EXPECT_EQ(m_store.Reveal(stored), password);
+    // A fresh nonce per value.
+    EXPECT_NE(m_store.Protect(password), stored);
+}
+
+TEST_F(SecretStoreTest, EmptyAndClearValues)
+{
+    EXPECT_EQ(m_store.Protect(""), "");
+    EXPECT_EQ(m_store.Reveal(""), "");
+    // Older clear text comes back unchanged; no key is needed for it.
+    EXPECT_EQ(m_store.Reveal("12345"), "12345");
+    EXPECT_FALSE(QFile::exists(KeyPath()));
+}
+
+TEST_F(SecretStoreTest, KeyFileIsOwnerOnlyAndKept)
+{
+    const std::string stored = m_store.Protect("abc");
+    struct stat info;
+    ASSERT_EQ(stat(QFile::encodeName(KeyPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+    // Another store of the same directory reads the same key.
+    CSecretStore other;
+    EXPECT_EQ(other.Reveal(stored), "abc");
+}
+
+TEST_F(SecretStoreTest, AlteredValuesAreRefused)
+{
+    const std::string stored = m_store.Protect("abcdefgh");
+    QByteArray sealed = QByteArray::fromBase64(QByteArray::fromStdString(stored.substr(5)));
+    const struct {
+        const char* what;
+        int position;  // byte to flip: nonce, cipher text, tag
+    } cases[] = {{"nonce", 0}, {"cipher text", 14}, {"tag", static_cast<int>(sealed.size()) - 1}};
+    for (const auto& c : cases) {
+        QByteArray changed = sealed;
+        changed[c.position] = static_cast<char>(changed[c.position] ^ 0x01);
+        EXPECT_EQ(ErrorCodeOfReveal("enc1:" + changed.toBase64().toStdString()), ERROR_ABNORMAL_DATA) << c.what;
+    }
+    EXPECT_EQ(ErrorCodeOfReveal("enc1:" + sealed.left(20).toBase64().toStdString()), ERROR_ABNORMAL_DATA);
+    EXPECT_EQ(ErrorCodeOfReveal("enc1:not base64!"), ERROR_ABNORMAL_DATA);
+    EXPECT_EQ(m_store.Reveal(stored), "abcdefgh");
+}
+
+TEST_F(SecretStoreTest, ValueUnderAnotherKeyIsRefused)
+{
+    const std::string stored = m_store.Protect("abc");
+    QTemporaryDir other;
+    SetDataDir(Dir(other));
+    m_store.Protect("creates the other key");
+    EXPECT_EQ(ErrorCodeOfReveal(stored), ERROR_ABNORMAL_DATA);
+    SetDataDir(Dir(m_dir));
+    EXPECT_EQ(m_store.Reveal(stored), "abc");
+}
+
+TEST_F(SecretStoreTest, MissingOrDamagedKeyFileIsAnError)
+{
+    const std::string stored = m_store.Protect("abc");
+    CSecretStore fresh;
+    ASSERT_TRUE(QFile::remove(KeyPath()));
+    EXPECT_EQ(
+        [&] {
+            try {
+                fresh.Reveal(stored);
+            } catch (const CError& e) {
+                return e.GetCode();
+            }
+            return 0;
+        }(),
+        ERROR_ABNORMAL_DATA);
+    EXPECT_FALSE(QFile::exists(KeyPath())) << "a read must not make a new key";
+
+    QFile damaged(KeyPath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("short");
+    damaged.close();
+    CSecretStore another;
+    EXPECT_THROW(another.Protect("abc"), CError);
+}
+
+}  // namespace
