@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     if (parser.isSet(shotsOption)) {
         const QDir dir(parser.value(shotsOption));
         QDir().mkpath(dir.absolutePath());
-        QTimer::singleShot(200, &app, [&] {
+        QTimer::singleShot(200, &app, [&, dir] {
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
