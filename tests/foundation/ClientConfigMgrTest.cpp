@@ -155,6 +155,13 @@ TEST(ClientLanguageProperty, StartupImageCodeOutsideTheTableKeepsTheImage)
     EXPECT_TRUE(entry.GetStartupImage().isNull());
     entry.SetStartupImage(24);
     EXPECT_TRUE(entry.GetStartupImage().isNull());
+    entry.SetStartupImage(13);
+    ASSERT_FALSE(entry.GetStartupImage().isNull());
+    const QSize size = entry.GetStartupImage().size();
+    entry.SetStartupImage(-1);
+    EXPECT_EQ(entry.GetStartupImage().size(), size);
+    entry.SetStartupImage(5);
+    EXPECT_FALSE(entry.GetStartupImage().isNull());
     EXPECT_EQ(entry.GetLanguage(), -1);
     EXPECT_EQ(entry.GetModuleTranslator(), nullptr);
 }
