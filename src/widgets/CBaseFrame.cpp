@@ -1,5 +1,10 @@
 #include "CBaseFrame.h"
 
-CBaseFrame::CBaseFrame(QWidget* parent) : QFrame(parent) {}
+CBaseFrame::CBaseFrame(QWidget* parent) : QFrame(parent), m_bFrameFlag(false) {}
 
 CBaseFrame::~CBaseFrame() = default;
+
+void CBaseFrame::SetFrameFlag(bool flag)
+{
+    if (m_bFrameFlag != flag) m_bFrameFlag = flag;
+}

@@ -11,6 +11,19 @@ public:
     explicit CBaseFrame(QWidget* parent = nullptr);
     ~CBaseFrame() override;
 
+    void SetFrameFlag(bool flag);
+    bool GetFrameFlag() const { return m_bFrameFlag; }
+
+    // 6 TV-wall frame, 13 device management frame, 17 screen management frame.
     virtual int GetFrameType() = 0;
+    virtual void FrameHook1() {}
+    virtual bool FrameQuery1() { return true; }
+    virtual bool FrameQuery2() { return true; }
+    virtual void FrameHook2() {}
     virtual void ApplyManageRight() = 0;
+    virtual void FrameHook3() {}
+    virtual void FrameHook4() {}
+
+private:
+    bool m_bFrameFlag;
 };

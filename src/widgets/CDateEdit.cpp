@@ -1,0 +1,5 @@
+#include "CDateEdit.h"
+
+CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent) {}
+
+CDateEdit::~CDateEdit() = default;

@@ -1,0 +1,5 @@
+#include "CListView.h"
+
+CListView::CListView(QWidget* parent) : QListView(parent) {}
+
+CListView::~CListView() = default;

@@ -1,0 +1,10 @@
+#include "CScheduleComBoBox.h"
+
+CScheduleComBoBox::CScheduleComBoBox(QWidget* parent) : QComboBox(parent) {}
+
+CScheduleComBoBox::~CScheduleComBoBox() = default;
+
+void CScheduleComBoBox::showPopup()
+{
+    emit ShowDialog();
+}

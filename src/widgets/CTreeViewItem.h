@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+// A node of CTreeViewModel: its child rows, and for each column a list of
+// (role, value) pairs. The root item's header lists hold the header texts and
+// check states. Item flags are kept as the int value of role 31.
+class CTreeViewItem {
+public:
+    enum { FlagsRole = 31 };
+
+    explicit CTreeViewItem(CTreeViewItem* parent = nullptr);
+    virtual ~CTreeViewItem();
+
+    CTreeViewItem* GetChild(int row) const;
+    int GetChildCount() const;
+    int GetRow() const;
+    int GetColumnCount() const;
+    CTreeViewItem* GetParent() const { return m_pParent; }
+    void SetParent(CTreeViewItem* parent) { m_pParent = parent; }
+
+    // Qt::EditRole is kept as Qt::DisplayRole. An invalid value removes the role.
+    QVariant GetData(int column, int role) const;
+    bool SetData(int column, int role, const QVariant& value);
+
+    Qt::ItemFlags GetFlags(int column) const;
+    void SetFlags(int column, Qt::ItemFlags flags);
+
+    QVariant GetHeaderData(int column, int role) const;
+    bool SetHeaderData(int column, int role, const QVariant& value);
+
+    bool InsertColumns(int position, int count);
+    bool InsertChildren(int position, int count);
+    bool InsertChildren(int row, const QList<CTreeViewItem*>& items);
+    bool RemoveChildren(int position, int count);
+
+    static Qt::ItemFlags DefaultFlags();
+
+private:
+    using RoleList = QList<QPair<int, QVariant>>;
+
+    static QVariant FindRole(const RoleList& roles, int role);
+    static void StoreRole(RoleList& roles, int role, const QVariant& value);
+
+    QList<CTreeViewItem*> m_lstChildren;
+    QList<QVariant> m_lstHeaderData;
+    QList<QVariant> m_lstHeaderCheck;
+    CTreeViewItem* m_pParent;
+    QList<RoleList> m_lstColumnData;
+};

@@ -1,0 +1,5 @@
+#include "ClientWriterProperty.h"
+
+ClientWriterProperty::ClientWriterProperty() = default;
+
+ClientWriterProperty::~ClientWriterProperty() = default;
