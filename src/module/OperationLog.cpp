@@ -3,10 +3,9 @@
 #include "HostLogCallbacks.h"
 
 #include "CSingleton.h"
-#include "ClientConfigMgr.h"
+#include "widgets/PublicControlFunc.h"
 
 #include <QCoreApplication>
-#include <QTextCodec>
 
 namespace {
 
@@ -64,8 +63,6 @@ bool OperationLog::Report(int code)
 {
     const QString name = TranslatedName(code);
     if (name.isEmpty()) return false;
-    QTextCodec* codec = Korvane::CSingleton<ClientConfigMgr>::GetInstance()->GetCodec();
-    const QByteArray text = codec ? codec->fromUnicode(name) : name.toLocal8Bit();
     return Korvane::CSingleton<HostLogCallbacks>::GetInstance()->ReportOperation(
-        code, std::string(text.constData(), static_cast<size_t>(text.size())));
+        code, PublicControlFunc::QStringToMultiByte(name));
 }
