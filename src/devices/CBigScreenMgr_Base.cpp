@@ -1,0 +1,131 @@
+#include "devices/CBigScreenMgr_Base.h"
+
+#include <algorithm>
+#include <cstring>
+
+tagDeviceBigScreenInfo::tagDeviceBigScreenInfo()
+{
+    std::memset(static_cast<void*>(this), 0, sizeof(*this));
+}
+
+CBigScreenMgr_Base::CBigScreenMgr_Base() : m_iDeviceKey(0) {}
+
+CBigScreenMgr_Base::~CBigScreenMgr_Base() = default;
+
+namespace {
+
+template <typename T>
+typename std::vector<T>::iterator FindStored(std::vector<T>& list, int key)
+{
+    return std::find_if(list.begin(), list.end(), [key](const T& item) { return item.uBigScreenID == key; });
+}
+
+template <typename T>
+typename std::vector<T>::const_iterator FindStored(const std::vector<T>& list, int key)
+{
+    return std::find_if(list.begin(), list.end(), [key](const T& item) { return item.uBigScreenID == key; });
+}
+
+template <typename T>
+typename std::vector<T>::iterator FindDevice(std::vector<T>& list, int key)
+{
+    return std::find_if(list.begin(), list.end(), [key](const T& item) { return item.uScreenIndex == key; });
+}
+
+template <typename T>
+typename std::vector<T>::const_iterator FindDevice(const std::vector<T>& list, int key)
+{
+    return std::find_if(list.begin(), list.end(), [key](const T& item) { return item.uScreenIndex == key; });
+}
+
+}  // namespace
+
+bool CBigScreenMgr_Base::GetBigScreens(std::vector<tagBigScreenInfo>& bigScreens) const
+{
+    Vekt_Guard guard(&m_mutex);
+    bigScreens = m_vcBigScreens;
+    return true;
+}
+
+void CBigScreenMgr_Base::AddBigScreen(const tagBigScreenInfo& bigScreen)
+{
+    Vekt_Guard guard(&m_mutex);
+    if (FindStored(m_vcBigScreens, bigScreen.uBigScreenID) != m_vcBigScreens.end()) return;
+    m_vcBigScreens.push_back(bigScreen);
+}
+
+bool CBigScreenMgr_Base::RemoveBigScreen(int bigScreenId)
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindStored(m_vcBigScreens, bigScreenId);
+    if (it == m_vcBigScreens.end()) return false;
+    m_vcBigScreens.erase(it);
+    return true;
+}
+
+bool CBigScreenMgr_Base::UpdateBigScreen(const tagBigScreenInfo& bigScreen)
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindStored(m_vcBigScreens, bigScreen.uBigScreenID);
+    if (it == m_vcBigScreens.end()) return false;
+    *it = bigScreen;
+    return true;
+}
+
+bool CBigScreenMgr_Base::GetBigScreen(int bigScreenId, tagBigScreenInfo& bigScreen) const
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindStored(m_vcBigScreens, bigScreenId);
+    if (it == m_vcBigScreens.end()) return false;
+    bigScreen = *it;
+    return true;
+}
+
+bool CBigScreenMgr_Base::GetDeviceBigScreens(std::vector<tagDeviceBigScreenInfo>& bigScreens) const
+{
+    Vekt_Guard guard(&m_mutex);
+    bigScreens = m_vcDeviceBigScreens;
+    return true;
+}
+
+bool CBigScreenMgr_Base::GetDeviceBigScreen(int screenIndex, tagDeviceBigScreenInfo& bigScreen) const
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindDevice(m_vcDeviceBigScreens, screenIndex);
+    if (it == m_vcDeviceBigScreens.end()) return false;
+    bigScreen = *it;
+    return true;
+}
+
+bool CBigScreenMgr_Base::SetDeviceBigScreenState(int screenIndex, bool state)
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindDevice(m_vcDeviceBigScreens, screenIndex);
+    if (it != m_vcDeviceBigScreens.end()) it->bState = state;
+    return true;
+}
+
+void CBigScreenMgr_Base::AddDeviceBigScreen(const tagDeviceBigScreenInfo& bigScreen)
+{
+    Vekt_Guard guard(&m_mutex);
+    if (FindDevice(m_vcDeviceBigScreens, bigScreen.uScreenIndex) != m_vcDeviceBigScreens.end()) return;
+    m_vcDeviceBigScreens.push_back(bigScreen);
+}
+
+bool CBigScreenMgr_Base::RemoveDeviceBigScreen(int screenIndex)
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindDevice(m_vcDeviceBigScreens, screenIndex);
+    if (it == m_vcDeviceBigScreens.end()) return false;
+    m_vcDeviceBigScreens.erase(it);
+    return true;
+}
+
+bool CBigScreenMgr_Base::UpdateDeviceBigScreen(const tagDeviceBigScreenInfo& bigScreen)
+{
+    Vekt_Guard guard(&m_mutex);
+    const auto it = FindDevice(m_vcDeviceBigScreens, bigScreen.uScreenIndex);
+    if (it == m_vcDeviceBigScreens.end()) return false;
+    *it = bigScreen;
+    return true;
+}

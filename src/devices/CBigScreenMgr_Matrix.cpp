@@ -1,0 +1,103 @@
+#include "devices/CBigScreenMgr_Matrix.h"
+
+#include "devices/CMatrixDev.h"
+#include "devices/CMatrixManage.h"
+
+#include <QtGlobal>
+
+#include <cstring>
+
+CBigScreenMgr_Matrix::CBigScreenMgr_Matrix() = default;
+
+CBigScreenMgr_Matrix::~CBigScreenMgr_Matrix() = default;
+
+bool CBigScreenMgr_Matrix::Init(int iDeviceKey)
+{
+    Vekt_Guard guard(&m_mutex);
+    m_iDeviceKey = iDeviceKey;
+    LoadBigScreens();
+    return true;
+}
+
+bool CBigScreenMgr_Matrix::LoadBigScreens()
+{
+    Vekt_Guard guard(&m_mutex);
+    std::vector<tagBigScreenInfo> vecRows;
+    BigScreenInfoDataProcess::GetBigScreens(m_iDeviceKey, 0, vecRows);
+    m_vcBigScreens.swap(vecRows);
+    return true;
+}
+
+bool CBigScreenMgr_Matrix::UpdateBigScreenState()
+{
+    Vekt_Guard guard(&m_mutex);
+    for (const tagBigScreenInfo& struStored : m_vcBigScreens)
+        for (tagDeviceBigScreenInfo& struDevice : m_vcDeviceBigScreens)
+            if (struDevice.uScreenIndex == struStored.uBigScreenID) {
+                struDevice.bState = true;
+                break;
+            }
+    return true;
+}
+
+bool CBigScreenMgr_Matrix::RefreshFromDevice()
+{
+    Vekt_Guard guard(&m_mutex);
+    m_vcDeviceBigScreens.clear();
+
+    Korvane::CHandle<CMatrixDev> hMatrix;
+    if (!CMatrixManage::GetInstance()->FindMatrix(m_iDeviceKey, hMatrix) || hMatrix.Empty()) return false;
+    CMatrixDev& matrix = *hMatrix.GetPtr();
+    if (!matrix.IsLoggedIn()) return false;
+
+    const int iScreens = matrix.GetScreenCount();
+    for (int i = 0; i < iScreens; ++i) {
+        tagBRONTEL_BIGSCREENCFG struJoin;
+        std::memset(&struJoin, 0, sizeof(struJoin));
+        if (!ReadJoinInfo(matrix, i, struJoin)) continue;
+        if (struJoin.byUseFlag == 0 || struJoin.byUseFlag == 0xFF) continue;
+        if (struJoin.byRows == 0 || struJoin.byRows == 0xFF || struJoin.byColumns == 0 || struJoin.byColumns == 0xFF ||
+            struJoin.byMainSource == 0xFF) {
+            ClearJoin(matrix, i);
+            continue;
+        }
+        tagDeviceBigScreenInfo struBigScreen;
+        struBigScreen.bState = false;
+        struBigScreen.uMatrixLsh = m_iDeviceKey;
+        struBigScreen.uDecLsh = 0;
+        struBigScreen.uScreenIndex = i;
+        struBigScreen.uValue1 = 1;
+        struBigScreen.uOutputNo =
+            struJoin.byMainOutputNo != 0 ? struJoin.byMainOutputNo : matrix.GetSlotFirstOutputNo(struJoin.byMainSource);
+        static_assert(sizeof(struBigScreen.struJoinInfo) == sizeof(struJoin), "join information");
+        std::memcpy(struBigScreen.struJoinInfo, &struJoin, sizeof(struJoin));
+        m_vcDeviceBigScreens.push_back(struBigScreen);
+    }
+    return true;
+}
+
+bool CBigScreenMgr_Matrix::ReadJoinInfo(CMatrixDev& matrix, int iScreen, tagBRONTEL_BIGSCREENCFG& struJoin)
+{
+    if (!matrix.Login()) return false;
+    unsigned int uReturned = 0;
+    if (!BRONTEL_GetDVRConfig(matrix.GetUserID(), BRONTEL_GET_BIGSCREEN_CFG, iScreen, &struJoin, sizeof(struJoin),
+                              &uReturned)) {
+        qDebug("[Vistrel][BigScreenMgr_Matrix]ReadJoinInfo faild:BRONTEL_GetDVRConfig,lastError:%u",
+               BRONTEL_GetLastError());
+        return false;
+    }
+    return true;
+}
+
+void CBigScreenMgr_Matrix::ClearJoin(CMatrixDev& matrix, int iScreen)
+{
+    if (iScreen < 0 || !matrix.Login()) return;
+    tagBRONTEL_BIGSCREENCFG struJoin;
+    std::memset(&struJoin, 0, sizeof(struJoin));
+    if (!ReadJoinInfo(matrix, iScreen, struJoin)) return;
+    struJoin.byUseFlag = 0;
+    if (!BRONTEL_SetDVRConfig(matrix.GetUserID(), BRONTEL_SET_BIGSCREEN_CFG, iScreen, &struJoin, sizeof(struJoin)))
+        qDebug("[Vistrel][BigScreenMgr_Matrix]ClearJoin faild:BRONTEL_SetDVRConfig,lastError:%u",
+               BRONTEL_GetLastError());
+    RemoveDeviceBigScreen(iScreen);
+}

@@ -1,0 +1,158 @@
+// One network video decoder of the wall: its stored record, its login on the device, and
+// the decode channels and outputs the device reports. Observers hear event 1 after a
+// login, 7 after a failed one, 2 before and 3 after every logout, 6 before the manager
+// deletes it, and 8 when its login data, output counts or outputs changed.
+#pragma once
+
+#include "CBaseErrorCode.h"
+#include "devices/CDecChannel.h"
+#include "devices/CDecOutput.h"
+#include "devices/CObservableDecoder.h"
+#include "patterns/CRelinkableHandle.h"
+
+#include <vistrel/DecoderData.h>
+
+#include <Vekt.h>
+
+#include <QMetaType>
+
+#include <string>
+#include <vector>
+
+class CBigScreenMgr_Decoder;
+
+namespace Korvane {
+
+struct tagLoginDeviceInfo;
+
+// Error codes of module 2, sub-module 0.
+enum {
+    DECODER_ERROR_RESOLVE = 0x30102,      // the host name or the IP server gave no usable address
+    DECODER_ERROR_NOT_DECODER = 0x30103,  // the device logged in is not of a decoder type
+};
+
+class CDecoder : public CObservableDecoder, public CBaseErrorCode {
+public:
+    // The base of the screen server: an empty record, no outputs, no big-screen manager.
+    CDecoder();
+    // A decoder of the wall: its outputs come from the stored rows, offline.
+    explicit CDecoder(const tagDecoderData& data);
+    // Logs out, then deletes the channels, the outputs and the big-screen manager.
+    ~CDecoder() override;
+
+    CDecoder(const CDecoder&) = delete;
+    CDecoder& operator=(const CDecoder&) = delete;
+
+    // By address, host name or IP server (uLoginType 0, 1, 2); true at once when logged in.
+    // Refuses a device whose type is not a decoder type. Throws CError 2 for another
+    // login type.
+    virtual bool Login();
+    // Events 2 and 3 also when not logged in; the outputs stay, offline.
+    virtual void Logout();
+    // No effect in a decoder; true.
+    virtual bool SetLoginInfo(const std::string& name, const std::string& address, unsigned short port,
+                              const std::string& user, const std::string& password);
+
+    bool IsLogin() const;
+    int GetUserID() const;
+    bool IsLoginPending() const;
+    void SetLoginPending(bool pending);
+
+    // Opens or closes the alarm channel; with save, stores the guard state in the row when
+    // it changes. True when the channel is open, respectively closed, afterwards.
+    bool SetupAlarmChan(bool open, bool save);
+    bool HasAlarmChan() const;
+
+    tagDecoderData GetDecoderData() const;
+    int GetDecoderID() const;
+    // 0 decoder, 1 screen server.
+    int GetDeviceKind() const;
+    // The address the current login went to; empty when logged out.
+    std::string GetLoginAddress() const;
+
+    void GetAllOutputs(std::vector<CHandle<CDecOutput>>& outputs) const;
+    void GetAllDecChannels(std::vector<CHandle<CDecChannel>>& channels) const;
+    int GetDecOutputCount() const;
+    int GetDecChannelCount() const;
+    // An empty handle outside the list.
+    CHandle<CDecOutput> GetOutputAt(int index) const;
+    // The first output with that global number, respectively key; the out handle is left
+    // as it was when none has it.
+    bool FindOutputByNo(int outputNo, CHandle<CDecOutput>& output) const;
+    bool FindOutputByID(int outputLsh, CHandle<CDecOutput>& output) const;
+    // 0 without channels.
+    unsigned GetStartDecChanNo() const;
+
+    // Moves an output to another type and renumbers it; false when no output has the number
+    // or it is of that type already.
+    bool ChangeOutputType(int outputNo, int typeIndex);
+    // Kind 8 only.
+    bool SetDecodingResolution(int value);
+    // 1 for 4, 2 for 5 ("720P"), 3 for 8 ("1080P"), else 0.
+    int GetDecodingResolutionIndex() const;
+    // From the device type and the BNC count: 1 to 6, 8 for matrix decoder boards, else 0.
+    int GetDecoderKind() const;
+    bool IsBNCOutput(int outputNo) const;
+    bool IsNonBNCOutput(int outputNo) const;
+    bool IsHDMIOrDVIOutput(int outputNo) const;
+    bool AreAllOutputsBNC() const;
+
+    // Reads the device's abilities and rebuilds channels and outputs from them; with force
+    // the outputs are rebuilt whatever the counts. Nothing when logged out or for types 20
+    // and 4.
+    void RefreshAbility(bool force);
+    // Builds the outputs from the stored rows (before any login).
+    void LoadOutputs();
+    // Refreshes the big screens from the device and marks the stored ones.
+    bool RefreshBigScreens();
+    CBigScreenMgr_Decoder* GetBigScreenMgr() const;
+
+    // Login data by address; the row is rewritten only with save. False for an empty text,
+    // or when another decoder has the name, or the address and port.
+    bool ModifyDecoderInfo(const std::string& name, const std::string& address, unsigned short port,
+                           const std::string& user, const std::string& password, bool save);
+    // Login data by host name; the row is rewritten.
+    bool ModifyDecoderInfoEx(const std::string& name, const std::string& address, unsigned short port,
+                             const std::string& user, const std::string& password);
+    // Login data through an IP server. A new device id drops the channels and outputs.
+    bool UpdateLoginInfo(const std::string& name, unsigned short port, const std::string& user,
+                         const std::string& password, const std::string& ipServerAddr, const std::string& deviceId);
+
+protected:
+    // Rewrites the TInfo_Decoder row from the record.
+    void WriteDecoderRow();
+    void ClearDecChannels();
+    void CreateDecChannels(int count, int first);
+    // Deletes the output objects; with deleteRows also their rows.
+    void ClearOutputs(bool deleteRows);
+    // The output with that number, or null. Under the mutex.
+    CDecOutput* OutputByNo(int outputNo) const;
+
+    tagDecoderData m_struDecoderData;
+    int32_t m_iUserID;
+    int32_t m_iAlarmHandle;
+    CBigScreenMgr_Decoder* m_pBigScreenMgr;
+    std::vector<CRelinkableHandle<CDecChannel>> m_vsRHDecChannels;
+    std::vector<CRelinkableHandle<CDecOutput>> m_vsRHOutputs;
+    bool m_bLoginPending;
+    std::string m_strLoginAddress;
+    // Guards the record, the login id, the alarm handle and both lists; re-entrant.
+    mutable Vekt_Mutex m_mutex;
+
+private:
+    bool ModifyLoginData(const std::string& name, const std::string& address, unsigned short port,
+                         const std::string& user, const std::string& password, int loginType, bool save);
+    // The login on the device by login type; the id, or -1. badAnswer: the IP server's
+    // answer was no address.
+    int LoginToDevice(unsigned char* pDeviceInfo, bool& badAnswer);
+    void RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged);
+    void AddOutput(const std::string& kind, int index, int outputNo, int typeIndex);
+};
+
+}  // namespace Korvane
+
+typedef Korvane::CHandle<Korvane::CDecoder> HDecoder;
+Q_DECLARE_METATYPE(HDecoder)
+
+// Registers the meta type "HDecoder" for queued signals; repeated calls change nothing.
+int RegisterHDecoderMetaType();

@@ -1,0 +1,67 @@
+// One video matrix: its stored record (a TMatrix row), its login, the ability read at the first
+// successful login and the manager of the big screens joined on it.
+#pragma once
+
+#include "CBaseErrorCode.h"
+#include "devices/CMatrixAbility.h"
+#include "devices/CObservableMatrix.h"
+#include "module/data/MatrixDataProcess.h"
+
+#include <Vekt.h>
+
+#include <cstdint>
+
+class CBigScreenMgr_Matrix;
+
+class CMatrixDev : public CObservableMatrix, public Korvane::CBaseErrorCode {
+public:
+    // Events read with GetNotifyType.
+    enum {
+        EVENT_LOGIN = 1,         // after a successful login, once the big screens were refreshed
+        EVENT_LOGOUT = 2,        // after every logout
+        EVENT_REMOVE = 3,        // by the manager, just before the matrix goes
+        EVENT_LOGIN_FAILED = 4,  // after a failed login
+        EVENT_INFO_CHANGED = 5,  // after SetMatrixInfo
+    };
+    // Error values: module 2, sub-module 1, the device SDK's last error after a failed login.
+    enum { ERROR_MODULE = 2, ERROR_SUBMODULE_LOGIN = 1 };
+
+    // Not logged in, zero ability; the big-screen manager loads the matrix's stored big screens.
+    explicit CMatrixDev(const _tagMatrix& struMatrix);
+    CMatrixDev(const CMatrixDev&) = delete;
+    CMatrixDev& operator=(const CMatrixDev&) = delete;
+    // Logs out, then deletes the big-screen manager.
+    ~CMatrixDev() override;
+
+    // True when already logged in. Reads the ability at the first successful login, refreshes the
+    // big screens from the device, then sends event 1; a failure keeps the SDK's error and sends 4.
+    bool Login();
+    // Ends the login when there is one, then sends event 2; true.
+    bool Logout();
+    bool IsLoggedIn() const;
+    // The login id, -1 when logged out.
+    int GetUserID() const;
+
+    // A copy of the record.
+    _tagMatrix GetMatrixInfo() const;
+    int GetMatrixLsh() const;
+    // Replaces the whole record (no row is written) and sends event 5.
+    void SetMatrixInfo(const _tagMatrix& struMatrix);
+
+    int GetScreenCount() const;
+    int GetAbilityByte17() const;
+    int GetAbilityByte20() const;
+    // 0: the wall control first reserves free decode resources when it joins a big screen.
+    int GetAbilityByte24987() const;
+    // Output number of the first output of the board in that slot, 0 when there is none.
+    int GetSlotFirstOutputNo(int iSlot) const;
+
+    CBigScreenMgr_Matrix* GetBigScreenMgr() const { return m_pBigScreenMgr; }
+
+private:
+    CBigScreenMgr_Matrix* m_pBigScreenMgr;
+    _tagMatrix m_struMatrix;
+    int32_t m_iUserID;
+    mutable Vekt_Mutex m_mutex;  // record, login id and ability; re-entrant for its holder
+    CMatrixAbility m_ability;
+};

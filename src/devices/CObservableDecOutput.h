@@ -1,0 +1,25 @@
+// Subject side of a decoder output: observers read the event word during their Update.
+#pragma once
+
+#include "CBaseErrorCode.h"
+#include "patterns/CObservable.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace Korvane {
+
+class CObservableDecOutput : public CObservable, public CBaseErrorCode {
+public:
+    CObservableDecOutput();
+    ~CObservableDecOutput() override;
+
+    // 1 online, 2 offline; 0 outside a notification.
+    virtual void Notify(int32_t event);
+    int32_t GetNotifyType() const { return m_iEvent.load(); }
+
+private:
+    std::atomic<int32_t> m_iEvent;
+};
+
+}  // namespace Korvane
