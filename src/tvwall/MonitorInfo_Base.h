@@ -1,0 +1,96 @@
+// A view on one monitor's shared data block. Every kind of monitor has its own view class;
+// the registry keeps one view per monitor and hands out fresh ones over the same block.
+#pragma once
+
+#include "MONITORINFO_ID.h"
+#include "tagRowColumn.h"
+
+#include <QRect>
+
+#include <cstddef>
+#include <vector>
+
+class MonitorInfoData;
+
+namespace Korvane {
+struct tagDecoderData;
+struct tagDecoderOutputData;
+}  // namespace Korvane
+
+class MonitorInfo_Base {
+public:
+    virtual ~MonitorInfo_Base();
+
+    MonitorInfo_Base(const MonitorInfo_Base&) = delete;
+    MonitorInfo_Base& operator=(const MonitorInfo_Base&) = delete;
+
+    // Shares the other view's blocks; kinds with a block of their own need a view of their class.
+    virtual bool Attach(const MonitorInfo_Base& other);
+    // Decoder key and output number of the binding.
+    virtual bool GetBindKey1(int& iKey) const;
+    virtual bool GetBindKey2(int& iKey) const;
+    // Binds the monitor to that decoder output.
+    virtual bool InitFromDecoderOutput(const Korvane::tagDecoderData& struDecoder,
+                                       const Korvane::tagDecoderOutputData& struOutput);
+    // A value of the kind's own; none here.
+    virtual bool SetValue(int iValue);
+    virtual bool GetValue(int& iValue) const;
+
+    virtual bool IsPlainCell() const = 0;
+    virtual bool IsDecoderWall() const = 0;
+    // True: device operations act on the selected sub-window; false: on window 0.
+    virtual bool UsesSelectedWindow() const = 0;
+    virtual bool IsRoveWindow() const = 0;
+
+    // The accessors answer false when the view holds no block.
+    bool SetMonitorInfoID(const MONITORINFO_ID& struID);
+    bool GetMonitorInfoID(MONITORINFO_ID& struID) const;
+    // Row of the monitor's (first) cell on its wall screen.
+    bool SetParam1(int iRow);
+    bool GetParam1(int& iRow) const;
+    int GetParam1() const;  // -1 without a block
+    // Column of the monitor's (first) cell.
+    bool SetParam2(int iColumn);
+    bool GetParam2(int& iColumn) const;
+    int GetParam2() const;  // -1 without a block
+    // Sub-windows in use; sub-windows from the count on go back to preview.
+    bool SetCellCount(int iCount);
+    bool GetCellCount(int& iCount) const;
+    bool SetRowColumn(const tagRowColumn& struRowColumn);
+    bool GetRowColumn(tagRowColumn& struRowColumn) const;
+    bool SetRect(const QRect& rect);
+    bool GetRect(QRect& rect) const;
+    bool SetScreenLsh(int iScreenLsh);
+    bool GetScreenLsh(int& iScreenLsh) const;
+    bool SetBindKey1(int iKey);
+    bool SetBindKey2(int iKey);
+    bool SetBindKey3(int iKey);  // output row key
+    bool GetBindKey3(int& iKey) const;
+    bool SetBindKey4(int iKey);  // decoder's slot on its matrix
+    bool GetBindKey4(int& iKey) const;
+    // Usage of one sub-window (0..15).
+    bool SetSubWindowState(int iIndex, int iUsage);
+    bool GetSubWindowState(int iIndex, int& iUsage) const;
+    // The name is cut to its first 64 bytes.
+    bool SetName(const char* pszName);
+    // Copies at most 64 bytes and a terminator into the buffer; false when it has no room.
+    bool GetName(char* pszName, size_t uSize) const;
+    bool SetMonitorType(int iType);
+    bool GetMonitorType(int& iType) const;
+    // Also enters this monitor into the parent's children; false when the parent is not registered.
+    bool SetParentMonitorID(const MONITORINFO_ID& struParentID);
+    bool GetParentMonitorID(MONITORINFO_ID& struParentID) const;
+    // Also points each child back here; false at the first child that is not registered.
+    bool SetChildMonitorIDs(const std::vector<MONITORINFO_ID>& vecChildIDs);
+    bool GetAllChildMonitorIDs(std::vector<MONITORINFO_ID>& vecChildIDs) const;
+
+protected:
+    explicit MonitorInfo_Base(MonitorInfoData* pBaseInfoData);
+
+    // Drops the held block and takes the given one.
+    void ShareBaseData(MonitorInfoData* pBaseInfoData);
+    MonitorInfoData* GetBaseData() const { return m_pBaseInfoData; }
+
+private:
+    MonitorInfoData* m_pBaseInfoData;
+};
