@@ -1,5 +1,6 @@
 // Users and their rights in "Ardel.db".
 #include "TestDatabases.h"
+#include "TestErrors.h"
 
 #include "CError.h"
 #include "Functional.h"
@@ -34,16 +35,6 @@ protected:
     TestDatabases m_databases;
 };
 
-template <typename Call>
-CError DatabaseErrorOf(Call call)
-{
-    try {
-        call();
-    } catch (const CError& e) {
-        return e;
-    }
-    return CError(0, "no error", 0);
-}
 
 TEST_F(UserTablesTest, AddReadUpdateDelete)
 {
@@ -112,7 +103,7 @@ TEST_F(UserTablesTest, PasswordIsStoredProtected)
 
     // A tampered value is reported, not cleared.
     TestDatabases::ExecArdel("UPDATE TInfo_User SET Password = 'enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA';");
-    EXPECT_EQ(DatabaseErrorOf([&] { UserDataProcess::GetAllUsers(users); }).GetCode(), ERROR_ABNORMAL_DATA);
+    EXPECT_EQ(ErrorOf([&] { UserDataProcess::GetAllUsers(users); }).GetCode(), ERROR_ABNORMAL_DATA);
 }
 
 TEST_F(UserTablesTest, LastLoginTimeOfAnotherFormReadsAsZero)
@@ -131,14 +122,14 @@ TEST_F(UserTablesTest, FailuresArriveAsDatabaseErrors)
 {
     tagUserData user = MakeUser("x", "y");
     TestDatabases::ExecArdel("PRAGMA query_only = 1;");
-    CError readOnly = DatabaseErrorOf([&] { UserDataProcess::AddUser(user); });
+    CError readOnly = ErrorOf([&] { UserDataProcess::AddUser(user); });
     EXPECT_EQ(readOnly.GetCode(), ERROR_DATABASE);
     EXPECT_EQ(readOnly.GetSubCode(), SQLITE_READONLY);
     EXPECT_EQ(user.uLsh, -1) << "a failed insert keeps the key";
     TestDatabases::ExecArdel("PRAGMA query_only = 0;");
 
     TestDatabases::ExecArdel("DROP TABLE TInfo_UserPermission;");
-    CError dropped = DatabaseErrorOf([] { PermissionDataProcess::AddPermission(1, 200); });
+    CError dropped = ErrorOf([] { PermissionDataProcess::AddPermission(1, 200); });
     EXPECT_EQ(dropped.GetCode(), ERROR_DATABASE);
     EXPECT_EQ(dropped.GetSubCode(), SQLITE_ERROR);
     EXPECT_NE(dropped.GetMessage().find("TInfo_UserPermission"), std::string::npos) << dropped.GetMessage();

@@ -1,5 +1,6 @@
 // Decoders, their outputs, output regions and window divisions in "ResourceSys.db".
 #include "TestDatabases.h"
+#include "TestErrors.h"
 
 #include "CError.h"
 #include "Functional.h"
@@ -24,15 +25,6 @@ using namespace Korvane;
 
 namespace {
 
-CError ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CError& e) {
-        return e;
-    }
-    return CError(0, "no error", 0);
-}
 
 std::string Text(const std::string& sql)
 {

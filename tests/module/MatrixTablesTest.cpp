@@ -1,5 +1,6 @@
 // Matrices, streams on the wall and the TV-wall setting in "ResourceSys.db".
 #include "TestDatabases.h"
+#include "TestErrors.h"
 
 #include "CError.h"
 #include "Functional.h"
@@ -17,15 +18,6 @@ using namespace Korvane;
 
 namespace {
 
-CError ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CError& e) {
-        return e;
-    }
-    return CError(0, "no error", 0);
-}
 
 _tagMatrix MakeMatrix(int32_t domain, const char* name)
 {

@@ -1,5 +1,6 @@
 // Screen servers, screen controllers, wall screens and big screens in "ResourceSys.db".
 #include "TestDatabases.h"
+#include "TestErrors.h"
 
 #include "CError.h"
 #include "Functional.h"
@@ -17,15 +18,6 @@ using namespace Korvane;
 
 namespace {
 
-CError ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CError& e) {
-        return e;
-    }
-    return CError(0, "no error", 0);
-}
 
 tagScreenServerData MakeServer(const char* name)
 {
