@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -96,15 +95,16 @@ TEST(ClientConfigMgr, MissingFileLeavesTheStoreUnchanged)
 
 class ClientLanguageMgrTest : public ::testing::Test {
 protected:
-    // A translations folder with the files matching the patterns copied from the build's own.
-    QString MakeBase(const QStringList& patterns)
+    // A translations folder holding these catalogues, each an empty one that loads.
+    QString MakeBase(const QStringList& files)
     {
-        const QDir source(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
+        static const char kEmptyCatalogue[16] = {'\x3C', '\xB8', '\x64', '\x18', '\xCA', '\xEF', '\x9C', '\x95',
+                                                 '\xCD', '\x21', '\x1C', '\xBF', '\x60', '\xA1', '\xBD', '\xDD'};
         QDir(m_dir.path()).mkpath(QStringLiteral("translations"));
-        const QStringList files = patterns.isEmpty() ? QStringList() : source.entryList(patterns, QDir::Files);
         for (const QString& file : files) {
-            EXPECT_TRUE(QFile::copy(source.filePath(file), m_dir.filePath(QStringLiteral("translations/") + file)))
-                << file.toStdString();
+            QFile catalogue(m_dir.filePath(QStringLiteral("translations/") + file));
+            EXPECT_TRUE(catalogue.open(QIODevice::WriteOnly)) << file.toStdString();
+            catalogue.write(kEmptyCatalogue, sizeof(kEmptyCatalogue));
         }
         return m_dir.path();
     }
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(ClientLanguageMgrTest, SelectsTheEntryOfTheLanguage)
 {
-    ClientLanguageMgr languages(MakeBase({"vistrel_*.qm", "qt*_zh_CN.qm"}));
+    ClientLanguageMgr languages(MakeBase({"vistrel_en.qm", "vistrel_zh.qm", "qt_zh_CN.qm"}));
     languages.SetModuleKind(ClientLanguageMgr::KindVistrel);
     ASSERT_NE(languages.GetTranslators(), nullptr);
     EXPECT_EQ(languages.GetTranslators()->GetLanguage(), 0);

@@ -4,6 +4,8 @@
 
 #include "CError.h"
 #include "Functional.h"
+#include "db/CSQLite3Conn.h"
+#include "db/CSQLite3Transaction.h"
 #include "db/Databases.h"
 #include "module/data/DecoderDataProcess.h"
 #include "module/data/DecoderOutputDataProcess.h"
@@ -24,7 +26,6 @@
 using namespace Korvane;
 
 namespace {
-
 
 std::string Text(const std::string& sql)
 {
@@ -395,6 +396,30 @@ TEST_F(DecoderTablesTest, DivideTypesAreStoredTogetherOrNotAtAll)
     EXPECT_TRUE(DecoderOutputWndDivideDataProcess::AddDivideTypes({Type(4), Type(9)}, 5));
     DecoderOutputWndDivideDataProcess::GetDivideTypes(types, 5);
     EXPECT_EQ(types.size(), 2u);
+}
+
+TEST_F(DecoderTablesTest, DivideTypesInsideACallersTransactionAreTheCallersToKeepOrUndo)
+{
+    typedef tagDecoderOutputData::DivideType Type;
+    CSQLite3Conn* db = GetResourceSysDB();
+    {
+        CSQLite3Transaction outer(db);
+        EXPECT_TRUE(DecoderOutputWndDivideDataProcess::AddDivideTypes({Type(4), Type(9)}, 6));
+        // Neither committed nor ended behind the caller's back.
+        EXPECT_TRUE(db->IsInTransaction());
+    }
+    std::vector<Type> types;
+    DecoderOutputWndDivideDataProcess::GetDivideTypes(types, 6);
+    EXPECT_TRUE(types.empty()) << "undone with the caller's transaction";
+
+    {
+        CSQLite3Transaction outer(db);
+        EXPECT_TRUE(DecoderOutputWndDivideDataProcess::AddDivideTypes({Type(4), Type(9)}, 6));
+        outer.Commit();
+    }
+    DecoderOutputWndDivideDataProcess::GetDivideTypes(types, 6);
+    EXPECT_EQ(types.size(), 2u);
+    EXPECT_FALSE(db->IsInTransaction());
 }
 
 TEST_F(DecoderTablesTest, FailuresArriveAsDatabaseErrors)

@@ -105,9 +105,14 @@ void CSQLite3Conn::Close()
 {
     if (!m_pDb) return;
     // Nothing may be open at this point but a transaction left by a failure; keep its work.
-    if (!sqlite3_get_autocommit(m_pDb)) Commit();
+    if (IsInTransaction()) Commit();
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
+}
+
+bool CSQLite3Conn::IsInTransaction() const
+{
+    return m_pDb && !sqlite3_get_autocommit(m_pDb);
 }
 
 bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)

@@ -19,6 +19,8 @@ public:
     ~CSQLite3Conn();
 
     bool IsOpen() const { return m_pDb != nullptr; }
+    // A transaction (or savepoint) is open on the connection.
+    bool IsInTransaction() const;
     // Opens an existing file for reading and writing; a missing file is not created.
     // A failure throws CSQlite3Error and leaves the connection closed.
     void Open(const std::string& fileName);

@@ -21,19 +21,14 @@ struct DatabaseSlot {
     std::unique_ptr<CSQLite3Conn> conn;
     // The open was tried under the current data directory.
     std::atomic<bool> tried{false};
+    // Guards the open and the reset.
+    Vekt_Mutex lock;
 };
 
-// Holder first, lock second: the lock goes first at unload.
 DatabaseSlot& ResourceSysSlot()
 {
     static DatabaseSlot s_slot("ResourceSys.db");
     return s_slot;
-}
-
-Vekt_Mutex& ResourceSysLock()
-{
-    static Vekt_Mutex s_lock;
-    return s_lock;
 }
 
 DatabaseSlot& ArdelSlot()
@@ -42,16 +37,10 @@ DatabaseSlot& ArdelSlot()
     return s_slot;
 }
 
-Vekt_Mutex& ArdelLock()
-{
-    static Vekt_Mutex s_lock;
-    return s_lock;
-}
-
-CSQLite3Conn* GetDatabase(DatabaseSlot& slot, Vekt_Mutex& lock)
+CSQLite3Conn* GetDatabase(DatabaseSlot& slot)
 {
     if (slot.tried.load(std::memory_order_acquire)) return slot.conn.get();
-    Vekt_Guard guard(&lock);
+    Vekt_Guard guard(&slot.lock);
     if (!slot.tried.load(std::memory_order_relaxed)) {
         if (!slot.conn) slot.conn.reset(new CSQLite3Conn);
         slot.tried.store(true, std::memory_order_release);
@@ -64,9 +53,9 @@ CSQLite3Conn* GetDatabase(DatabaseSlot& slot, Vekt_Mutex& lock)
     return slot.conn.get();
 }
 
-void ResetDatabase(DatabaseSlot& slot, Vekt_Mutex& lock)
+void ResetDatabase(DatabaseSlot& slot)
 {
-    Vekt_Guard guard(&lock);
+    Vekt_Guard guard(&slot.lock);
     if (slot.conn) slot.conn->Close();
     slot.tried.store(false, std::memory_order_release);
 }
@@ -75,29 +64,29 @@ void ResetDatabase(DatabaseSlot& slot, Vekt_Mutex& lock)
 
 void SetDataDir(const std::string& dir)
 {
-    Vekt_Guard resourceGuard(&ResourceSysLock());
-    Vekt_Guard ardelGuard(&ArdelLock());
+    Vekt_Guard resourceGuard(&ResourceSysSlot().lock);
+    Vekt_Guard ardelGuard(&ArdelSlot().lock);
     if (dir == g_strDataDir) return;
-    ResetDatabase(ResourceSysSlot(), ResourceSysLock());
-    ResetDatabase(ArdelSlot(), ArdelLock());
+    ResetDatabase(ResourceSysSlot());
+    ResetDatabase(ArdelSlot());
     g_strDataDir = dir;
 }
 
 std::string GetDataDir()
 {
-    Vekt_Guard resourceGuard(&ResourceSysLock());
-    Vekt_Guard ardelGuard(&ArdelLock());
+    Vekt_Guard resourceGuard(&ResourceSysSlot().lock);
+    Vekt_Guard ardelGuard(&ArdelSlot().lock);
     return g_strDataDir;
 }
 
 CSQLite3Conn* GetResourceSysDB()
 {
-    return GetDatabase(ResourceSysSlot(), ResourceSysLock());
+    return GetDatabase(ResourceSysSlot());
 }
 
 CSQLite3Conn* GetArdelDB()
 {
-    return GetDatabase(ArdelSlot(), ArdelLock());
+    return GetDatabase(ArdelSlot());
 }
 
 bool IsResourceSysDBOpen()

@@ -1,5 +1,6 @@
 #include "module/data/DecoderOutputWndDivideDataProcess.h"
 
+#include "db/CSQLite3Conn.h"
 #include "db/CSQLite3Recordset.h"
 #include "db/DBAccess.h"
 #include "db/Databases.h"
@@ -30,7 +31,8 @@ bool AddDivideTypes(const std::vector<tagDecoderOutputData::DivideType>& vsOutpu
 {
     assert(!vsOutputDivideTypes.empty());
     if (vsOutputDivideTypes.empty()) return true;
-    const bool transaction = vsOutputDivideTypes.size() > 1;
+    // Inside a transaction of the caller's the inserts join it: the caller keeps or undoes them.
+    const bool transaction = vsOutputDivideTypes.size() > 1 && !GetResourceSysDB()->IsInTransaction();
     if (transaction) BeginResourceSysTransaction();
     try {
         DBGuarded([&] {
