@@ -1,0 +1,9 @@
+#include "devices/CObservableScreenCtrl.h"
+
+namespace Korvane {
+
+CObservableScreenCtrl::CObservableScreenCtrl() : m_iEvent(0) {}
+
+CObservableScreenCtrl::~CObservableScreenCtrl() = default;
+
+}  // namespace Korvane
