@@ -20,7 +20,8 @@ public:
     virtual bool FrameQuery1() { return true; }
     virtual bool FrameQuery2() { return true; }
     virtual void FrameHook2() {}
-    virtual void ApplyManageRight() = 0;
+    // Re-applies the operator's right to the frame's controls; nothing in the base.
+    virtual void ApplyManageRight() {}
     virtual void FrameHook3() {}
     virtual void FrameHook4() {}
 

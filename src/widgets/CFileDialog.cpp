@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "CModalSeam.h"
 
@@ -33,12 +34,14 @@ QStringList CFileDialog::Run(Kind kind, QWidget* parent, const QString& caption,
                              const QString& filter, const QString& selection, QString* selectedFilter,
                              QFileDialog::Options options)
 {
-    CFileDialog dialog(parent);
+    // On the heap and guarded: closing the parent while the chooser runs deletes the dialog with it.
+    auto* pDialog = new CFileDialog(parent);
+    const QPointer<CFileDialog> guard(pDialog);
     auto* pFileDialog = new QFileDialog;
     // Embedded as a plain widget; a native dialog could not live inside the kit dialog.
     pFileDialog->setWindowFlags(Qt::Widget);
-    dialog.SetTitle(caption);
-    dialog.SetCentralWidget(pFileDialog);
+    pDialog->SetTitle(caption);
+    pDialog->SetCentralWidget(pFileDialog);
 
     pFileDialog->setOptions(options | QFileDialog::DontConfirmOverwrite | QFileDialog::ReadOnly |
                             QFileDialog::DontUseNativeDialog);
@@ -62,13 +65,19 @@ QStringList CFileDialog::Run(Kind kind, QWidget* parent, const QString& caption,
             break;
     }
 
-    connect(pFileDialog, &QFileDialog::accepted, &dialog, &QDialog::accept);
-    connect(pFileDialog, &QFileDialog::rejected, &dialog, &QDialog::reject);
+    connect(pFileDialog, &QFileDialog::accepted, pDialog, &QDialog::accept);
+    connect(pFileDialog, &QFileDialog::rejected, pDialog, &QDialog::reject);
     if (selectedFilter && !selectedFilter->isEmpty()) pFileDialog->selectNameFilter(*selectedFilter);
 
-    if (CModalSeam::Exec(&dialog) != QDialog::Accepted) return QStringList();
-    if (selectedFilter) *selectedFilter = pFileDialog->selectedNameFilter();
-    return pFileDialog->selectedFiles();
+    const int iResult = CModalSeam::Exec(pDialog);
+    if (!guard) return QStringList();
+    QStringList files;
+    if (iResult == QDialog::Accepted) {
+        if (selectedFilter) *selectedFilter = pFileDialog->selectedNameFilter();
+        files = pFileDialog->selectedFiles();
+    }
+    delete pDialog;
+    return files;
 }
 
 QString CFileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,

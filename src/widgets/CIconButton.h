@@ -18,7 +18,6 @@ public:
     float GetIconOpacity() const { return m_fIconOpacity; }
     void SetIconOpacity(float opacity);
     bool IsAutoHide() const { return m_bAutoHide; }
-    bool HasAutoHide() const { return m_bAutoHide; }
     void SetAutoHide(bool autoHide);
     QPixmap GetPixmap() const { return m_pixmap; }
     void SetPixmap(const QPixmap& pixmap);

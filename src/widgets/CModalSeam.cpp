@@ -1,6 +1,7 @@
 #include "CModalSeam.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QQueue>
 
 namespace {
@@ -19,7 +20,10 @@ int CModalSeam::Exec(QDialog* dialog)
     s_lstAsked.append(dialog->windowTitle());
     dialog->setResult(QDialog::Rejected);
     dialog->show();
+    const QPointer<QDialog> guard(dialog);
     const QVariant answer = handler(dialog);
+    // Deleted while it was asked (with its parent, say): rejected, as exec() answers then.
+    if (!guard) return QDialog::Rejected;
     if (dialog->isVisible()) {
         dialog->done(answer.isValid() ? answer.toInt() : QDialog::Rejected);
     }

@@ -26,8 +26,7 @@ CRadioEditComb::CRadioEditComb(QWidget* parent)
       m_pRadioButton(nullptr),
       m_pLineEdit(nullptr),
       m_pLabel(nullptr),
-      m_nId(-1),
-      m_bSelected(false)
+      m_nId(-1)
 {
     BuildChildren();
 }
@@ -108,9 +107,13 @@ CRadioEditComb& CRadioEditComb::SetId(int id)
     return *this;
 }
 
+bool CRadioEditComb::IsSelected() const
+{
+    return m_pRadioButton->isChecked();
+}
+
 void CRadioEditComb::SetSelected(bool checked, bool restyle)
 {
-    m_bSelected = checked;
     m_pRadioButton->setChecked(checked);
     if (restyle) setStyleSheet(QString::fromLatin1(checked ? kSelectedStyle : kTransparentStyle));
 }

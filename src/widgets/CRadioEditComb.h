@@ -26,7 +26,8 @@ public:
     CRadioEditComb& SetId(int id);
     int GetId() const { return m_nId; }
     void SetSelected(bool checked, bool restyle);
-    bool IsSelected() const { return m_bSelected; }
+    // Whether the radio button is checked, by SetSelected or by a click.
+    bool IsSelected() const;
     void SetValidator(QValidator* validator);
     QValidator* GetValidator() const { return m_pValidator; }
     // Focuses the line edit and shows the text as a tool tip at it.
@@ -57,5 +58,4 @@ private:
     QString m_strText;
     int m_nId;
     QPointer<QValidator> m_pValidator;
-    bool m_bSelected;
 };

@@ -103,6 +103,12 @@ QRect CScreenProvider::AvailableGeometry(int n)
     return screens.at(n).available;
 }
 
+QScreen* CScreenProvider::QtScreen(int n)
+{
+    if (s_bStated) return nullptr;
+    return QGuiApplication::screens().value(n, nullptr);
+}
+
 void CScreenProvider::SetScreens(const QList<Screen>& screens)
 {
     s_lstStated = screens;

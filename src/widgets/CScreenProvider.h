@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 // The screens that the kit places windows on: every placement of tips and dragged
@@ -36,6 +37,9 @@ public:
     // Geometry of screen n; the primary screen for an n out of range; null without screens.
     static QRect ScreenGeometry(int n);
     static QRect AvailableGeometry(int n);
+
+    // The Qt screen of number n, to show a window on; null for stated screens or an n out of range.
+    static QScreen* QtScreen(int n);
 
     // Tests: state the screens, and go back to the real ones.
     static void SetScreens(const QList<Screen>& screens);

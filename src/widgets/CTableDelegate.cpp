@@ -31,7 +31,7 @@ void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const bool selected = option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
 
-    if (index.data(ButtonRole).isValid()) {
+    if (index.data(CTableView::ButtonRole).isValid()) {
         m_pView->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, m_pView);
     }
 
@@ -78,9 +78,9 @@ QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 {
     if (!index.isValid()) return nullptr;
 
-    if (index.data(ComboListRole).isValid()) {
+    if (index.data(CTableView::ComboListRole).isValid()) {
         auto* combo = new QComboBox(parent);
-        QStringList entries = index.data(ComboListRole).toStringList();
+        QStringList entries = index.data(CTableView::ComboListRole).toStringList();
         const QString text = index.data(Qt::DisplayRole).toString();
         combo->addItems(entries);
         const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -88,26 +88,26 @@ QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             combo->addItem(text);
             entries.append(text);
             // The cell's entries list the text from now on.
-            const_cast<QAbstractItemModel*>(index.model())->setData(index, entries, ComboListRole);
+            const_cast<QAbstractItemModel*>(index.model())->setData(index, entries, CTableView::ComboListRole);
         } else {
             combo->setCurrentIndex(i);
         }
         combo->setFixedSize(option.rect.width(), option.rect.height());
         return combo;
     }
-    if (index.data(DateTimeRole).isValid()) {
+    if (index.data(CTableView::DateTimeRole).isValid()) {
         auto* edit = new CDateTimeEdit(parent);
-        edit->setDate(index.data(DateTimeRole).toDate());
+        edit->setDate(index.data(CTableView::DateTimeRole).toDate());
         return edit;
     }
-    if (index.data(DateRole).isValid()) {
+    if (index.data(CTableView::DateRole).isValid()) {
         auto* edit = new CDateEdit(parent);
-        edit->setDate(index.data(DateRole).toDate());
+        edit->setDate(index.data(CTableView::DateRole).toDate());
         return edit;
     }
 
     auto* edit = new CViewEdit(parent);
-    const QVariant maxBytes = index.data(MaxBytesRole);
+    const QVariant maxBytes = index.data(CTableView::MaxBytesRole);
     if (maxBytes.isValid()) edit->setValidator(new CRegExpValidator(int(maxBytes.toUInt()), edit));
     edit->setText(index.data(Qt::DisplayRole).toString());
     edit->SetIndex(index);
@@ -119,20 +119,20 @@ QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 
 void CTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    if (index.data(ComboListRole).isValid()) {
+    if (index.data(CTableView::ComboListRole).isValid()) {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->setCurrentIndex(
                 combo->findText(index.data(Qt::DisplayRole).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
             return;
         }
-    } else if (index.data(DateTimeRole).isValid()) {
+    } else if (index.data(CTableView::DateTimeRole).isValid()) {
         if (auto* edit = qobject_cast<QDateTimeEdit*>(editor)) {
-            edit->setDateTime(index.data(DateTimeRole).toDateTime());
+            edit->setDateTime(index.data(CTableView::DateTimeRole).toDateTime());
             return;
         }
-    } else if (index.data(DateRole).isValid()) {
+    } else if (index.data(CTableView::DateRole).isValid()) {
         if (auto* edit = qobject_cast<QDateTimeEdit*>(editor)) {
-            edit->setDate(index.data(DateRole).toDate());
+            edit->setDate(index.data(CTableView::DateRole).toDate());
             return;
         }
     }
@@ -141,21 +141,21 @@ void CTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (index.data(ComboListRole).isValid()) {
+    if (index.data(CTableView::ComboListRole).isValid()) {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            model->setData(index, combo->currentIndex(), ComboIndexRole);
+            model->setData(index, combo->currentIndex(), CTableView::ComboIndexRole);
             model->setData(index, combo->currentText(), Qt::EditRole);
             return;
         }
-    } else if (index.data(DateTimeRole).isValid()) {
+    } else if (index.data(CTableView::DateTimeRole).isValid()) {
         if (auto* edit = qobject_cast<QDateTimeEdit*>(editor)) {
-            model->setData(index, edit->dateTime(), DateTimeRole);
+            model->setData(index, edit->dateTime(), CTableView::DateTimeRole);
             model->setData(index, edit->date().toString(QStringLiteral("yyyy-MM-dd")), Qt::EditRole);
             return;
         }
-    } else if (index.data(DateRole).isValid()) {
+    } else if (index.data(CTableView::DateRole).isValid()) {
         if (auto* edit = qobject_cast<QDateTimeEdit*>(editor)) {
-            model->setData(index, edit->date(), DateRole);
+            model->setData(index, edit->date(), CTableView::DateRole);
             model->setData(index, edit->date().toString(QStringLiteral("yyyy-MM-dd")), Qt::EditRole);
             return;
         }

@@ -7,22 +7,11 @@ class QAbstractItemView;
 // The delegate of CTableView and CTreeView: paints the kit's row backgrounds and
 // the arrow left of an indented first cell, and chooses each cell's editor by its
 // roles: 133 a combo box, 138 a date-time edit, 139 a date edit, else a line edit
-// (with a byte limit from role 153).
+// (with a byte limit from role 153). The role numbers are CTableView::Role.
 class CTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    enum Role {
-        ComboListRole = 133,
-        ComboIndexRole = 134,
-        ButtonRole = 135,
-        DateTimeRole = 138,
-        DateRole = 139,
-        StatusPixmapRole1 = 151,
-        StatusPixmapRole2 = 152,
-        MaxBytesRole = 153,
-    };
-
     explicit CTableDelegate(QAbstractItemView* pView, QObject* parent = nullptr);
     ~CTableDelegate() override;
 

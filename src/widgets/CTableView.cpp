@@ -66,6 +66,13 @@ void CTableView::EnsureColumn(int column)
     if (m && m->columnCount(QModelIndex()) <= column) m->insertColumn(column, QModelIndex());
 }
 
+QModelIndex CTableView::EnsureColumnIndex(int row, int column)
+{
+    EnsureColumn(column);
+    QAbstractItemModel* m = model();
+    return m ? m->index(row, column, QModelIndex()) : QModelIndex();
+}
+
 int CTableView::RowCount() const
 {
     return model() ? model()->rowCount(QModelIndex()) : 0;
@@ -188,11 +195,9 @@ void CTableView::SetItemCheckState(int row, int column, bool checked)
 
 void CTableView::SetItemIcon(int row, int column, const QString& text, const QIcon& icon)
 {
-    EnsureColumn(column);
-    QAbstractItemModel* m = model();
-    if (!m) return;
-    const QModelIndex cell = m->index(row, column, QModelIndex());
+    const QModelIndex cell = EnsureColumnIndex(row, column);
     if (!cell.isValid()) return;
+    QAbstractItemModel* m = model();
     m->setData(cell, true, ButtonRole);
     m->setData(cell, icon, Qt::DecorationRole);
     m->setData(cell, text, Qt::DisplayRole);
@@ -200,21 +205,16 @@ void CTableView::SetItemIcon(int row, int column, const QString& text, const QIc
 
 void CTableView::SetItemIconFlag(int row, int column, bool flag)
 {
-    EnsureColumn(column);
-    QAbstractItemModel* m = model();
-    if (!m) return;
-    const QModelIndex cell = m->index(row, column, QModelIndex());
+    const QModelIndex cell = EnsureColumnIndex(row, column);
     if (!cell.isValid()) return;
+    QAbstractItemModel* m = model();
     m->setData(cell, flag, ButtonRole);
     m->setData(cell, 0, Qt::DecorationRole);
 }
 
 void CTableView::SetItemWidget(int row, int column, QWidget* widget)
 {
-    EnsureColumn(column);
-    QAbstractItemModel* m = model();
-    if (!m) return;
-    const QModelIndex cell = m->index(row, column, QModelIndex());
+    const QModelIndex cell = EnsureColumnIndex(row, column);
     if (cell.isValid()) setIndexWidget(cell, widget);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CTreeViewItem.h"
 #include "CTreeViewModel.h"
 
 #include <QIcon>
@@ -8,7 +9,6 @@
 #include <QTreeView>
 
 class CHeaderView;
-class CTreeViewItem;
 
 // The kit's row-and-column table: a flat QTreeView over its own CTreeViewModel,
 // with the check-box header and the kit's delegate. Cells are addressed by row
@@ -20,7 +20,7 @@ class CTableView : public QTreeView {
 
 public:
     enum Role {
-        FlagsRole = 31,
+        FlagsRole = CTreeViewItem::FlagsRole,
         ComboListRole = 133,
         ComboIndexRole = 134,
         ButtonRole = 135,
@@ -95,6 +95,8 @@ protected:
 
     // Inserts column c at the root when the model has no more than c columns.
     void EnsureColumn(int column);
+    // EnsureColumn, then the index of the cell at the root (valid when the row exists).
+    QModelIndex EnsureColumnIndex(int row, int column);
     CTreeViewModel* KitModel() const;
 
 private:

@@ -124,11 +124,8 @@ void CToolLabel::placeTip(const QPoint& globalPos, QWidget* widget)
 {
     const int n = getTipScreen(globalPos, widget);
     const QRect screen = CScreenProvider::ScreenGeometry(n);
-    if (!CScreenProvider::HasStatedScreens()) {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        QScreen* target = screens.value(n < 0 ? CScreenProvider::PrimaryScreen() : n, nullptr);
-        if (target && target != this->screen()) setScreen(target);
-    }
+    QScreen* target = CScreenProvider::QtScreen(n < 0 ? CScreenProvider::PrimaryScreen() : n);
+    if (target && target != this->screen()) setScreen(target);
 
     QPoint p = globalPos + QPoint(2, 21);
     const int right = screen.x() + screen.width();

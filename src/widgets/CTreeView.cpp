@@ -47,24 +47,25 @@ int CTreeView::GetExpandState() const
     return expanded == rows ? 2 : 1;
 }
 
-void CTreeView::SetItemText(const QModelIndex& index, const QString& text)
+QModelIndex CTreeView::EnsureCell(const QModelIndex& index)
 {
     QAbstractItemModel* m = model();
-    if (!m || !index.isValid()) return;
-    if (m->columnCount(QModelIndex()) <= index.column()) m->insertColumn(index.column(), QModelIndex());
-    if (m->hasIndex(index.row(), index.column(), index.parent())) {
-        m->setData(m->index(index.row(), index.column(), index.parent()), text, Qt::EditRole);
-    }
+    if (!m || !index.isValid()) return QModelIndex();
+    EnsureColumn(index.column());
+    if (!m->hasIndex(index.row(), index.column(), index.parent())) return QModelIndex();
+    return m->index(index.row(), index.column(), index.parent());
+}
+
+void CTreeView::SetItemText(const QModelIndex& index, const QString& text)
+{
+    const QModelIndex cell = EnsureCell(index);
+    if (cell.isValid()) model()->setData(cell, text, Qt::EditRole);
 }
 
 void CTreeView::SetItemCheckState(const QModelIndex& index, bool checked)
 {
-    QAbstractItemModel* m = model();
-    if (!m || !index.isValid()) return;
-    if (m->columnCount(QModelIndex()) <= index.column()) m->insertColumn(index.column(), QModelIndex());
-    if (m->hasIndex(index.row(), index.column(), index.parent())) {
-        m->setData(m->index(index.row(), index.column(), index.parent()), checked ? 2 : 0, Qt::CheckStateRole);
-    }
+    const QModelIndex cell = EnsureCell(index);
+    if (cell.isValid()) model()->setData(cell, checked ? 2 : 0, Qt::CheckStateRole);
 }
 
 void CTreeView::RemoveRow(const QModelIndex& index)

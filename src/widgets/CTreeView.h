@@ -36,6 +36,9 @@ protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
+    // The cell at the index's row and column under its parent, its column created
+    // at the root first when missing; invalid when there is no such cell.
+    QModelIndex EnsureCell(const QModelIndex& index);
     void SetCheckState(const QModelIndex& index, uint state);
     // Sets every child of parent that holds a check state to state.
     void SetChildrenState(const QModelIndex& parent, uint state);

@@ -1,5 +1,6 @@
 #include "CTreeViewDelegate.h"
 
+#include "CTableView.h"
 #include "PublicControlFunc.h"
 
 #include <qdrawutil.h>
@@ -28,7 +29,7 @@ void CTreeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             DrawFrame(painter, option.rect, QStringLiteral(":images/public/TreeView/TreeSelect.png"));
         }
         int x = option.rect.topRight().x();
-        for (int role : {int(StatusPixmapRole2), int(StatusPixmapRole1)}) {
+        for (int role : {int(CTableView::StatusPixmapRole2), int(CTableView::StatusPixmapRole1)}) {
             const QVariant value = index.data(role);
             if (!value.isValid()) continue;
             const QPixmap pixmap = value.value<QPixmap>();

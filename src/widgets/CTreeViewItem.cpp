@@ -105,14 +105,20 @@ bool CTreeViewItem::SetHeaderData(int column, int role, const QVariant& value)
 
 bool CTreeViewItem::InsertColumns(int position, int count)
 {
-    if (position < 0 || position > m_lstHeaderData.size()) return false;
+    if (position < 0 || position > m_lstHeaderData.size() || count < 0) return false;
     for (int i = 0; i < count; ++i) {
         m_lstHeaderData.insert(position, QVariant());
         m_lstHeaderCheck.insert(position, QVariant());
     }
-    for (CTreeViewItem* child : m_lstChildren)
-        child->InsertColumns(position, count);
     return true;
+}
+
+void CTreeViewItem::InsertCells(int position, int count)
+{
+    // A row whose cells end before the position has nothing to move.
+    if (position < 0 || position >= m_lstColumnData.size()) return;
+    for (int i = 0; i < count; ++i)
+        m_lstColumnData.insert(position, RoleList());
 }
 
 bool CTreeViewItem::InsertChildren(int position, int count)

@@ -31,7 +31,10 @@ public:
     QVariant GetHeaderData(int column, int role) const;
     bool SetHeaderData(int column, int role, const QVariant& value);
 
+    // Empty header entries at position: the column count, kept by the root item.
     bool InsertColumns(int position, int count);
+    // Empty cells at position in this row; the cells from there on move one column on per cell.
+    void InsertCells(int position, int count);
     bool InsertChildren(int position, int count);
     bool InsertChildren(int row, const QList<CTreeViewItem*>& items);
     bool RemoveChildren(int position, int count);

@@ -91,11 +91,32 @@ bool CTreeViewModel::insertColumns(int column, int count, const QModelIndex& par
 {
     if (column < 0 || column > m_pRootItem->GetColumnCount() || count < 1) return false;
     Q_UNUSED(parent)
-    // Columns belong to the root: every row has them.
+    // Columns belong to the root: every row has them, so the cells of the rows
+    // under each parent move, announced parent by parent.
     beginInsertColumns(QModelIndex(), column, column + count - 1);
     const bool ok = m_pRootItem->InsertColumns(column, count);
+    InsertCellsOfChildren(m_pRootItem, column, count);
     endInsertColumns();
+    for (int row = 0; row < m_pRootItem->GetChildCount(); ++row)
+        InsertColumnsBelow(index(row, 0, QModelIndex()), column, count);
     return ok;
+}
+
+void CTreeViewModel::InsertCellsOfChildren(CTreeViewItem* parentItem, int column, int count)
+{
+    for (int row = 0; row < parentItem->GetChildCount(); ++row)
+        parentItem->GetChild(row)->InsertCells(column, count);
+}
+
+void CTreeViewModel::InsertColumnsBelow(const QModelIndex& parent, int column, int count)
+{
+    CTreeViewItem* item = GetItem(parent);
+    if (item->GetChildCount() == 0) return;
+    beginInsertColumns(parent, column, column + count - 1);
+    InsertCellsOfChildren(item, column, count);
+    endInsertColumns();
+    for (int row = 0; row < item->GetChildCount(); ++row)
+        InsertColumnsBelow(index(row, 0, parent), column, count);
 }
 
 bool CTreeViewModel::insertRows(int row, int count, const QModelIndex& parent)

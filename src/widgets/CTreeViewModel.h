@@ -40,6 +40,10 @@ public:
     void RemoveAll();
 
 private:
+    void InsertCellsOfChildren(CTreeViewItem* parentItem, int column, int count);
+    // The column insertion for the rows below parent, each parent announced on its own.
+    void InsertColumnsBelow(const QModelIndex& parent, int column, int count);
+
     CTreeViewItem* m_pRootItem;
     QPointer<QTreeView> m_pTreeView;
 };

@@ -329,7 +329,7 @@ QString GetAppDirPath()
 
 QString GetAbsolutePath(const QString& path)
 {
-    if (QFileInfo(path).isRelative()) return QCoreApplication::applicationDirPath() + QLatin1Char('/') + path;
+    if (QFileInfo(path).isRelative()) return GetAppDirPath() + path;
     return path;
 }
 

@@ -10,12 +10,7 @@ namespace {
 QLabel* CreateLabel(QWidget* parent, const QString& strText, int iWidth)
 {
     auto* pLabel = new QLabel(strText, parent);
-    // Arial, or a face of about its width where it is missing.
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPointSize(9);
-    pLabel->setFont(font);
+    pLabel->setFont(StatusMoreWidget::ArialFont(9));
     pLabel->setStyleSheet(
         QStringLiteral("color: rgb(255, 255, 255); border: none; border-image: none; background: transparent"));
     pLabel->setFixedWidth(iWidth);
@@ -23,6 +18,15 @@ QLabel* CreateLabel(QWidget* parent, const QString& strText, int iWidth)
 }
 
 }  // namespace
+
+QFont StatusMoreWidget::ArialFont(int iPointSize)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPointSize(iPointSize);
+    return font;
+}
 
 StatusMoreWidget::StatusMoreWidget(QWidget* parent) : QFrame(parent)
 {

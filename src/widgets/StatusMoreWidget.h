@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QFrame>
 
 class QFormLayout;
@@ -14,6 +15,10 @@ class StatusMoreWidget : public QFrame {
 public:
     explicit StatusMoreWidget(QWidget* parent = nullptr);
     ~StatusMoreWidget() override;
+
+    // Arial of that size, or where it is missing a face of about its width, so
+    // that the fixed-size labels of the status strip and its pop-up hold their texts.
+    static QFont ArialFont(int iPointSize);
 
     void RefreshInfo();
     // An invalid time clears the shown login time.

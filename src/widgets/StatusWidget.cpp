@@ -14,20 +14,9 @@ namespace {
 
 const char* const kLabelStyle = "border: none; padding: 0px; border-image: transparent; color: rgb(255, 255, 255);";
 
-// Arial, or where it is missing a face of about its width, so that the
-// fixed-size labels still hold their texts.
-QFont ArialFont(int iPointSize)
-{
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPointSize(iPointSize);
-    return font;
-}
-
 QFont SmallFont()
 {
-    QFont font = ArialFont(8);
+    QFont font = StatusMoreWidget::ArialFont(8);
     font.setBold(false);
     font.setWeight(QFont::Medium);
     font.setItalic(false);
@@ -51,7 +40,7 @@ StatusWidget::StatusWidget(QWidget* parent) : QFrame(parent)
 
     m_pTimeLabel = new QLabel(this);
     m_pTimeLabel->setObjectName(QStringLiteral("TimeLabel"));
-    QFont timeFont = ArialFont(11);
+    QFont timeFont = StatusMoreWidget::ArialFont(11);
     timeFont.setBold(true);
     timeFont.setItalic(false);
     m_pTimeLabel->setFont(timeFont);

@@ -28,7 +28,10 @@ TreeView::TreeView(QWidget* parent) : CTreeView(parent), m_ptDragStart(0, 0)
     header()->hide();
     setIndentation(0);
     SetDrawRowLine(false);
+    // In place of the table delegate, which goes.
+    QAbstractItemDelegate* tableDelegate = itemDelegate();
     setItemDelegate(new CTreeViewDelegate(this, this));
+    delete tableDelegate;
 }
 
 TreeView::~TreeView() = default;

@@ -442,4 +442,17 @@ TEST(BaseFrameTest, FlagAndHooks)
     base->FrameHook4();
 }
 
+TEST(BaseFrameTest, ApplyManageRightDoesNothingInTheBase)
+{
+    struct PlainFrame : CBaseFrame {
+        using CBaseFrame::CBaseFrame;
+        int GetFrameType() override { return 6; }
+    };
+    PlainFrame frame(nullptr);
+    frame.setEnabled(true);
+    static_cast<CBaseFrame&>(frame).ApplyManageRight();
+    EXPECT_TRUE(frame.isEnabled());
+    EXPECT_EQ(frame.GetFrameType(), 6);
+}
+
 }  // namespace

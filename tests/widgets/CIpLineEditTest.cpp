@@ -2,21 +2,14 @@
 // fields, and the text, byte and number forms of the address.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
+#include "KitTestSupport.h"
 #include "widgets/CIpLineEdit.h"
 #include "widgets/CModalSeam.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,12 +2,11 @@
 // Every chooser runs through the modal seam; a handler plays the user.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,17 +14,12 @@
 #include <functional>
 #include <memory>
 
+#include "KitTestSupport.h"
 #include "widgets/CCheckBox.h"
 #include "widgets/CComboBox.h"
 #include "widgets/CFileDialog.h"
 #include "widgets/CModalSeam.h"
 #include "widgets/CPathComboBox.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -208,6 +202,28 @@ TEST_F(FileChooserTest, DirectoryAndSeveralFiles)
     const QStringList files = CFileDialog::getOpenFileNames(nullptr, "Files", root, "Text (*.txt)");
     EXPECT_EQ(files, (QStringList{root + "/a.txt", root + "/b.txt"}));
     EXPECT_EQ(seen[1].fileMode, QFileDialog::ExistingFiles);
+}
+
+TEST_F(FileChooserTest, OwnerDeletedWhileChoosingGivesNothing)
+{
+    // The user's window goes (closed and deleted) while its chooser is open.
+    auto* window = new QWidget;
+    QPointer<CPathComboBox> pathBox = new CPathComboBox(window);
+    pathBox->SetMode(CPathComboBox::OpenFile);
+    pathBox->addItem(root + "/a.txt");
+    CModalSeam::PushHandler([window](QDialog*) {
+        delete window;
+        return QVariant(int(QDialog::Accepted));
+    });
+    pathBox->showPopup();
+    EXPECT_TRUE(pathBox.isNull());
+
+    auto* owner = new QWidget;
+    CModalSeam::PushHandler([owner](QDialog*) {
+        delete owner;
+        return QVariant(int(QDialog::Accepted));
+    });
+    EXPECT_TRUE(CFileDialog::getOpenFileNames(owner, "Files", root, "Text (*.txt)").isEmpty());
 }
 
 TEST(CPathComboBoxSuffixTest, SuffixOfFilter)

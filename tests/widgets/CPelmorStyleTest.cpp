@@ -2,8 +2,6 @@
 // item painting, and the list widget that carries its own style.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QFrame>
 #include <QImage>
 #include <QListWidgetItem>
@@ -17,15 +15,10 @@
 #include <climits>
 #include <memory>
 
+#include "KitTestSupport.h"
 #include "widgets/CListWidget.h"
 #include "widgets/CListWidgetStyle.h"
 #include "widgets/CPelmorStyle.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -95,7 +95,7 @@ TEST_F(IconButtonTest, WithoutAutoHideThePixmapIsOpaque)
 TEST_F(IconButtonTest, AutoHideFadesWithTheAnimation)
 {
     button.SetAutoHide(true);
-    EXPECT_TRUE(button.HasAutoHide());
+    EXPECT_TRUE(button.IsAutoHide());
     button.SetIconOpacity(1.0f);
     EXPECT_EQ(CentrePixel(), QColor(200, 0, 0));
     button.AnimateShow(false);
@@ -254,6 +254,7 @@ TEST_F(RadioEditCombTest, ClickAndFocusSelectTheEntry)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), -1);
     EXPECT_TRUE(entry->GetRadioButton()->isChecked());
+    EXPECT_TRUE(entry->IsSelected());
 
     entry->SetId(4).SetMode(2);
     entry->GetLineEdit()->setFocus();

@@ -2,8 +2,6 @@
 // labels, the two signals and the value tip.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -11,16 +9,11 @@
 
 #include <memory>
 
+#include "KitTestSupport.h"
 #include "widgets/CPelmorStyle.h"
 #include "widgets/CScheduleComBoBox.h"
 #include "widgets/CSlider.h"
 #include "widgets/CToolTip.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -152,6 +152,35 @@ TEST_F(TreeViewModelTest, InsertColumnsChecksItsPosition)
     EXPECT_EQ(model.columnCount(), 3);
 }
 
+TEST_F(TreeViewModelTest, InsertedColumnPushesTheCellsOfEveryRowRight)
+{
+    Fill(2, 2);
+    const QModelIndex group = model.index(1, 0);
+    const QPersistentModelIndex kept(model.index(1, 1, group));
+    ASSERT_EQ(kept.data().toInt(), 1);
+    ASSERT_TRUE(model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Name")));
+
+    ASSERT_TRUE(model.insertColumns(0, 1));
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_TRUE(model.headerData(0, Qt::Horizontal).toString().isEmpty());
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    // Top-level rows: the new column is empty, the old cells moved one column on.
+    EXPECT_FALSE(model.data(model.index(1, 0)).isValid());
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("G1"));
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::CheckStateRole).toInt(), 0);
+    // Child rows likewise, and a persistent index still shows its own cell.
+    EXPECT_FALSE(model.data(model.index(1, 0, group)).isValid());
+    EXPECT_EQ(model.data(model.index(1, 1, group)).toString(), QStringLiteral("S1.1"));
+    EXPECT_EQ(model.data(model.index(1, 2, group)).toInt(), 1);
+    EXPECT_EQ(kept.column(), 2);
+    EXPECT_EQ(kept.data().toInt(), 1);
+
+    // A column appended after the last one moves nothing.
+    ASSERT_TRUE(model.insertColumns(3, 1));
+    EXPECT_EQ(model.data(model.index(1, 2, group)).toInt(), 1);
+    EXPECT_FALSE(model.data(model.index(1, 3, group)).isValid());
+}
+
 TEST_F(TreeViewModelTest, InsertAndRemoveRowsCheckTheirRange)
 {
     Fill(2, 0);

@@ -2,8 +2,6 @@
 // the "Korvane" XML file on a desktop of several screens.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,16 +10,11 @@
 
 #include <memory>
 
+#include "KitTestSupport.h"
 #include "widgets/CScreenProvider.h"
 #include "widgets/ClientReaderProperty.h"
 #include "widgets/ClientRestoreMgr.h"
 #include "widgets/ClientWriterProperty.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

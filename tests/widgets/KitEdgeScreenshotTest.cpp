@@ -18,15 +18,9 @@
 #include "widgets/StatusMoreWidget.h"
 #include "widgets/StatusWidget.h"
 
-namespace {
+#include "KitTestSupport.h"
 
-QString ArtifactDir()
-{
-    QString dir = qEnvironmentVariable("VISTREL_ARTIFACT_DIR");
-    if (dir.isEmpty()) dir = QStringLiteral(VISTREL_BINARY_DIR "/artifacts");
-    QDir().mkpath(dir);
-    return dir;
-}
+namespace {
 
 // Grabs the widget on a light page and writes it as <name>.png.
 QImage Shoot(QWidget* widget, const QString& name)

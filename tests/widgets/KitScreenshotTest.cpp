@@ -5,6 +5,8 @@
 #include "widgets/CTreeView.h"
 #include "widgets/TreeView.h"
 
+#include "KitTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,18 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString ArtifactDir()
-{
-    const QString fromEnv = qEnvironmentVariable("VISTREL_ARTIFACT_DIR");
-#ifdef VISTREL_BINARY_DIR
-    const QString dir = fromEnv.isEmpty() ? QStringLiteral(VISTREL_BINARY_DIR "/artifacts") : fromEnv;
-#else
-    const QString dir = fromEnv.isEmpty() ? QDir::currentPath() + QStringLiteral("/artifacts") : fromEnv;
-#endif
-    QDir().mkpath(dir);
-    return dir;
-}
 
 void FillTable(CTableView* table)
 {

@@ -1,8 +1,6 @@
 // The kit's small dialogs: name entry, log-search progress and the snapshot viewer.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -16,18 +14,13 @@
 
 #include <memory>
 
+#include "KitTestSupport.h"
 #include "widgets/CInputInfoDlg.h"
 #include "widgets/CLogSearchProgress.h"
 #include "widgets/CPathComboBox.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CToolTip.h"
 #include "widgets/SnapShotDialog.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

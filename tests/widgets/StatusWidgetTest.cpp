@@ -1,8 +1,6 @@
 // Status strip: the clock, the two meters and the detail pop-up.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,14 +8,9 @@
 
 #include <memory>
 
+#include "KitTestSupport.h"
 #include "widgets/StatusMoreWidget.h"
 #include "widgets/StatusWidget.h"
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
