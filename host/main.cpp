@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -52,13 +55,31 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const QString appDir = QApplication::applicationDirPath();
-    QString error;
-    if (!HostDatabases::EnsureCreated(appDir, appDir + QStringLiteral("/schema"), &error)) return Fail(error);
+    // Where the module keeps its data: the application directory unless VISTREL_DATA_DIR names another.
+    const QString dataDir =
+        qEnvironmentVariableIsEmpty("VISTREL_DATA_DIR") ? appDir : qEnvironmentVariable("VISTREL_DATA_DIR");
 
-    if (!BrontelControl_LoadDeviceFile(parser.value(devicesOption).toLocal8Bit().constData())) {
-        return Fail(QStringLiteral("cannot load the device file %1: %2")
-                        .arg(parser.value(devicesOption), QString::fromStdString(BrontelControl_LastLoadError())));
+    const QString devicePath = parser.value(devicesOption);
+    QFile deviceFile(devicePath);
+    if (!deviceFile.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read the device file %1").arg(devicePath));
+    const std::string deviceText = deviceFile.readAll().toStdString();
+    BrontelDeviceSet deviceSet;
+    std::string deviceError;
+    if (!BrontelControl_ParseDeviceText(deviceText, deviceSet, &deviceError) ||
+        !BrontelControl_LoadDeviceText(deviceText, &deviceError)) {
+        return Fail(
+            QStringLiteral("cannot load the device file %1: %2").arg(devicePath, QString::fromStdString(deviceError)));
     }
+
+    QString error;
+    bool createdResourceSys = false;
+    if (!HostDatabases::EnsureCreated(dataDir, appDir + QStringLiteral("/schema"), &error, &createdResourceSys))
+        return Fail(error);
+    // A fresh database gets the sample wall of the demo devices.
+    if (createdResourceSys &&
+        !HostDatabases::SeedDemoWall(dataDir, appDir + QStringLiteral("/schema/DemoWall.sql"), deviceSet, &error))
+        return Fail(error);
 
     ModuleLoader module;
     if (!module.Load(parser.value(moduleOption))) {

@@ -2,6 +2,11 @@
 
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
+#include "tvwall/CBigScreenCtrl.h"
+
+#include <Brontel.h>
+
+#include <cstring>
 
 CBigScreenMgr_Decoder::CBigScreenMgr_Decoder() : m_iDecoderKey(0) {}
 
@@ -28,17 +33,38 @@ bool CBigScreenMgr_Decoder::LoadBigScreens()
 
 bool CBigScreenMgr_Decoder::RefreshFromDevice()
 {
-    std::vector<tagDeviceBigScreenInfo> joined;
-    GetDeviceBigScreens(joined);
-    for (const auto& bigScreen : joined)
-        RemoveDeviceBigScreen(bigScreen.uScreenIndex);
+    Vekt_Guard guard(&m_mutex);
+    m_vcDeviceBigScreens.clear();
 
     Korvane::CHandle<Korvane::CDecoder> decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDecoderKey);
     if (decoder.Empty()) return false;
-    if (decoder->GetDecoderData().wSubSysType != 701 || !decoder->IsLogin()) return false;
-    // The joins are read from the device through the wall's big-screen controller, which
-    // is not part of the device layer yet: nothing to list.
-    return false;
+    const Korvane::tagDecoderData record = decoder->GetDecoderData();
+    if (record.wSubSysType != 701 || !decoder->IsLogin()) return false;
+
+    CBigScreenCtrl* pCtrl = CBigScreenCtrl::GetInstance();
+    for (int i = 0; i < record.uAbilityFlag1; ++i) {
+        tagBRONTEL_BIGSCREENCFG struJoin;
+        std::memset(&struJoin, 0, sizeof(struJoin));
+        struJoin.dwSize = sizeof(struJoin);
+        if (!pCtrl->GetJoinScreenInfo(m_iDecoderKey, i, &struJoin)) continue;
+        if (struJoin.byUseFlag == 0 || struJoin.byUseFlag == 0xFF) continue;
+        if (struJoin.byRows == 0 || struJoin.byRows == 0xFF || struJoin.byColumns == 0 || struJoin.byColumns == 0xFF ||
+            struJoin.byMainSource == 0) {
+            pCtrl->ClearJoinConfig_Decoder(m_iDecoderKey, i);
+            continue;
+        }
+        tagDeviceBigScreenInfo struBigScreen;
+        struBigScreen.bState = false;
+        struBigScreen.uMatrixLsh = 0;
+        struBigScreen.uDecLsh = m_iDecoderKey;
+        struBigScreen.uScreenIndex = i;
+        struBigScreen.uValue1 = struJoin.byMainSource;
+        struBigScreen.uOutputNo = struJoin.struCells[0].byOutputNo;
+        static_assert(sizeof(struBigScreen.struJoinInfo) == sizeof(struJoin), "join information");
+        std::memcpy(struBigScreen.struJoinInfo, &struJoin, sizeof(struJoin));
+        m_vcDeviceBigScreens.push_back(struBigScreen);
+    }
+    return true;
 }
 
 bool CBigScreenMgr_Decoder::UpdateBigScreenState()

@@ -2,8 +2,7 @@
 
 #include "devices/CMatrixDev.h"
 #include "devices/CMatrixManage.h"
-
-#include <QtGlobal>
+#include "tvwall/CBigScreenCtrl.h"
 
 #include <cstring>
 
@@ -78,26 +77,10 @@ bool CBigScreenMgr_Matrix::RefreshFromDevice()
 
 bool CBigScreenMgr_Matrix::ReadJoinInfo(CMatrixDev& matrix, int iScreen, tagBRONTEL_BIGSCREENCFG& struJoin)
 {
-    if (!matrix.Login()) return false;
-    unsigned int uReturned = 0;
-    if (!BRONTEL_GetDVRConfig(matrix.GetUserID(), BRONTEL_GET_BIGSCREEN_CFG, iScreen, &struJoin, sizeof(struJoin),
-                              &uReturned)) {
-        qDebug("[Vistrel][BigScreenMgr_Matrix]ReadJoinInfo faild:BRONTEL_GetDVRConfig,lastError:%u",
-               BRONTEL_GetLastError());
-        return false;
-    }
-    return true;
+    return CBigScreenCtrl::GetInstance()->GetJoinScreenInfo_Matrix(matrix.GetMatrixLsh(), iScreen, &struJoin);
 }
 
 void CBigScreenMgr_Matrix::ClearJoin(CMatrixDev& matrix, int iScreen)
 {
-    if (iScreen < 0 || !matrix.Login()) return;
-    tagBRONTEL_BIGSCREENCFG struJoin;
-    std::memset(&struJoin, 0, sizeof(struJoin));
-    if (!ReadJoinInfo(matrix, iScreen, struJoin)) return;
-    struJoin.byUseFlag = 0;
-    if (!BRONTEL_SetDVRConfig(matrix.GetUserID(), BRONTEL_SET_BIGSCREEN_CFG, iScreen, &struJoin, sizeof(struJoin)))
-        qDebug("[Vistrel][BigScreenMgr_Matrix]ClearJoin faild:BRONTEL_SetDVRConfig,lastError:%u",
-               BRONTEL_GetLastError());
-    RemoveDeviceBigScreen(iScreen);
+    CBigScreenCtrl::GetInstance()->ClearJoinConfig_Matrix(matrix.GetMatrixLsh(), iScreen);
 }

@@ -1,13 +1,49 @@
 #include "devices/CDecoderMgr.h"
 
+#include "CommonTextTable.h"
 #include "Functional.h"
+#include "StartupGlobals.h"
+#include "devices/CScreenServer.h"
+#include "devices/DECRCCDecoderFactory.h"
+#include "devices/DECRCCDecoderMgr.h"
+#include "devices/DecoderAbilityReader.h"
+#include "devices/DeviceCaps.h"
 #include "module/data/DecoderDataProcess.h"
+#include "module/data/DecoderOutputDataProcess.h"
 #include "module/data/ScreenServerDataProcess.h"
 
+#include <Brontel.h>
+
+#include <QDebug>
+
 #include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <mutex>
 
 namespace Korvane {
+
+namespace {
+
+const char* const SCREEN_SERVER_IDENTIFIER = "Screen Server";
+const unsigned short IP_SERVER_PORT = 7071;
+
+// The text of a fixed field, also when it lacks its terminator.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// The first N - 1 characters of both texts agree.
+template <size_t N>
+bool SameField(const char (&field)[N], const char (&other)[N])
+{
+    return std::strncmp(field, other, N - 1) == 0;
+}
+
+}  // namespace
 
 CDecoderMgr::CDecoderMgr() = default;
 
@@ -19,14 +55,58 @@ CDecoderMgr::~CDecoderMgr()
     }
 }
 
+// ---- Set-up and tear-down -----------------------------------------------------------------------------------------
+
+bool CDecoderMgr::Init()
+{
+    UnInit();
+    assert(GetDecoderCount() == 0 && "m_vsRHDecocers.empty()");
+
+    std::vector<tagDecoderData> decoders;
+    DecoderDataProcess::GetAllDecoders(decoders);
+    std::vector<tagScreenServerData> servers;
+    ScreenServerDataProcess::GetAllScreenServers(servers);
+
+    std::vector<CRelinkableHandle<CDecoder>> built;
+    built.reserve(decoders.size() + servers.size());
+    for (const tagDecoderData& data : decoders) {
+        CRelinkableHandle<CDecoder> handle(new CDecoder(data), true);
+        handle->SetLoginPending(data.wSubSysType == 701);
+        built.push_back(handle);
+    }
+    for (const tagScreenServerData& data : servers)
+        built.emplace_back(new CScreenServer(data), true);
+    {
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        m_vsRHDecocers.reserve(built.size());
+        m_vsRHDecocers.insert(m_vsRHDecocers.end(), built.begin(), built.end());
+    }
+    // After the matrices, whose boards' resource objects find their matrix.
+    for (const tagDecoderData& data : decoders)
+        CreateDecodeResource(data);
+    return true;
+}
+
+void CDecoderMgr::CreateDecodeResource(const tagDecoderData& data)
+{
+    // A resource object left from an earlier load would keep the old record.
+    DECRCCDecoderMgr::GetInstance()->RemoveDecoderByKey(data.uLsh);
+    DECRCCDecoderFactory::GetInstance()->CreateDecoder(data);
+}
+
 void CDecoderMgr::UnInit()
 {
-    for (auto& handle : m_vsRHDecocers)
-        if (!handle.Empty()) handle->Logout();
+    // Logouts notify: no lock is held while they run.
+    for (HDecoder& decoder : Snapshot())
+        if (!decoder.Empty()) decoder->Logout();
+
     std::vector<CRelinkableHandle<CDecoder>> taken;
-    taken.swap(m_vsRHDecocers);
+    {
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        taken.swap(m_vsRHDecocers);
+    }
     for (auto& handle : taken) {
-        assert(!handle.Empty());
+        assert(!handle.Empty() && "!rhDecoder.Empty()");
         CDecoder* pDecoder = handle.Empty() ? nullptr : handle.GetPtr();
         handle.Relink(nullptr, false);
         delete pDecoder;
@@ -38,11 +118,71 @@ void CDecoderMgr::Release()
     UnInit();
 }
 
-HDecoder CDecoderMgr::FindDecoderByID(int key) const
+void CDecoderMgr::DeleteAll()
+{
+    UnInit();
+    DecoderDataProcess::DeleteAllDecoders();
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------------------------
+
+std::vector<HDecoder> CDecoderMgr::Snapshot() const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    const int index = FindIndexByID(key);
-    return index < 0 ? HDecoder() : HDecoder(m_vsRHDecocers[static_cast<size_t>(index)]);
+    return std::vector<HDecoder>(m_vsRHDecocers.begin(), m_vsRHDecocers.end());
+}
+
+HDecoder CDecoderMgr::FindFirst(const std::function<bool(const CDecoder&)>& predicate) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    for (const auto& handle : m_vsRHDecocers) {
+        if (handle.Empty()) continue;
+        if (predicate(*handle.GetPtr())) return handle;
+    }
+    return HDecoder();
+}
+
+HDecoder CDecoderMgr::FindDecoderByID(int key) const
+{
+    return FindFirst([key](const CDecoder& decoder) { return decoder.GetDecoderID() == key; });
+}
+
+HDecoder CDecoderMgr::FindDecoderByName(const std::string& name) const
+{
+    return FindFirst([&name](const CDecoder& decoder) { return FieldText(decoder.GetDecoderData().szName) == name; });
+}
+
+HDecoder CDecoderMgr::FindDecoderBySN(const std::string& serial) const
+{
+    return FindFirst(
+        [&serial](const CDecoder& decoder) { return IsEqualField(decoder.GetDecoderData().szIdentifier, serial); });
+}
+
+HDecoder CDecoderMgr::FindDecoderByAddress(const std::string& address, unsigned short port) const
+{
+    if (address.empty()) return HDecoder();
+    return FindFirst([&address, port](const CDecoder& decoder) {
+        const tagDecoderData data = decoder.GetDecoderData();
+        return FieldText(data.szAddress) == address && data.wPort == port;
+    });
+}
+
+HDecoder CDecoderMgr::FindDecoderByUserID(int loginId) const
+{
+    // Every logged-out entry has the id -1.
+    if (loginId < 0) return HDecoder();
+    return FindFirst([loginId](const CDecoder& decoder) { return decoder.GetUserID() == loginId; });
+}
+
+bool CDecoderMgr::FindDecoderByMatrixSlot(int matrixKey, int slot, HDecoder& decoder) const
+{
+    HDecoder found = FindFirst([matrixKey, slot](const CDecoder& entry) {
+        const tagDecoderData data = entry.GetDecoderData();
+        return data.uLshMatrix == matrixKey && data.uSlotNum == slot;
+    });
+    if (found.Empty()) return false;
+    decoder = found;
+    return true;
 }
 
 int CDecoderMgr::FindIndexByID(int key) const
@@ -52,22 +192,194 @@ int CDecoderMgr::FindIndexByID(int key) const
     return -1;
 }
 
+// ---- Lists and counts ---------------------------------------------------------------------------------------------
+
+void CDecoderMgr::GetAllDecoders(std::vector<HDecoder>& decoders) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    decoders.resize(m_vsRHDecocers.size());
+    for (size_t i = 0; i < m_vsRHDecocers.size(); ++i)
+        decoders[i] = m_vsRHDecocers[i];
+}
+
+void CDecoderMgr::GetDecodersWithoutMatrix(std::vector<HDecoder>& decoders) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    for (const auto& handle : m_vsRHDecocers)
+        if (!handle.Empty() && handle->GetDecoderData().uLshMatrix < 1) decoders.push_back(handle);
+}
+
+void CDecoderMgr::GetDecoderAt(HDecoder& decoder, int index) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    if (index < 0 || static_cast<size_t>(index) >= m_vsRHDecocers.size()) {
+        decoder = HDecoder();
+        return;
+    }
+    decoder = m_vsRHDecocers[static_cast<size_t>(index)];
+}
+
 int CDecoderMgr::GetDecoderCount() const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     return static_cast<int>(m_vsRHDecocers.size());
 }
 
-HDecoder CDecoderMgr::AddDecoder(tagDecoderData& data, bool insertRow)
+// ---- Adding -------------------------------------------------------------------------------------------------------
+
+bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) const
+{
+    // The test login reads nothing of the list, so no lock is held across the blocking call.
+    error = CHECK_OK;
+    assert(strnlen(data.szAddress, sizeof(data.szAddress)) < sizeof(data.szAddress));
+    assert(strnlen(data.szUserName, sizeof(data.szUserName)) < sizeof(data.szUserName));
+    assert(strnlen(data.szUserPwd, sizeof(data.szUserPwd)) < sizeof(data.szUserPwd));
+    const std::string user = FieldText(data.szUserName);
+    const std::string password = FieldText(data.szUserPwd);
+
+    BRONTEL_DEVICE_INFO deviceInfo;
+    std::memset(&deviceInfo, 0, sizeof(deviceInfo));
+    int loginId = -1;
+    switch (data.uLoginType) {
+        case 0:
+            loginId = BRONTEL_Login_V30(FieldText(data.szAddress).c_str(), data.wPort, user.c_str(), password.c_str(),
+                                        &deviceInfo);
+            break;
+        case 1: {
+            const std::vector<std::string> addresses = ResolveHostAddress(FieldText(data.szAddress));
+            if (addresses.empty()) return false;
+            loginId = BRONTEL_Login_V30(addresses.front().substr(0, 64).c_str(), data.wPort, user.c_str(),
+                                        password.c_str(), &deviceInfo);
+            break;
+        }
+        case 2: {
+            const std::string server = FieldText(data.szIPServerAddr);
+            const std::string id = FieldText(data.szIDForLoginIPServer);
+            const unsigned short length = static_cast<unsigned short>(id.size());
+            char answer[BRONTEL_ADDRESS_BUFFER_LEN] = {0};
+            bool resolved =
+                BRONTEL_GetDVRIPByResolveSvr(server.c_str(), IP_SERVER_PORT, "", 0, id.c_str(), length, answer);
+            if (!resolved) {
+                std::memset(answer, 0, sizeof(answer));
+                resolved =
+                    BRONTEL_GetDVRIPByResolveSvr(server.c_str(), IP_SERVER_PORT, id.c_str(), length, "", 0, answer);
+            }
+            if (resolved) {
+                answer[sizeof(answer) - 1] = 0;
+                loginId = BRONTEL_Login_V30(answer, data.wPort, user.c_str(), password.c_str(), &deviceInfo);
+            }
+            break;
+        }
+        default:
+            // Another login type cannot log in.
+            qDebug("[Vistrel][CDecoder][CheckDecoderLegal] unknown login type %d", data.uLoginType);
+            break;
+    }
+    if (loginId < 0) {
+        qDebug("[Vistrel][CDecoder][CheckDecoderLegal] faild:[BRONTEL_Login_V30],lastError:%d",
+               static_cast<int>(BRONTEL_GetLastError()));
+        error = CHECK_LOGIN_FAILED;
+        return false;
+    }
+
+    tagLoginDeviceInfo info;
+    ReadLoginDeviceInfo(&deviceInfo, sizeof(deviceInfo), info);
+    const uint16_t type = DecoderTypeOf(info);
+    BRONTEL_Logout_V30(loginId);
+    if (!DeviceCaps::GetInstance()->IsInTypeSet1(type)) {
+        qDebug("[Vistrel][CDecoder][CheckDecoderLegal] faild:DeviceType Error,DVRType:%d", static_cast<int>(type));
+        error = CHECK_NOT_DECODER;
+        return false;
+    }
+    return true;
+}
+
+bool CDecoderMgr::FillDecoderData(const std::string& name, const std::string& address, unsigned short port,
+                                  const std::string& user, const std::string& password, bool byIP, tagDecoderData& data,
+                                  int deviceKind)
+{
+    if (name.empty() || address.empty() || user.empty() || password.empty()) return false;
+    CopyToField(data.szName, name);
+    CopyToField(data.szAddress, address);
+    CopyToField(data.szUserName, user);
+    CopyToField(data.szUserPwd, password);
+    data.wPort = port;
+    data.uLoginType = byIP ? 0 : 1;
+    data.uDeviceKind = deviceKind;
+    return true;
+}
+
+bool CDecoderMgr::FillLocked(const std::string& name, const std::string& address, unsigned short port,
+                             const std::string& user, const std::string& password, bool byIP, tagDecoderData& data,
+                             int deviceKind)
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    // Screen servers join the list with their own class.
-    if (data.uDeviceKind == 1) return HDecoder();
+    return FillDecoderData(name, address, port, user, password, byIP, data, deviceKind);
+}
+
+bool CDecoderMgr::FillDecoderDataLocked(const std::string& name, const std::string& address, unsigned short port,
+                                        const std::string& user, const std::string& password, tagDecoderData& data,
+                                        int deviceKind)
+{
+    return FillLocked(name, address, port, user, password, true, data, deviceKind);
+}
+
+bool CDecoderMgr::FillDecoderDataByHostNameLocked(const std::string& name, const std::string& address,
+                                                  unsigned short port, const std::string& user,
+                                                  const std::string& password, tagDecoderData& data, int deviceKind)
+{
+    return FillLocked(name, address, port, user, password, false, data, deviceKind);
+}
+
+bool CDecoderMgr::FillDecoderDataByIPServer(const std::string& name, unsigned short port, const std::string& user,
+                                            const std::string& password, const std::string& ipServerAddr,
+                                            const std::string& deviceId, tagDecoderData& data)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (name.empty() || ipServerAddr.empty() || user.empty() || password.empty()) return false;
     for (const auto& handle : m_vsRHDecocers) {
+        if (handle.Empty()) continue;
         const tagDecoderData other = handle->GetDecoderData();
-        if (IsEqualField(other.szName, data.szName)) return HDecoder();
+        if (IsEqualField(other.szName, name)) return false;
+        // Entries never logged in all have an empty serial number.
+        if (!deviceId.empty() && IsEqualField(other.szIdentifier, deviceId)) return false;
+    }
+    CopyToField(data.szName, name);
+    data.wPort = port;
+    CopyToField(data.szUserName, user);
+    CopyToField(data.szUserPwd, password);
+    CopyToField(data.szIDForLoginIPServer, deviceId);
+    CopyToField(data.szIPServerAddr, ipServerAddr);
+    data.uLoginType = 2;
+    return true;
+}
+
+HDecoder CDecoderMgr::AddDecoder(tagDecoderData& data, bool insertRow)
+{
+    if (data.uDeviceKind == 1) {
+        tagScreenServerData server;
+        CopyToField(server.szAddress, FieldText(data.szAddress));
+        CopyToField(server.szName, FieldText(data.szName));
+        CopyToField(server.szUserName, FieldText(data.szUserName));
+        CopyToField(server.szUserPwd, FieldText(data.szUserPwd));
+        server.wPort = data.wPort;
+        server.uLoginType = data.uLoginType;
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        ScreenServerDataProcess::AddScreenServer(server);
+        data.uLsh = server.uLsh;
+        CopyToField(data.szIdentifier, SCREEN_SERVER_IDENTIFIER);
+        CRelinkableHandle<CDecoder> handle(new CScreenServer(data), true);
+        m_vsRHDecocers.push_back(handle);
+        return handle;
+    }
+
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    for (const auto& handle : m_vsRHDecocers) {
+        if (handle.Empty()) continue;
+        const tagDecoderData other = handle->GetDecoderData();
+        if (SameField(other.szName, data.szName)) return HDecoder();
         // Decoders reached through an IP server have no address of their own.
-        if (data.szAddress[0] != 0 && IsEqualField(other.szAddress, data.szAddress) && other.wPort == data.wPort)
+        if (data.szAddress[0] != 0 && SameField(other.szAddress, data.szAddress) && other.wPort == data.wPort)
             return HDecoder();
     }
     if (insertRow) DecoderDataProcess::AddDecoder(data);
@@ -75,6 +387,37 @@ HDecoder CDecoderMgr::AddDecoder(tagDecoderData& data, bool insertRow)
     m_vsRHDecocers.push_back(handle);
     return handle;
 }
+
+bool CDecoderMgr::AddDecoderToDb(tagDecoderData& data)
+{
+    DecoderDataProcess::AddDecoder(data);
+    const char(&kinds)[COMMON_OUTPUT_KIND_COUNT][63] = g_struCommonTextTable.szOutputKind;
+    const struct {
+        int count;
+        int kind;
+        int firstNo;
+    } groups[] = {
+        {data.uVGAOutputNum, CDecOutput::enumTypeVGA, 1},
+        {data.uBNCOutputNum, CDecOutput::enumTypeBNC, 9},
+        {data.uHDMIOutputNum, CDecOutput::enumTypeHDMI, 25},
+        {data.uDVIOutputNum, CDecOutput::enumTypeDVI, 29},
+    };
+    for (const auto& group : groups) {
+        for (int i = 0; i < group.count; ++i) {
+            tagDecoderOutputData row;
+            char name[sizeof(kinds[0]) + 16];
+            std::snprintf(name, sizeof(name), "%s%02d", kinds[group.kind], i + 1);
+            CopyToField(row.szName, name);
+            row.uDecoderLsh = data.uLsh;
+            row.uOutputNo = group.firstNo + i;
+            row.uOutputType = group.kind;
+            DecoderOutputDataProcess::AddOutput(row);
+        }
+    }
+    return true;
+}
+
+// ---- Removing -----------------------------------------------------------------------------------------------------
 
 void CDecoderMgr::RemoveDecoder(int key, bool deleteFromDb)
 {
@@ -88,9 +431,13 @@ void CDecoderMgr::RemoveDecoder(int key, bool deleteFromDb)
 
 void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
-    if (index < 0 || static_cast<size_t>(index) >= m_vsRHDecocers.size()) return;
-    CRelinkableHandle<CDecoder> handle = m_vsRHDecocers[static_cast<size_t>(index)];
+    CRelinkableHandle<CDecoder> handle;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_lock);
+        if (index < 0 || static_cast<size_t>(index) >= m_vsRHDecocers.size()) return;
+        handle = m_vsRHDecocers[static_cast<size_t>(index)];
+    }
+    if (handle.Empty()) return;
     const int key = handle->GetDecoderID();
     if (deleteFromDb) {
         if (handle->GetDeviceKind() == 1)
@@ -100,22 +447,29 @@ void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
     }
 
     // Observers may call back into the manager.
-    lock.unlock();
     handle->Notify(CObservableDecoder::enumEventRemoved);
-    lock.lock();
-    if (handle.Empty()) return;
 
-    // Every copy is empty before the decoder goes.
-    CDecoder* pDecoder = handle.GetPtr();
-    for (auto it = m_vsRHDecocers.begin(); it != m_vsRHDecocers.end(); ++it) {
-        if (*it == handle) {
-            m_vsRHDecocers.erase(it);
-            break;
-        }
+    {
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        auto it = m_vsRHDecocers.begin();
+        while (it != m_vsRHDecocers.end() && *it != handle)
+            ++it;
+        // An observer removed it already.
+        if (it == m_vsRHDecocers.end()) return;
+        m_vsRHDecocers.erase(it);
     }
+    if (handle.Empty()) return;
+    // Every copy is empty before the decoder goes; the link's observers are told without the lock.
+    CDecoder* pDecoder = handle.GetPtr();
     handle.Relink(nullptr, false);
-    lock.unlock();
     delete pDecoder;
+}
+
+bool CDecoderMgr::DeleteDecoderFromDb(int key)
+{
+    DecoderDataProcess::DeleteDecoder(key);
+    DecoderOutputDataProcess::DeleteOutputsOfDecoder(key);
+    return true;
 }
 
 bool CDecoderMgr::IsDuplicate(int ownKey, const std::function<bool(const tagDecoderData&)>& predicate) const
@@ -127,6 +481,133 @@ bool CDecoderMgr::IsDuplicate(int ownKey, const std::function<bool(const tagDeco
         if (predicate(other)) return true;
     }
     return false;
+}
+
+// ---- Logins -------------------------------------------------------------------------------------------------------
+
+void CDecoderMgr::LoginAllDecoders(bool start)
+{
+    if (!start) return;
+    const int count = GetDecoderCount();
+    for (int i = 0; i < count; ++i) {
+        HDecoder decoder;
+        GetDecoderAt(decoder, i);
+        if (decoder.Empty()) continue;
+        try {
+            const bool loggedIn = decoder->IsLogin() || decoder->Login();
+            if (loggedIn && decoder->GetDecoderData().uGuardState != 0 && !decoder->HasAlarmChan())
+                decoder->SetupAlarmChan(true, false);
+        } catch (const std::exception& e) {
+            // One entry that cannot log in (a stored login type of no meaning, an entry removed
+            // meanwhile) keeps the others from nothing.
+            qDebug("[Vistrel][DecoderMgr]LoginAllDecoders: entry %d skipped: %s", i, e.what());
+        }
+    }
+}
+
+bool CDecoderMgr::LoginAll()
+{
+    bool result = true;
+    for (HDecoder& decoder : Snapshot())
+        if (!decoder.Empty()) result = decoder->Login();
+    return result;
+}
+
+void CDecoderMgr::LogoutAll()
+{
+    for (HDecoder& decoder : Snapshot())
+        if (!decoder.Empty()) decoder->Logout();
+}
+
+// ---- Screen servers and controllers -------------------------------------------------------------------------------
+
+bool CDecoderMgr::ConfigScreenServer(int screenServerKey, int ctrlIndex)
+{
+    // Decoders and screen servers number their keys apart: the server is the entry of kind 1.
+    HDecoder entry = FindFirst([screenServerKey](const CDecoder& decoder) {
+        return decoder.GetDeviceKind() == 1 && decoder.GetDecoderID() == screenServerKey;
+    });
+    if (entry.Empty()) return false;
+    CScreenServer* pServer = dynamic_cast<CScreenServer*>(entry.GetPtr());
+    return pServer && pServer->RemoveScreenCtrl(ctrlIndex);
+}
+
+CHandle<CScreenCtrl> CDecoderMgr::FindScreenCtrlByID(int ctrlKey) const
+{
+    for (HDecoder& entry : Snapshot()) {
+        if (entry.Empty() || entry->GetDeviceKind() != 1) continue;
+        CScreenServer* pServer = dynamic_cast<CScreenServer*>(entry.GetPtr());
+        if (!pServer) continue;
+        pServer->CheckLogin();
+        CHandle<CScreenCtrl> controller = pServer->FindScreenCtrlByID(ctrlKey);
+        if (!controller.Empty()) return controller;
+    }
+    return CHandle<CScreenCtrl>();
+}
+
+// ---- Rows of output regions and streams on the wall ---------------------------------------------------------------
+
+void CDecoderMgr::GetOutputRegions(int outputKey, std::vector<tagDecoderOutputRegionData>& regions) const
+{
+    DecoderOutputRegionDataProcess::GetRegions(regions, outputKey);
+}
+
+void CDecoderMgr::SetOutputRegion(int outputKey, int regionNo, const std::string& regionText, int usage)
+{
+    tagDecoderOutputRegionData region;
+    region.uDecoderOutputLsh = outputKey;
+    CopyToField(region.szRegionIndex, regionText);
+    region.uUsage = usage;
+    if (regionNo != ALL_REGIONS) {
+        region.uRegionNo = regionNo;
+        DecoderOutputRegionDataProcess::AddRegion(region);
+        return;
+    }
+    for (int i = 0; i < REGION_COUNT; ++i) {
+        region.uRegionNo = i;
+        DecoderOutputRegionDataProcess::AddRegion(region);
+    }
+}
+
+void CDecoderMgr::DeleteOutputRegion(int outputKey, int regionNo)
+{
+    if (regionNo != ALL_REGIONS) {
+        DecoderOutputRegionDataProcess::DeleteRegion(outputKey, regionNo);
+        return;
+    }
+    for (int i = 0; i < REGION_COUNT; ++i)
+        DecoderOutputRegionDataProcess::DeleteRegion(outputKey, i);
+}
+
+void CDecoderMgr::UpdateOutputRegion(const std::string& regionText, int usage, int outputKey, int regionNo)
+{
+    DecoderOutputRegionDataProcess::UpdateRegion(regionText, usage, outputKey, regionNo);
+}
+
+void CDecoderMgr::DeleteAllOutputRegions()
+{
+    DecoderOutputRegionDataProcess::DeleteAllRegions();
+}
+
+void CDecoderMgr::GetStreamsOnWall(int outputKey, int regionNo, std::vector<tagStreamOnWall>& streams) const
+{
+    StreamOnWallDataProcess::GetStreamsOnWall(streams, outputKey, regionNo);
+}
+
+void CDecoderMgr::AddStreamOnWall(int outputKey, int regionNo, int groupKey, int streamKey, bool enabled)
+{
+    tagStreamOnWall stream;
+    stream.uDecoderOutputLsh = outputKey;
+    stream.uRegionNo = regionNo;
+    stream.uGroupLsh = groupKey;
+    stream.uStreamLsh = streamKey;
+    stream.bStreamEnable = enabled;
+    StreamOnWallDataProcess::AddStreamOnWall(stream);
+}
+
+void CDecoderMgr::DeleteStreamOnWall(int outputKey, int regionNo)
+{
+    StreamOnWallDataProcess::DeleteStreamsOnWall(outputKey, regionNo);
 }
 
 }  // namespace Korvane

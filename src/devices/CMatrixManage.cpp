@@ -1,6 +1,7 @@
 #include "devices/CMatrixManage.h"
 
 #include "Functional.h"
+#include "devices/DECRCCDecoderFactory.h"
 
 #include <cassert>
 #include <cstring>
@@ -36,11 +37,11 @@ CMatrixManage::~CMatrixManage()
 bool CMatrixManage::LoadAll()
 {
     std::vector<Korvane::CRelinkableHandle<CMatrixDev>> vecOld;
+    std::vector<_tagMatrix> vecRows;
     {
         std::unique_lock<std::shared_mutex> lock(m_lock);
         if (m_bLoaded) return true;
         // Everything is read and built first, so that a failure leaves the list as it was.
-        std::vector<_tagMatrix> vecRows;
         MatrixDataProcess::GetMatricesOfDomain(vecRows, LOCAL_DOMAIN);
         std::vector<Korvane::CRelinkableHandle<CMatrixDev>> vecNew;
         try {
@@ -60,6 +61,11 @@ bool CMatrixManage::LoadAll()
     // Matrices added before the load are not dropped silently: their handles are emptied and
     // the objects deleted.
     ReleaseEntries(vecOld, false);
+    // Each matrix's decode-resource object; one left from an earlier load would keep the old record.
+    for (const _tagMatrix& struRow : vecRows) {
+        DECRCCDecoderMgr::GetInstance()->RemoveMatrixByKey(struRow.uLsh);
+        DECRCCDecoderFactory::GetInstance()->CreateMatrix(MakeDecRcMatrixData(struRow));
+    }
     return true;
 }
 

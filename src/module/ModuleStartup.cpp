@@ -2,6 +2,11 @@
 
 #include "ClientConfigMgr.h"
 #include "db/Databases.h"
+#include "devices/CDecoderMgr.h"
+#include "devices/CMatrixManage.h"
+#include "devices/CScreenBackGroundMgr.h"
+#include "devices/DECRCCDecoderMgr.h"
+#include "tvwall/CMonitorInfoMgr.h"
 
 #include <Brontel.h>
 
@@ -10,8 +15,17 @@
 #include <QTextCodec>
 
 namespace {
+
 QStringList g_steps;
+
+// The wall's answer to the decode-resource layer: a channel joined to a window may be taken
+// back unless a monitor of the wall shows that output with at least that many windows.
+bool CanTakeBackChannel(int decoderKey, int outputNo, int windowNo)
+{
+    return decoderKey < 0 || !CMonitorInfoMgr::GetInstance()->IsOutputInUse(decoderKey, outputNo, windowNo);
 }
+
+}  // namespace
 
 void ModuleStartup::ApplyInitSteps()
 {
@@ -49,10 +63,16 @@ bool ModuleStartup::Run()
 
     // Matrices of domain 0, then decoders and screen servers, then wall screens.
     Step("Matrices");
+    CMatrixManage::GetInstance()->LoadAll();
     Step("Decoders");
+    DECRCCDecoderMgr::GetInstance()->SetCallBack(&CanTakeBackChannel);
+    Korvane::CDecoderMgr::GetInstance()->Init();
     Step("WallScreens");
+    CScreenBackGroundMgr::GetInstance()->Load();
+    // The item-model registry of the TV wall is created here.
     Step("ModelRegistry");
     Step("MatrixLogins");
+    CMatrixManage::GetInstance()->LoginAll();
     return true;
 }
 
@@ -60,8 +80,11 @@ bool ModuleStartup::Release()
 {
     g_steps.clear();
     Step("Decoders");
+    Korvane::CDecoderMgr::GetInstance()->Release();
     Step("WallScreens");
+    CScreenBackGroundMgr::GetInstance()->Clear();
     Step("Matrices");
+    CMatrixManage::GetInstance()->Clear();
     Step("DeviceSdk");
     BRONTEL_Cleanup();
     return true;

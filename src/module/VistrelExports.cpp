@@ -11,12 +11,14 @@
 #include "ModuleTranslator.h"
 
 #include "CSingleton.h"
+#include "devices/CDecoderMgr.h"
 #include "management/CDeviceManageDlg.h"
 #include "management/CScreenMgrFrame.h"
 #include "tvwall/DisplayMainFrame.h"
 
 #include <vistrel/Vistrel.h>
 
+using Korvane::CDecoderMgr;
 using Korvane::CSingleton;
 
 VISTREL_EXPORT void VISTREL_Init()
@@ -181,41 +183,71 @@ VISTREL_EXPORT void VISTREL_SetGetSystemParamDataCallBack(GetSystemParamDataCall
     CSingleton<HostSystemParamCallback>::GetInstance()->SetGetSystemParamData(callback);
 }
 
-// Decoders: until the device layer loads them the module knows none.
+// Decoders: thin shells over the decoder manager; they answer at any time after loading.
+
+namespace {
+
+// Copies the decoder's whole record; false for an empty handle, the record left as it was.
+bool CopyDecoderRecord(const HDecoder& decoder, Korvane::tagDecoderData* record)
+{
+    if (decoder.Empty() || !record) return false;
+    *record = decoder->GetDecoderData();
+    return true;
+}
+
+}  // namespace
 
 VISTREL_EXPORT bool VISTREL_FindeDecoderBySN(const std::string& serial, Korvane::tagDecoderData* decoder)
 {
-    (void)serial;
-    (void)decoder;
-    return false;
+    return GuardedExport("VISTREL_FindeDecoderBySN", false, [&] {
+        return CopyDecoderRecord(CDecoderMgr::GetInstance()->FindDecoderBySN(serial), decoder);
+    });
 }
 
 VISTREL_EXPORT bool VISTREL_FindeDecoderByLsh(int key, Korvane::tagDecoderData* decoder)
 {
-    (void)key;
-    (void)decoder;
-    return false;
+    return GuardedExport("VISTREL_FindeDecoderByLsh", false,
+                         [&] { return CopyDecoderRecord(CDecoderMgr::GetInstance()->FindDecoderByID(key), decoder); });
 }
 
 VISTREL_EXPORT bool VISTREL_GetAllDecoders(std::vector<Korvane::tagDecoderData>& decoders)
 {
-    (void)decoders;
-    return true;
+    return GuardedExport("VISTREL_GetAllDecoders", false, [&] {
+        std::vector<HDecoder> handles;
+        CDecoderMgr::GetInstance()->GetAllDecoders(handles);
+        // Copied first, so that a failure leaves the caller's vector as it was.
+        std::vector<Korvane::tagDecoderData> records;
+        records.reserve(handles.size());
+        for (const HDecoder& handle : handles)
+            if (!handle.Empty()) records.push_back(handle->GetDecoderData());
+        decoders.insert(decoders.end(), records.begin(), records.end());
+        return true;
+    });
 }
 
 VISTREL_EXPORT bool VISTREL_SetGuardDecoder(const std::string& name, bool guard)
 {
-    (void)name;
-    (void)guard;
-    return false;
+    return GuardedExport("VISTREL_SetGuardDecoder", false, [&] {
+        HDecoder decoder = CDecoderMgr::GetInstance()->FindDecoderByName(name);
+        if (decoder.Empty()) return false;
+        // The record and row keep the choice also when the device refuses the channel.
+        return decoder->SetupAlarmChan(guard, true);
+    });
 }
 
 VISTREL_EXPORT bool VISTREL_StartDecoderPatrol()
 {
-    return true;
+    return GuardedExport("VISTREL_StartDecoderPatrol", false, [] {
+        CDecoderMgr::GetInstance()->LoginAllDecoders(true);
+        return true;
+    });
 }
 
 VISTREL_EXPORT bool VISTREL_StopDecoderPatrol()
 {
-    return true;
+    return GuardedExport("VISTREL_StopDecoderPatrol", false, [] {
+        // No patrol runs in the background: nothing to stop.
+        CDecoderMgr::GetInstance()->LoginAllDecoders(false);
+        return true;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/CDecoder.h"
 #include "widgets/CBaseFrame.h"
 
 #include <vistrel/DecoderData.h>
@@ -44,6 +45,15 @@ private Q_SLOTS:
     void OnRefreshFrame();
 
 private:
+    // The list index of the device with that key and kind, -1 when none.
+    static int FindDeviceIndex(int key, int deviceKind);
+    bool AddHostDecoder(Korvane::tagDecoderData& data, int* newKey);
+    bool ModifyHostDecoder(const Korvane::tagDecoderData& data);
+    // Adds the device's row to the decoder tree model.
+    void AddToDecoderTree(const HDecoder& decoder);
+    // Gives a decoder its decode-resource object from its current record.
+    void RegisterWithControlCentre(const HDecoder& decoder);
+
     int m_iCurScreenLsh;
     bool m_bTVWallRight;
     bool m_bSupportScreenCtrl;

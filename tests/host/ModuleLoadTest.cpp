@@ -1,4 +1,5 @@
 // Loads libVistrel.so at run time and drives it as a host does.
+#include "DemoWallData.h"
 #include "ModuleLoader.h"
 
 #include "widgets/CBaseFrame.h"
@@ -50,6 +51,9 @@ TEST_F(ModuleLoadTest, ReleaseAndNotificationsBeforeAnyFactory)
 
 TEST_F(ModuleLoadTest, FirstFactoryBuildsAllThreeFramesInOrder)
 {
+    // The start-up reads the device tables: empty ones here.
+    DemoWallData data(false);
+    ASSERT_TRUE(data.IsValid());
     BrontelControl_Reset();
     m_module.Init();
     QWidget* screens = m_module.CreateScreens();

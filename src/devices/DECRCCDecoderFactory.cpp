@@ -1,0 +1,54 @@
+#include "devices/DECRCCDecoderFactory.h"
+
+#include "devices/CDECRCDecoder_CardServer.h"
+#include "devices/DECRCCDecoderMgr.h"
+#include "devices/DECRCCDecoder_HostOltan_D.h"
+#include "devices/DECRCCDecoder_HostSela_D.h"
+#include "devices/DECRCCDecoder_HostTamo_HD.h"
+#include "devices/DECRCCDecoder_Matrix.h"
+#include "devices/DECRCCMatrix.h"
+
+#include <memory>
+
+DECRCCDecoderFactory* DECRCCDecoderFactory::GetInstance()
+{
+    static DECRCCDecoderFactory s_instance;
+    return &s_instance;
+}
+
+DECRCCDecoder* DECRCCDecoderFactory::CreateDecoder(const Korvane::tagDecoderData& data)
+{
+    std::unique_ptr<DECRCCDecoder> pDecoder;
+    switch (data.wSubSysType) {
+        case 29:
+            pDecoder.reset(new DECRCCDecoder_HostOltan_D(data));
+            break;
+        case 27:
+            pDecoder.reset(new DECRCCDecoder_HostSela_D(data));
+            break;
+        case 28:
+        case 701:
+            pDecoder.reset(new DECRCCDecoder_HostTamo_HD(data));
+            break;
+        case 201:
+            pDecoder.reset(new CDECRCDecoder_CardServer(data));
+            break;
+        case 102:
+        case 131:
+        case 132:
+        case 133:
+            pDecoder.reset(new DECRCCDecoder_Matrix(data));
+            break;
+        default:
+            return nullptr;
+    }
+    if (!DECRCCDecoderMgr::GetInstance()->AddDecoder(pDecoder.get())) return nullptr;
+    return pDecoder.release();
+}
+
+DECRCCMatrix* DECRCCDecoderFactory::CreateMatrix(const tagDecRcMatrixData& data)
+{
+    std::unique_ptr<DECRCCMatrix> pMatrix(new DECRCCMatrix(data));
+    if (!DECRCCDecoderMgr::GetInstance()->AddMatrix(pMatrix.get())) return nullptr;
+    return pMatrix.release();
+}

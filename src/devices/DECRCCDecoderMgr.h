@@ -1,0 +1,52 @@
+// The decode-resource objects of the wall's decoders and matrices, at most one per key, and the resource
+// callback that says whether a channel joined to a window may be taken back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+
+class DECRCCDecoder;
+class DECRCCMatrix;
+
+class DECRCCDecoderMgr {
+public:
+    // (decoder key, output number, window number) -> the channel joined there may be taken back.
+    typedef std::function<bool(int, int, int)> ResourceCallBack;
+
+    // Created on first use, on the GUI thread; lives as long as the process.
+    static DECRCCDecoderMgr* GetInstance();
+
+    DECRCCDecoderMgr(const DECRCCDecoderMgr&) = delete;
+    DECRCCDecoderMgr& operator=(const DECRCCDecoderMgr&) = delete;
+
+    // An empty callback brings the default back, which answers true.
+    void SetCallBack(const ResourceCallBack& fnCallBack);
+    bool CheckCallBack(int decoderKey, int outputNo, int windowNo) const;
+
+    // Takes ownership; false for null and for a key that is listed.
+    bool AddDecoder(DECRCCDecoder* pDecoder);
+    bool FindDecoder(int key, DECRCCDecoder*& pDecoder) const;
+    // The board of that matrix in that slot.
+    bool FindDecoderBySlot(int matrixKey, int slotNo, DECRCCDecoder*& pDecoder) const;
+    // Takes the object's records off every matrix first, then deletes it; false when none.
+    bool RemoveDecoderByKey(int key);
+
+    bool AddMatrix(DECRCCMatrix* pMatrix);
+    bool FindMatrix(int key, DECRCCMatrix*& pMatrix) const;
+    bool RemoveMatrixByKey(int key);
+
+    // Stores the board's first channel and channel count when they differ.
+    void UpdateDecChanInfo(int matrixKey, int slotNo, uint8_t startChan, uint8_t chanNum);
+
+    // Deletes every object.
+    void RemoveAll();
+
+private:
+    DECRCCDecoderMgr() = default;
+    ~DECRCCDecoderMgr();
+
+    ResourceCallBack m_fnCallBack;
+    std::list<DECRCCDecoder*> m_lstDecoder;
+    std::list<DECRCCMatrix*> m_lstMatrix;
+};
