@@ -108,6 +108,8 @@ void CScreenServer::FillDecoderRecordFromServer()
     m_struDecoderData.wPort = m_struServerData.wPort;
     m_struDecoderData.uLoginType = m_struServerData.uLoginType;
     m_struDecoderData.uDeviceKind = SCREEN_SERVER_KIND;
+    // The serial text of every screen server, loaded or added.
+    CopyToField(m_struDecoderData.szIdentifier, "Screen Server");
     m_iUserID = -1;
 }
 

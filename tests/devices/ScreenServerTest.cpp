@@ -171,6 +171,7 @@ TEST_F(ScreenServerTest, ARestartTakesTheStoredControllersAndKeepsTheirPlacement
     EXPECT_STREQ(server.GetDecoderData().szName, "screens-north");
     EXPECT_STREQ(server.GetDecoderData().szUserPwd, Password());
     EXPECT_EQ(server.GetDeviceKind(), 1);
+    EXPECT_STREQ(server.GetDecoderData().szIdentifier, "Screen Server");
     ASSERT_EQ(CtrlNumbers(server), (std::vector<int>{0, 3}));
     const tagScreenCtrlData& stored = server.GetScreenCtrlAt(0)->GetScreenCtrlData();
     EXPECT_EQ(stored.uLsh, key0);
