@@ -713,13 +713,13 @@ CBigScreenMgr_Decoder* CDecoder::GetBigScreenMgr() const
 bool CDecoder::ModifyLoginData(const std::string& name, const std::string& address, unsigned short port,
                                const std::string& user, const std::string& password, int loginType, bool save)
 {
-    Vekt_Guard guard(&m_mutex);
     if (name.empty() || address.empty() || user.empty() || password.empty()) return false;
-    const bool duplicate =
-        CDecoderMgr::GetInstance()->IsDuplicate(m_struDecoderData.uLsh, [&](const tagDecoderData& other) {
-            return IsEqualField(other.szName, name) || (IsEqualField(other.szAddress, address) && other.wPort == port);
-        });
+    // Before the mutex: the manager's lock comes first, and the others' records take their mutexes.
+    const bool duplicate = CDecoderMgr::GetInstance()->IsDuplicate(GetDecoderID(), [&](const tagDecoderData& other) {
+        return IsEqualField(other.szName, name) || (IsEqualField(other.szAddress, address) && other.wPort == port);
+    });
     if (duplicate) return false;
+    Vekt_Guard guard(&m_mutex);
     CopyToField(m_struDecoderData.szName, name);
     CopyToField(m_struDecoderData.szAddress, address);
     CopyToField(m_struDecoderData.szUserName, user);
@@ -747,15 +747,13 @@ bool CDecoder::UpdateLoginInfo(const std::string& name, unsigned short port, con
                                const std::string& password, const std::string& ipServerAddr,
                                const std::string& deviceId)
 {
-    Vekt_Guard guard(&m_mutex);
     if (name.empty() || user.empty() || password.empty() || ipServerAddr.empty()) return false;
     // An empty device id matches no serial: decoders never logged in all have an empty one.
-    const bool duplicate =
-        CDecoderMgr::GetInstance()->IsDuplicate(m_struDecoderData.uLsh, [&](const tagDecoderData& other) {
-            return IsEqualField(other.szName, name) ||
-                   (!deviceId.empty() && IsEqualField(other.szIdentifier, deviceId));
-        });
+    const bool duplicate = CDecoderMgr::GetInstance()->IsDuplicate(GetDecoderID(), [&](const tagDecoderData& other) {
+        return IsEqualField(other.szName, name) || (!deviceId.empty() && IsEqualField(other.szIdentifier, deviceId));
+    });
     if (duplicate) return false;
+    Vekt_Guard guard(&m_mutex);
     if (!deviceId.empty() && !IsEqualField(m_struDecoderData.szIdentifier, deviceId)) {
         ClearDecChannels();
         ClearOutputs(true);

@@ -4,6 +4,10 @@
 #include "devices/CDecoderMgr.h"
 #include "patterns/CHandleException.h"
 
+#include <QDebug>
+
+#include <exception>
+
 namespace Korvane {
 
 namespace {
@@ -56,6 +60,9 @@ void CDecoderGuard::CheckDecoder(int iDecoderIndex)
         if (!decoder.Empty() && !decoder->IsLogin()) decoder->Login();
     } catch (const CHandleException&) {
         // The decoder was removed meanwhile.
+    } catch (const std::exception& e) {
+        // A stored login type of no meaning; it must not end the thread.
+        qDebug("[Vistrel][CDecoderGuard]decoder %d skipped: %s", iDecoderIndex, e.what());
     }
 }
 

@@ -32,7 +32,8 @@ private:
 
     // Checks one decoder, then sets the task's done flag and frees the task.
     void RunTask(tagGuardTask* pTask);
-    // Logs the decoder at that index in when it is not; a handle emptied meanwhile ends the check.
+    // Logs the decoder at that index in when it is not; a handle emptied meanwhile or a login that
+    // throws ends the check.
     void CheckDecoder(int iDecoderIndex);
     bool AllDone() const;
     // One pass; false when the semaphore was posted or failed.

@@ -474,7 +474,8 @@ bool CDecoderMgr::DeleteDecoderFromDb(int key)
 
 bool CDecoderMgr::IsDuplicate(int ownKey, const std::function<bool(const tagDecoderData&)>& predicate) const
 {
-    for (const auto& handle : m_vsRHDecocers) {
+    // A copy: the list may change on another thread while the records are read.
+    for (const HDecoder& handle : Snapshot()) {
         if (handle.Empty()) continue;
         const tagDecoderData other = handle->GetDecoderData();
         if (other.uLsh == ownKey) continue;

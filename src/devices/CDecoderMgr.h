@@ -100,7 +100,7 @@ public:
     bool DeleteDecoderFromDb(int key);
 
     // True when an entry other than the one with the own key satisfies the predicate.
-    // Takes no lock: the decoders call it with their own mutex held.
+    // Takes the shared lock for a copy of the list: callers hold no decoder's mutex.
     bool IsDuplicate(int ownKey, const std::function<bool(const tagDecoderData&)>& predicate) const;
 
     // ---- Logins ----

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -588,6 +589,51 @@ TEST_F(DecoderMgrTest, TheGuardLogsDecodersInOnItsThreadUntilStopped)
     guard.Stop();
     worker.join();
     EXPECT_FALSE(guard.IsRunning());
+}
+
+TEST_F(DecoderMgrTest, TheGuardGoesOnPastADecoderWhoseLoginThrows)
+{
+    // An exception out of the thread body would end the process.
+    AddDevice(Device("198.51.100.2"));
+    tagDecoderData broken = Record("broken", "198.51.100.1");
+    broken.uLoginType = 7;
+    Add(broken);
+    HDecoder reachable = Add(Record("reachable", "198.51.100.2"));
+
+    CDecoderGuard guard;
+    std::thread worker([&guard] { guard.Run(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((!guard.IsRunning() || !reachable->IsLogin()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(reachable->IsLogin());
+    guard.Stop();
+    worker.join();
+}
+
+TEST_F(DecoderMgrTest, ADuplicateCheckIsSafeWhileAnotherThreadAddsDecoders)
+{
+    // Changing login data reads every listed record; the list may grow meanwhile.
+    tagDecoderData own = Record("outside", "198.51.100.200");
+    own.uLsh = 1;
+    CDecoder outside(own);
+    std::atomic<bool> done(false);
+    std::thread adder([&done] {
+        for (int i = 0; i < 600; ++i) {
+            tagDecoderData record =
+                Record("grown" + std::to_string(i), "198.51.100.1", static_cast<uint16_t>(9000 + i));
+            record.uLsh = 1000 + i;
+            Manager()->AddDecoder(record, false);
+        }
+        done = true;
+    });
+    int refused = 0;
+    do {
+        if (!outside.ModifyDecoderInfo("outside", "198.51.100.200", 8000, "admin", kPassword, false)) ++refused;
+    } while (!done);
+    adder.join();
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(Manager()->GetDecoderCount(), 600);
+    EXPECT_FALSE(outside.ModifyDecoderInfo("grown7", "198.51.100.200", 8000, "admin", kPassword, false));
 }
 
 TEST_F(DecoderMgrTest, ScreenServersLoadAddAndLeadToTheirControllers)
