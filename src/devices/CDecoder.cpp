@@ -28,13 +28,6 @@ namespace {
 const char* const UNKNOWN_LOGIN_TYPE_TEXT = "未知的登录类型";
 const unsigned short IP_SERVER_PORT = 7071;
 
-// The text of a fixed field, also when it lacks its terminator.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 template <size_t N>
 bool FitsField(const char (&field)[N])
 {

@@ -29,13 +29,6 @@ namespace {
 const char* const SCREEN_SERVER_IDENTIFIER = "Screen Server";
 const unsigned short IP_SERVER_PORT = 7071;
 
-// The text of a fixed field, also when it lacks its terminator.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 // The first N - 1 characters of both texts agree.
 template <size_t N>
 bool SameField(const char (&field)[N], const char (&other)[N])

@@ -22,12 +22,6 @@ const unsigned int CMD_SET_SERIAL_CFG = 1043;
 const unsigned int CMD_GET_SERVER_PORTS = 1614;
 const int SCREEN_SERVER_KIND = 1;
 
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 int CtrlChannel(int ctrlNo)
 {
     return static_cast<int>(static_cast<uint32_t>(ctrlNo) << 16);
@@ -77,10 +71,10 @@ CScreenServer::CScreenServer(const tagDecoderData& data)
     m_struDecoderData.uDeviceKind = SCREEN_SERVER_KIND;
     m_iUserID = -1;
     m_struServerData.uLsh = data.uLsh;
-    CopyToField(m_struServerData.szName, Text(data.szName));
-    CopyToField(m_struServerData.szAddress, Text(data.szAddress));
-    CopyToField(m_struServerData.szUserName, Text(data.szUserName));
-    CopyToField(m_struServerData.szUserPwd, Text(data.szUserPwd));
+    CopyToField(m_struServerData.szName, FieldText(data.szName));
+    CopyToField(m_struServerData.szAddress, FieldText(data.szAddress));
+    CopyToField(m_struServerData.szUserName, FieldText(data.szUserName));
+    CopyToField(m_struServerData.szUserPwd, FieldText(data.szUserPwd));
     m_struServerData.wPort = data.wPort;
     m_struServerData.uLoginType = data.uLoginType;
 }
@@ -101,10 +95,10 @@ void CScreenServer::FillDecoderRecordFromServer()
 {
     Vekt_Guard guard(&m_mutex);
     m_struDecoderData.uLsh = m_struServerData.uLsh;
-    CopyToField(m_struDecoderData.szName, Text(m_struServerData.szName));
-    CopyToField(m_struDecoderData.szAddress, Text(m_struServerData.szAddress));
-    CopyToField(m_struDecoderData.szUserName, Text(m_struServerData.szUserName));
-    CopyToField(m_struDecoderData.szUserPwd, Text(m_struServerData.szUserPwd));
+    CopyToField(m_struDecoderData.szName, FieldText(m_struServerData.szName));
+    CopyToField(m_struDecoderData.szAddress, FieldText(m_struServerData.szAddress));
+    CopyToField(m_struDecoderData.szUserName, FieldText(m_struServerData.szUserName));
+    CopyToField(m_struDecoderData.szUserPwd, FieldText(m_struServerData.szUserPwd));
     m_struDecoderData.wPort = m_struServerData.wPort;
     m_struDecoderData.uLoginType = m_struServerData.uLoginType;
     m_struDecoderData.uDeviceKind = SCREEN_SERVER_KIND;
@@ -173,7 +167,7 @@ CHandle<CScreenCtrl> CScreenServer::FindScreenCtrlByName(const std::string& name
     for (const auto& handle : m_vsRHScreenCtrl) {
         const tagScreenCtrlData& data = handle->GetScreenCtrlData();
         if (excludedCtrlNo >= 0 && data.uCtrlNo == excludedCtrlNo) continue;
-        if (Text(data.szName) == name) return handle;
+        if (FieldText(data.szName) == name) return handle;
     }
     return CHandle<CScreenCtrl>();
 }
@@ -201,9 +195,9 @@ bool CScreenServer::OpenDeviceLogin()
 {
     BRONTEL_DEVICE_INFO info;
     std::memset(&info, 0, sizeof(info));
-    const std::string address = Text(m_struServerData.szAddress);
-    const std::string user = Text(m_struServerData.szUserName);
-    const std::string password = Text(m_struServerData.szUserPwd);
+    const std::string address = FieldText(m_struServerData.szAddress);
+    const std::string user = FieldText(m_struServerData.szUserName);
+    const std::string password = FieldText(m_struServerData.szUserPwd);
     const int loginId =
         BRONTEL_Login_V30(address.c_str(), m_struServerData.wPort, user.c_str(), password.c_str(), &info);
     if (loginId < 0) return false;

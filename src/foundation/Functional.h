@@ -31,6 +31,13 @@ void CopyToField(char (&field)[N], const std::string& str)
     CopyToField(field, str.c_str());
 }
 
+// The text of a fixed field, also when it lacks its terminator.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
 // True when the field and the text agree in their first N - 1 characters
 // (a terminator in both ends the comparison early).
 template <size_t N>

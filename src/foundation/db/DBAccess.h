@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CError.h"
+#include "Functional.h"
 #include "KorvaneExport.h"
 #include "db/CSQLite3Value.h"
 #include "db/CSQlite3Error.h"
@@ -25,12 +26,8 @@ KORVANE_API void DBQuery(CSQLite3Conn* conn, const std::string& sql, const CSQLi
 KORVANE_API int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite3Params& params,
                              const std::string& maxKeySql);
 
-// The text of a fixed character field, which may lack its terminator.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
+// FieldText: see Functional.h.
+using ::FieldText;
 
 // Runs an accessor's body; a SQLite failure leaves it as CError code 3 with the SQLite result code.
 template <typename Body>
