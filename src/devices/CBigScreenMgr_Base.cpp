@@ -129,3 +129,35 @@ bool CBigScreenMgr_Base::UpdateDeviceBigScreen(const tagDeviceBigScreenInfo& big
     *it = bigScreen;
     return true;
 }
+
+CBigScreenMgr_Base::JoinVerdict CBigScreenMgr_Base::JudgeJoin(const tagBRONTEL_BIGSCREENCFG& struJoin,
+                                                              uint8_t byInvalidMainSource)
+{
+    if (struJoin.byUseFlag == 0 || struJoin.byUseFlag == 0xFF) return enumJoinSkip;
+    if (struJoin.byRows == 0 || struJoin.byRows == 0xFF || struJoin.byColumns == 0 || struJoin.byColumns == 0xFF ||
+        struJoin.byMainSource == byInvalidMainSource) {
+        return enumJoinClear;
+    }
+    return enumJoinKeep;
+}
+
+void CBigScreenMgr_Base::LoadStoredBigScreens(int32_t iMatrixLsh, int32_t iDecLsh)
+{
+    std::vector<tagBigScreenInfo> rows;
+    BigScreenInfoDataProcess::GetBigScreens(iMatrixLsh, iDecLsh, rows);
+    std::vector<tagBigScreenInfo> stored;
+    stored.reserve(rows.size());
+    for (const tagBigScreenInfo& row : rows)
+        if (FindStored(stored, row.uBigScreenID) == stored.end()) stored.push_back(row);
+    Vekt_Guard guard(&m_mutex);
+    m_vcBigScreens.swap(stored);
+}
+
+void CBigScreenMgr_Base::MarkStoredBigScreens()
+{
+    Vekt_Guard guard(&m_mutex);
+    for (const tagBigScreenInfo& struStored : m_vcBigScreens) {
+        const auto it = FindDevice(m_vcDeviceBigScreens, struStored.uBigScreenID);
+        if (it != m_vcDeviceBigScreens.end()) it->bState = true;
+    }
+}

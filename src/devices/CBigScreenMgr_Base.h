@@ -4,6 +4,7 @@
 
 #include "module/data/BigScreenInfoDataProcess.h"
 
+#include <Brontel.h>
 #include <Vekt.h>
 
 #include <cstdint>
@@ -51,6 +52,17 @@ public:
     bool UpdateDeviceBigScreen(const tagDeviceBigScreenInfo& bigScreen);
 
 protected:
+    // What a refresh does with one join block read from the device.
+    enum JoinVerdict { enumJoinSkip, enumJoinClear, enumJoinKeep };
+    // Not joined (use flag 0 or 0xFF): skipped. Rows or columns 0 or 0xFF, or a main source (byte 7)
+    // equal to the device kind's invalid value: cleared on the device. Otherwise kept.
+    static JoinVerdict JudgeJoin(const tagBRONTEL_BIGSCREENCFG& struJoin, uint8_t byInvalidMainSource);
+    // The stored list becomes the rows of that owner; a row whose uBigScreenID came before is left out,
+    // so that every key names one stored big screen.
+    void LoadStoredBigScreens(int32_t iMatrixLsh, int32_t iDecLsh);
+    // Device big screens with a stored counterpart get state 1; the others keep theirs.
+    void MarkStoredBigScreens();
+
     int m_iDeviceKey;
     std::vector<tagBigScreenInfo> m_vcBigScreens;
     std::vector<tagDeviceBigScreenInfo> m_vcDeviceBigScreens;

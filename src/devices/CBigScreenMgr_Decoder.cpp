@@ -8,26 +8,20 @@
 
 #include <cstring>
 
-CBigScreenMgr_Decoder::CBigScreenMgr_Decoder() : m_iDecoderKey(0) {}
+CBigScreenMgr_Decoder::CBigScreenMgr_Decoder() = default;
 
 CBigScreenMgr_Decoder::~CBigScreenMgr_Decoder() = default;
 
 bool CBigScreenMgr_Decoder::Init(int decoderKey)
 {
-    m_iDecoderKey = decoderKey;
+    Vekt_Guard guard(&m_mutex);
+    m_iDeviceKey = decoderKey;
     return LoadBigScreens();
 }
 
 bool CBigScreenMgr_Decoder::LoadBigScreens()
 {
-    std::vector<tagBigScreenInfo> rows;
-    BigScreenInfoDataProcess::GetBigScreens(0, m_iDecoderKey, rows);
-    std::vector<tagBigScreenInfo> stored;
-    GetBigScreens(stored);
-    for (const auto& bigScreen : stored)
-        RemoveBigScreen(bigScreen.uBigScreenID);
-    for (const auto& bigScreen : rows)
-        AddBigScreen(bigScreen);
+    LoadStoredBigScreens(0, m_iDeviceKey);
     return true;
 }
 
@@ -36,7 +30,7 @@ bool CBigScreenMgr_Decoder::RefreshFromDevice()
     Vekt_Guard guard(&m_mutex);
     m_vcDeviceBigScreens.clear();
 
-    Korvane::CHandle<Korvane::CDecoder> decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDecoderKey);
+    Korvane::CHandle<Korvane::CDecoder> decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDeviceKey);
     if (decoder.Empty()) return false;
     const Korvane::tagDecoderData record = decoder->GetDecoderData();
     if (record.wSubSysType != 701 || !decoder->IsLogin()) return false;
@@ -46,17 +40,17 @@ bool CBigScreenMgr_Decoder::RefreshFromDevice()
         tagBRONTEL_BIGSCREENCFG struJoin;
         std::memset(&struJoin, 0, sizeof(struJoin));
         struJoin.dwSize = sizeof(struJoin);
-        if (!pCtrl->GetJoinScreenInfo(m_iDecoderKey, i, &struJoin)) continue;
-        if (struJoin.byUseFlag == 0 || struJoin.byUseFlag == 0xFF) continue;
-        if (struJoin.byRows == 0 || struJoin.byRows == 0xFF || struJoin.byColumns == 0 || struJoin.byColumns == 0xFF ||
-            struJoin.byMainSource == 0) {
-            pCtrl->ClearJoinConfig_Decoder(m_iDecoderKey, i);
+        if (!pCtrl->GetJoinScreenInfo(m_iDeviceKey, i, &struJoin)) continue;
+        const JoinVerdict verdict = JudgeJoin(struJoin, 0);
+        if (verdict == enumJoinSkip) continue;
+        if (verdict == enumJoinClear) {
+            pCtrl->ClearJoinConfig_Decoder(m_iDeviceKey, i);
             continue;
         }
         tagDeviceBigScreenInfo struBigScreen;
         struBigScreen.bState = false;
         struBigScreen.uMatrixLsh = 0;
-        struBigScreen.uDecLsh = m_iDecoderKey;
+        struBigScreen.uDecLsh = m_iDeviceKey;
         struBigScreen.uScreenIndex = i;
         struBigScreen.uValue1 = struJoin.byMainSource;
         struBigScreen.uOutputNo = struJoin.struCells[0].byOutputNo;
@@ -69,11 +63,6 @@ bool CBigScreenMgr_Decoder::RefreshFromDevice()
 
 bool CBigScreenMgr_Decoder::UpdateBigScreenState()
 {
-    std::vector<tagBigScreenInfo> stored;
-    GetBigScreens(stored);
-    for (const auto& bigScreen : stored) {
-        tagDeviceBigScreenInfo joined;
-        if (GetDeviceBigScreen(bigScreen.uBigScreenID, joined)) SetDeviceBigScreenState(bigScreen.uBigScreenID, true);
-    }
+    MarkStoredBigScreens();
     return true;
 }

@@ -17,7 +17,4 @@ public:
     // Marks the device big screens that have a stored counterpart.
     bool UpdateBigScreenState() override;
     bool LoadBigScreens() override;
-
-private:
-    int m_iDecoderKey;
 };

@@ -20,22 +20,13 @@ bool CBigScreenMgr_Matrix::Init(int iDeviceKey)
 
 bool CBigScreenMgr_Matrix::LoadBigScreens()
 {
-    Vekt_Guard guard(&m_mutex);
-    std::vector<tagBigScreenInfo> vecRows;
-    BigScreenInfoDataProcess::GetBigScreens(m_iDeviceKey, 0, vecRows);
-    m_vcBigScreens.swap(vecRows);
+    LoadStoredBigScreens(m_iDeviceKey, 0);
     return true;
 }
 
 bool CBigScreenMgr_Matrix::UpdateBigScreenState()
 {
-    Vekt_Guard guard(&m_mutex);
-    for (const tagBigScreenInfo& struStored : m_vcBigScreens)
-        for (tagDeviceBigScreenInfo& struDevice : m_vcDeviceBigScreens)
-            if (struDevice.uScreenIndex == struStored.uBigScreenID) {
-                struDevice.bState = true;
-                break;
-            }
+    MarkStoredBigScreens();
     return true;
 }
 
@@ -54,9 +45,9 @@ bool CBigScreenMgr_Matrix::RefreshFromDevice()
         tagBRONTEL_BIGSCREENCFG struJoin;
         std::memset(&struJoin, 0, sizeof(struJoin));
         if (!ReadJoinInfo(matrix, i, struJoin)) continue;
-        if (struJoin.byUseFlag == 0 || struJoin.byUseFlag == 0xFF) continue;
-        if (struJoin.byRows == 0 || struJoin.byRows == 0xFF || struJoin.byColumns == 0 || struJoin.byColumns == 0xFF ||
-            struJoin.byMainSource == 0xFF) {
+        const JoinVerdict verdict = JudgeJoin(struJoin, 0xFF);
+        if (verdict == enumJoinSkip) continue;
+        if (verdict == enumJoinClear) {
             ClearJoin(matrix, i);
             continue;
         }

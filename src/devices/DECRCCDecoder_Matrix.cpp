@@ -30,7 +30,7 @@ bool DECRCCDecoder_Matrix::SetDecChanInfo(uint8_t startChan, uint8_t chanNum)
     const uint8_t boardChans = std::min<uint8_t>(chanNum, MATRIX_MAXDECSUBSYSTEMCHAN);
     if (!DECRCCDecoder::SetDecChanInfo(startChan, boardChans)) return false;
     DECRCCMatrix* pMatrix = nullptr;
-    if (DECRCCDecoderMgr::GetInstance()->FindMatrix(GetMatrixKey(), pMatrix))
+    if (DECRCCDecoderMgr::GetInstance()->FindMatrix(GetMatrixKey(), pMatrix) && pMatrix->GetMatrixDecoderRc())
         pMatrix->GetMatrixDecoderRc()->AddDecoderRc(m_pDecoderRc);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
 #include "devices/DECRCCDecoderMgr.h"
-#include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/IsDecoderOutputFree.h"
 
 #include <Brontel.h>
 
@@ -17,13 +17,6 @@
 namespace {
 
 QStringList g_steps;
-
-// The wall's answer to the decode-resource layer: a channel joined to a window may be taken
-// back unless a monitor of the wall shows that output with at least that many windows.
-bool CanTakeBackChannel(int decoderKey, int outputNo, int windowNo)
-{
-    return decoderKey < 0 || !CMonitorInfoMgr::GetInstance()->IsOutputInUse(decoderKey, outputNo, windowNo);
-}
 
 }  // namespace
 
@@ -65,7 +58,7 @@ bool ModuleStartup::Run()
     Step("Matrices");
     CMatrixManage::GetInstance()->LoadAll();
     Step("Decoders");
-    DECRCCDecoderMgr::GetInstance()->SetCallBack(&CanTakeBackChannel);
+    DECRCCDecoderMgr::GetInstance()->SetCallBack(&IsDecoderOutputFree);
     Korvane::CDecoderMgr::GetInstance()->Init();
     Step("WallScreens");
     CScreenBackGroundMgr::GetInstance()->Load();

@@ -45,7 +45,7 @@ int CBigScreenCtrl::LoginDecoder(int iDecoderKey)
     HDecoder hDecoder = CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
     if (hDecoder.Empty()) return -1;
     if (!hDecoder->IsLogin() && !hDecoder->Login()) {
-        qDebug("[Vistrel][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:LoginMatrix,lastError:%d",
+        qDebug("[Vistrel][BigScreenCtrl]GetJoinScreenInfo faild:LoginDecoder,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return -1;
     }

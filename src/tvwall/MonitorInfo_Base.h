@@ -73,7 +73,7 @@ public:
     bool GetSubWindowState(int iIndex, int& iUsage) const;
     // The name is cut to its first 64 bytes.
     bool SetName(const char* pszName);
-    // Copies at most 64 bytes and a terminator into the buffer; false when it has no room.
+    // Copies at most 64 bytes and a terminator, cut to fit the buffer; false without a buffer.
     bool GetName(char* pszName, size_t uSize) const;
     bool SetMonitorType(int iType);
     bool GetMonitorType(int& iType) const;

@@ -103,6 +103,21 @@ TEST_F(MatrixBigScreenTest, StoredBigScreensLoadWithTheMatrix)
     EXPECT_FALSE(BigScreens()->RefreshFromDevice());  // not logged in
 }
 
+TEST_F(MatrixBigScreenTest, ARepeatedStoredNumberNamesOneBigScreen)
+{
+    StoreBigScreen(m_record.uLsh, 0, 3);
+    ASSERT_TRUE(BigScreens()->LoadBigScreens());
+    std::vector<tagBigScreenInfo> stored;
+    BigScreens()->GetBigScreens(stored);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].uBigScreenID, 3);
+    EXPECT_EQ(stored[1].uBigScreenID, 1);
+    // Once removed, the number is gone.
+    EXPECT_TRUE(BigScreens()->RemoveBigScreen(3));
+    tagBigScreenInfo big;
+    EXPECT_FALSE(BigScreens()->GetBigScreen(3, big));
+}
+
 TEST_F(MatrixBigScreenTest, LoginRebuildsTheDeviceListAndClearsInvalidJoins)
 {
     CMatrixEventLog log(m_hMatrix);
