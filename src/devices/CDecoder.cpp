@@ -93,27 +93,23 @@ CDecoder::~CDecoder()
 
 // ---- Login state ------------------------------------------------------------------------------------------------
 
-int CDecoder::LoginToDevice(unsigned char* pDeviceInfo, bool& badAnswer)
+int CDecoder::LoginAddressOf(const tagDecoderData& data, std::string& address)
 {
-    badAnswer = false;
-    BRONTEL_DEVICE_INFO* pInfo = reinterpret_cast<BRONTEL_DEVICE_INFO*>(pDeviceInfo);
-    const std::string user = FieldText(m_struDecoderData.szUserName);
-    const std::string password = FieldText(m_struDecoderData.szUserPwd);
-    const unsigned short port = m_struDecoderData.wPort;
-
-    switch (m_struDecoderData.uLoginType) {
+    address.clear();
+    switch (data.uLoginType) {
         case 0:
-            m_strLoginAddress = FieldText(m_struDecoderData.szAddress);
-            break;
+            address = FieldText(data.szAddress);
+            return LOGIN_ADDRESS_OK;
         case 1: {
-            const std::vector<std::string> addresses = ResolveHostAddress(FieldText(m_struDecoderData.szAddress));
-            if (addresses.empty()) return -2;
-            m_strLoginAddress = addresses.front().substr(0, 64);
-            break;
+            const std::vector<std::string> addresses = ResolveHostAddress(FieldText(data.szAddress));
+            if (addresses.empty()) return LOGIN_ADDRESS_UNRESOLVED;
+            address = addresses.front().substr(0, 64);
+            return LOGIN_ADDRESS_OK;
         }
         case 2: {
-            const std::string server = FieldText(m_struDecoderData.szIPServerAddr);
-            const std::string id = FieldText(m_struDecoderData.szIDForLoginIPServer);
+            // Asked by serial first, then by name.
+            const std::string server = FieldText(data.szIPServerAddr);
+            const std::string id = FieldText(data.szIDForLoginIPServer);
             const unsigned short length = static_cast<unsigned short>(id.size());
             char answer[BRONTEL_ADDRESS_BUFFER_LEN] = {0};
             bool resolved =
@@ -123,20 +119,37 @@ int CDecoder::LoginToDevice(unsigned char* pDeviceInfo, bool& badAnswer)
                 resolved =
                     BRONTEL_GetDVRIPByResolveSvr(server.c_str(), IP_SERVER_PORT, id.c_str(), length, "", 0, answer);
             }
-            if (!resolved) return -1;
+            if (!resolved) return LOGIN_ADDRESS_NO_SERVER_ANSWER;
             answer[sizeof(answer) - 1] = 0;
-            const std::string address(answer);
-            if (!IsAddressLiteral(address)) {
-                badAnswer = true;
-                return -1;
-            }
-            m_strLoginAddress = address;
-            break;
+            if (!IsAddressLiteral(answer)) return LOGIN_ADDRESS_NOT_AN_ADDRESS;
+            address = answer;
+            return LOGIN_ADDRESS_OK;
         }
         default:
-            throw CError(ERROR_UNKNOWN_LOGIN_TYPE, UNKNOWN_LOGIN_TYPE_TEXT, m_struDecoderData.uLoginType);
+            throw CError(ERROR_UNKNOWN_LOGIN_TYPE, UNKNOWN_LOGIN_TYPE_TEXT, data.uLoginType);
     }
-    return BRONTEL_Login_V30(m_strLoginAddress.c_str(), port, user.c_str(), password.c_str(), pInfo);
+}
+
+int CDecoder::LoginToDevice(unsigned char* pDeviceInfo, bool& badAnswer)
+{
+    badAnswer = false;
+    BRONTEL_DEVICE_INFO* pInfo = reinterpret_cast<BRONTEL_DEVICE_INFO*>(pDeviceInfo);
+    const std::string user = FieldText(m_struDecoderData.szUserName);
+    const std::string password = FieldText(m_struDecoderData.szUserPwd);
+
+    switch (LoginAddressOf(m_struDecoderData, m_strLoginAddress)) {
+        case LOGIN_ADDRESS_OK:
+            break;
+        case LOGIN_ADDRESS_UNRESOLVED:
+            return -2;
+        case LOGIN_ADDRESS_NOT_AN_ADDRESS:
+            badAnswer = true;
+            return -1;
+        default:
+            return -1;
+    }
+    return BRONTEL_Login_V30(m_strLoginAddress.c_str(), m_struDecoderData.wPort, user.c_str(), password.c_str(),
+                             pInfo);
 }
 
 bool CDecoder::Login()

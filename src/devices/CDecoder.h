@@ -139,6 +139,13 @@ protected:
     // Guards the record, the login id, the alarm handle and both lists; re-entrant.
     mutable Vekt_Mutex m_mutex;
 
+public:
+    enum { LOGIN_ADDRESS_OK = 0, LOGIN_ADDRESS_NO_SERVER_ANSWER = -1, LOGIN_ADDRESS_UNRESOLVED = -2,
+           LOGIN_ADDRESS_NOT_AN_ADDRESS = -3 };
+    // The address a login of the record goes to, by its login type: LOGIN_ADDRESS_OK with the
+    // address, or why there is none. An unknown login type raises CError code 2.
+    static int LoginAddressOf(const tagDecoderData& data, std::string& address);
+
 private:
     bool ModifyLoginData(const std::string& name, const std::string& address, unsigned short port,
                          const std::string& user, const std::string& password, int loginType, bool save);

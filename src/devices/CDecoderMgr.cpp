@@ -1,6 +1,7 @@
 #include "devices/CDecoderMgr.h"
 
 #include "CommonTextTable.h"
+#include "CError.h"
 #include "Functional.h"
 #include "StartupGlobals.h"
 #include "devices/CScreenServer.h"
@@ -27,7 +28,6 @@ namespace Korvane {
 namespace {
 
 const char* const SCREEN_SERVER_IDENTIFIER = "Screen Server";
-const unsigned short IP_SERVER_PORT = 7071;
 
 // The first N - 1 characters of both texts agree.
 template <size_t N>
@@ -233,40 +233,18 @@ bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) cons
     BRONTEL_DEVICE_INFO deviceInfo;
     std::memset(&deviceInfo, 0, sizeof(deviceInfo));
     int loginId = -1;
-    switch (data.uLoginType) {
-        case 0:
-            loginId = BRONTEL_Login_V30(FieldText(data.szAddress).c_str(), data.wPort, user.c_str(), password.c_str(),
-                                        &deviceInfo);
-            break;
-        case 1: {
-            const std::vector<std::string> addresses = ResolveHostAddress(FieldText(data.szAddress));
-            if (addresses.empty()) return false;
-            loginId = BRONTEL_Login_V30(addresses.front().substr(0, 64).c_str(), data.wPort, user.c_str(),
-                                        password.c_str(), &deviceInfo);
-            break;
-        }
-        case 2: {
-            const std::string server = FieldText(data.szIPServerAddr);
-            const std::string id = FieldText(data.szIDForLoginIPServer);
-            const unsigned short length = static_cast<unsigned short>(id.size());
-            char answer[BRONTEL_ADDRESS_BUFFER_LEN] = {0};
-            bool resolved =
-                BRONTEL_GetDVRIPByResolveSvr(server.c_str(), IP_SERVER_PORT, "", 0, id.c_str(), length, answer);
-            if (!resolved) {
-                std::memset(answer, 0, sizeof(answer));
-                resolved =
-                    BRONTEL_GetDVRIPByResolveSvr(server.c_str(), IP_SERVER_PORT, id.c_str(), length, "", 0, answer);
-            }
-            if (resolved) {
-                answer[sizeof(answer) - 1] = 0;
-                loginId = BRONTEL_Login_V30(answer, data.wPort, user.c_str(), password.c_str(), &deviceInfo);
-            }
-            break;
-        }
-        default:
-            // Another login type cannot log in.
-            qDebug("[Vistrel][CDecoder][CheckDecoderLegal] unknown login type %d", data.uLoginType);
-            break;
+    std::string address;
+    int found = CDecoder::LOGIN_ADDRESS_NO_SERVER_ANSWER;
+    try {
+        found = CDecoder::LoginAddressOf(data, address);
+    } catch (const CError&) {
+        // Another login type cannot log in.
+        qDebug("[Vistrel][CDecoder][CheckDecoderLegal] unknown login type %d", data.uLoginType);
+    }
+    // A host name without an address is refused before any login is tried.
+    if (found == CDecoder::LOGIN_ADDRESS_UNRESOLVED) return false;
+    if (found == CDecoder::LOGIN_ADDRESS_OK) {
+        loginId = BRONTEL_Login_V30(address.c_str(), data.wPort, user.c_str(), password.c_str(), &deviceInfo);
     }
     if (loginId < 0) {
         qDebug("[Vistrel][CDecoder][CheckDecoderLegal] faild:[BRONTEL_Login_V30],lastError:%d",

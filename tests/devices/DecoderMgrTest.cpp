@@ -260,6 +260,10 @@ TEST_F(DecoderMgrTest, CheckDecoderLegalLogsInOnceAndTellsWhyItRefuses)
     CopyToField(byIpServer.szIDForLoginIPServer, "SN-198.51.100.1");
     tagDecoderData badType = Record("b", "198.51.100.1");
     badType.uLoginType = 9;
+    // An IP server whose answer is no address is not logged in to.
+    BrontelControl_AddIpServerEntry("198.51.100.50", "SN-BAD", "", "not-an-address");
+    tagDecoderData badAnswer = byIpServer;
+    CopyToField(badAnswer.szIDForLoginIPServer, "SN-BAD");
 
     struct Case {
         const char* what;
@@ -275,6 +279,7 @@ TEST_F(DecoderMgrTest, CheckDecoderLegalLogsInOnceAndTellsWhyItRefuses)
         {"host name without address", unknownHost, false, CDecoderMgr::CHECK_OK},
         {"through the IP server", byIpServer, true, CDecoderMgr::CHECK_OK},
         {"unknown login type", badType, false, CDecoderMgr::CHECK_LOGIN_FAILED},
+        {"IP server answering no address", badAnswer, false, CDecoderMgr::CHECK_LOGIN_FAILED},
     };
     for (const Case& c : cases) {
         int error = -7;
@@ -287,6 +292,9 @@ TEST_F(DecoderMgrTest, CheckDecoderLegalLogsInOnceAndTellsWhyItRefuses)
         EXPECT_EQ(BrontelControl_LoginCount("198.51.100.2", 8000), 0) << c.what;
     }
     EXPECT_EQ(Manager()->GetDecoderCount(), 0);
+    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_Login_V30")) {
+        EXPECT_EQ(call.device.find("not-an-address"), std::string::npos);
+    }
 }
 
 TEST_F(DecoderMgrTest, FillsRefuseEmptyTextsAndIpServerDuplicates)
