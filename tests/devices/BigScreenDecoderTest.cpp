@@ -1,6 +1,7 @@
 // The big screens of a decoder against simulated devices: the refresh from the joins the
 // device reports, the clearing of invalid joins on the channel they were read from, the
 // marking of stored big screens, and the big-screen controller's reads and clears.
+#include "BigScreenTestSupport.h"
 #include "MatrixTestFixture.h"
 
 #include "Functional.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 using namespace Korvane;
+
+using namespace bigscreentest;
 
 namespace {
 
@@ -77,21 +80,7 @@ tagDecoderData Record()
     return record;
 }
 
-std::vector<int> Indexes(const std::vector<tagDeviceBigScreenInfo>& list)
-{
-    std::vector<int> indexes;
-    for (const auto& big : list)
-        indexes.push_back(big.uScreenIndex);
-    return indexes;
-}
 
-std::vector<int> JoinWrites()
-{
-    std::vector<int> channels;
-    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_SetDVRConfig"))
-        if (call.command == BRONTEL_SET_BIGSCREEN_CFG) channels.push_back(call.channel);
-    return channels;
-}
 
 int UseFlag(int channel)
 {

@@ -1,5 +1,6 @@
 // The big screens of a matrix: stored rows loaded with the matrix, the device list rebuilt at
 // every login, invalid joins cleared on the device, and the marking of stored counterparts.
+#include "BigScreenTestSupport.h"
 #include "MatrixTestFixture.h"
 
 #include "devices/CBigScreenMgr_Matrix.h"
@@ -7,6 +8,8 @@
 
 using namespace matrixtest;
 using Korvane::CHandle;
+
+using namespace bigscreentest;
 
 namespace {
 
@@ -33,22 +36,7 @@ void StoreBigScreen(int32_t matrixLsh, int32_t decLsh, int32_t id)
     BigScreenInfoDataProcess::AddBigScreen(big);
 }
 
-std::vector<int> Indexes(const std::vector<tagDeviceBigScreenInfo>& list)
-{
-    std::vector<int> indexes;
-    for (const auto& big : list)
-        indexes.push_back(big.uScreenIndex);
-    return indexes;
-}
 
-// Writes of block 1141, by channel.
-std::vector<int> JoinWrites()
-{
-    std::vector<int> channels;
-    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_SetDVRConfig"))
-        if (call.command == BRONTEL_SET_BIGSCREEN_CFG) channels.push_back(call.channel);
-    return channels;
-}
 
 class MatrixBigScreenTest : public MatrixFixture {
 protected:

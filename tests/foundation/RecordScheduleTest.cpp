@@ -1,5 +1,5 @@
 // The 66 recording-schedule templates of "Ardel.db".
-#include "TestDatabases.h"
+#include "DatabaseTest.h"
 
 #include "CError.h"
 #include "Functional.h"
@@ -59,9 +59,8 @@ int CodeOf(const std::function<void()>& call)
 }
 
 // A manager of its own per test, so that each one loads from its fresh database.
-class RecordScheduleTest : public ::testing::Test {
+class RecordScheduleTest : public DatabaseTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_databases.IsValid()); }
 
     static std::string StoredDay(int templateNo, int day)
     {
@@ -71,8 +70,6 @@ protected:
             "WHERE s.TemplateNo = " +
             std::to_string(templateNo) + " AND s.DayOfWeek = " + std::to_string(day) + " ORDER BY t.LSH);");
     }
-
-    TestDatabases m_databases;
 };
 
 TEST_F(RecordScheduleTest, LoadsTheSixtySixTemplatesOnFirstUse)

@@ -1,5 +1,5 @@
 // Users and their rights in "Ardel.db".
-#include "TestDatabases.h"
+#include "DatabaseTest.h"
 #include "TestErrors.h"
 
 #include "CError.h"
@@ -18,9 +18,8 @@ using namespace Korvane;
 
 namespace {
 
-class UserTablesTest : public ::testing::Test {
+class UserTablesTest : public DatabaseTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_databases.IsValid()); }
 
     static tagUserData MakeUser(const char* name, const char* password)
     {
@@ -31,8 +30,6 @@ protected:
         user.uLoginTimes = 7;
         return user;
     }
-
-    TestDatabases m_databases;
 };
 
 

@@ -1,5 +1,5 @@
 // Decoders, their outputs, output regions and window divisions in "ResourceSys.db".
-#include "TestDatabases.h"
+#include "DatabaseTest.h"
 #include "TestErrors.h"
 
 #include "CError.h"
@@ -83,11 +83,7 @@ tagDecoderOutputData MakeOutput(int32_t decoderLsh, int32_t outputNo)
     return output;
 }
 
-class DecoderTablesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_databases.IsValid()); }
-    TestDatabases m_databases;
-};
+class DecoderTablesTest : public DatabaseTest {};
 
 TEST_F(DecoderTablesTest, DecoderRoundTrip)
 {

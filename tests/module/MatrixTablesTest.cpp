@@ -1,5 +1,5 @@
 // Matrices, streams on the wall and the TV-wall setting in "ResourceSys.db".
-#include "TestDatabases.h"
+#include "DatabaseTest.h"
 #include "TestErrors.h"
 
 #include "CError.h"
@@ -38,11 +38,7 @@ _tagMatrix MakeMatrix(int32_t domain, const char* name)
     return matrix;
 }
 
-class MatrixTablesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_databases.IsValid()); }
-    TestDatabases m_databases;
-};
+class MatrixTablesTest : public DatabaseTest {};
 
 TEST_F(MatrixTablesTest, MatrixRoundTripWithProtectedPassword)
 {

@@ -1,5 +1,5 @@
 // Screen servers, screen controllers, wall screens and big screens in "ResourceSys.db".
-#include "TestDatabases.h"
+#include "DatabaseTest.h"
 #include "TestErrors.h"
 
 #include "CError.h"
@@ -45,11 +45,7 @@ tagScreenCtrlData MakeCtrl(int32_t serverLsh, int32_t ctrlNo)
     return ctrl;
 }
 
-class ScreenTablesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_databases.IsValid()); }
-    TestDatabases m_databases;
-};
+class ScreenTablesTest : public DatabaseTest {};
 
 TEST_F(ScreenTablesTest, ScreenServerRoundTripWithProtectedPassword)
 {
