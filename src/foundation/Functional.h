@@ -22,7 +22,10 @@ void CopyToField(char (&field)[N], const char* pStr)
     static_assert(N > 1, "a field needs room for one character and its terminator");
     assert(pStr != NULL);
     if (!pStr) return;
-    std::strncpy(field, pStr, N - 1);
+    // strncpy's effect: the text, then zeros up to byte N - 2; a cut text is intended.
+    const size_t length = strnlen(pStr, N - 1);
+    std::memcpy(field, pStr, length);
+    std::memset(field + length, 0, N - 1 - length);
 }
 
 template <size_t N>
