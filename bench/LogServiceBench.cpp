@@ -1,8 +1,8 @@
 // The log service writing 100,000 lines to its files, against the plain
 // formatted write to a file that it wraps. The "ratio" counter (service time
 // over plain time) does not depend on the machine the way the times do.
-#include "Functional.h"
-#include "LogService.h"
+#include "foundation/Functional.h"
+#include "foundation/LogService.h"
 
 #include <Vekt.h>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Notifying 1,000 observers, against the plain loop of virtual calls that it wraps.
 // The "ratio" counter (notification time over loop time) does not depend on the machine.
-#include "patterns/CObservable.h"
-#include "patterns/CObserver.h"
+#include "foundation/patterns/CObservable.h"
+#include "foundation/patterns/CObserver.h"
 
 #include <benchmark/benchmark.h>
 

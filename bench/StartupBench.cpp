@@ -4,9 +4,9 @@
 // SQLite C interface in the same run. The "ratio" counter (start-up time over bare read time)
 // does not depend on the machine; "rss_per_decoder" is the resident memory the first start-up
 // added, per decoder, and "heap_per_decoder" the heap it holds, per decoder.
-#include "db/CSQLite3Conn.h"
-#include "db/CSecretStore.h"
-#include "db/Databases.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSecretStore.h"
+#include "foundation/db/Databases.h"
 #include "module/ModuleStartup.h"
 
 #include <benchmark/benchmark.h>

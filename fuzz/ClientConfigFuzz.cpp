@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the client configuration reader.
-#include "ClientConfigMgr.h"
+#include "foundation/ClientConfigMgr.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "HostDatabases.h"
 
-#include "db/CSQLite3Conn.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/CSecretStore.h"
-#include "db/Databases.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSecretStore.h"
+#include "foundation/db/Databases.h"
 
 #include <BrontelDeviceDesc.h>
 

@@ -4,7 +4,7 @@
 #include "ModuleLoader.h"
 #include "SampleCatalogue.h"
 
-#include "widgets/CBaseFrame.h"
+#include <vistrel/CBaseFrame.h>
 
 #include <BrontelControl.h>
 

@@ -9,8 +9,17 @@ scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 
+echo "== images"
+# The images are drawn by the scripts under tools/: what they draw must be what is committed.
+for script in tools/images_*.py; do python3 "$script"; done
+if [ -n "$(git status --porcelain -- resources/images)" ]; then
+  git status --short -- resources/images
+  echo "resources/images differs from what tools/ draws" >&2
+  exit 1
+fi
+
 echo "== release build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300
 
@@ -32,6 +41,6 @@ for target in build/fuzz/bin/fuzz_*; do
 done
 
 echo "== sanitizer build"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISTREL_SANITIZE=ON -DVISTREL_BENCH=OFF
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISTREL_SANITIZE=ON -DVISTREL_BENCH=OFF -DVISTREL_WERROR=ON
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600

@@ -2,7 +2,7 @@
 // the device reports as joined. Owned by its decoder or matrix.
 #pragma once
 
-#include "module/data/BigScreenInfoDataProcess.h"
+#include "data/BigScreenInfoDataProcess.h"
 
 #include <Brontel.h>
 #include <Vekt.h>

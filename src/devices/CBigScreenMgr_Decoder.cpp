@@ -2,7 +2,8 @@
 
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
-#include "tvwall/CBigScreenCtrl.h"
+#include "devices/DeviceTypeCodes.h"
+#include "devices/IBigScreenJoins.h"
 
 #include <Brontel.h>
 
@@ -33,9 +34,10 @@ bool CBigScreenMgr_Decoder::RefreshFromDevice()
     Korvane::CHandle<Korvane::CDecoder> decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDeviceKey);
     if (decoder.Empty()) return false;
     const Korvane::tagDecoderData record = decoder->GetDecoderData();
-    if (record.wSubSysType != 701 || !decoder->IsLogin()) return false;
+    if (record.wSubSysType != DeviceTypeCodes::kTamoHdDecoder || !decoder->IsLogin()) return false;
 
-    CBigScreenCtrl* pCtrl = CBigScreenCtrl::GetInstance();
+    IBigScreenJoins* pCtrl = IBigScreenJoins::Installed();
+    if (!pCtrl) return true;  // no controller: every read fails
     for (int i = 0; i < record.uAbilityFlag1; ++i) {
         tagBRONTEL_BIGSCREENCFG struJoin;
         std::memset(&struJoin, 0, sizeof(struJoin));

@@ -2,7 +2,7 @@
 
 #include "devices/CMatrixDev.h"
 #include "devices/CMatrixManage.h"
-#include "tvwall/CBigScreenCtrl.h"
+#include "devices/IBigScreenJoins.h"
 
 #include <cstring>
 
@@ -68,10 +68,12 @@ bool CBigScreenMgr_Matrix::RefreshFromDevice()
 
 bool CBigScreenMgr_Matrix::ReadJoinInfo(CMatrixDev& matrix, int iScreen, tagBRONTEL_BIGSCREENCFG& struJoin)
 {
-    return CBigScreenCtrl::GetInstance()->GetJoinScreenInfo_Matrix(matrix.GetMatrixLsh(), iScreen, &struJoin);
+    IBigScreenJoins* joins = IBigScreenJoins::Installed();
+    return joins && joins->GetJoinScreenInfo_Matrix(matrix.GetMatrixLsh(), iScreen, &struJoin);
 }
 
 void CBigScreenMgr_Matrix::ClearJoin(CMatrixDev& matrix, int iScreen)
 {
-    CBigScreenCtrl::GetInstance()->ClearJoinConfig_Matrix(matrix.GetMatrixLsh(), iScreen);
+    if (IBigScreenJoins* joins = IBigScreenJoins::Installed())
+        joins->ClearJoinConfig_Matrix(matrix.GetMatrixLsh(), iScreen);
 }

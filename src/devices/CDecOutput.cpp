@@ -1,7 +1,7 @@
 #include "devices/CDecOutput.h"
 
-#include "CLoadTimeRegistry.h"
-#include "Functional.h"
+#include "foundation/CLoadTimeRegistry.h"
+#include "foundation/Functional.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/CObservableDecOutput.h"
-#include "module/data/DecoderOutputDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
 
 #include <vistrel/DecoderData.h>
 

@@ -1,15 +1,17 @@
 #include "devices/CDecoder.h"
+#include "devices/LogCategory.h"
 
-#include "CError.h"
-#include "Functional.h"
-#include "LogService.h"
-#include "StartupGlobals.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/LogService.h"
+#include "foundation/StartupGlobals.h"
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/DecoderAbilityReader.h"
 #include "devices/DeviceCaps.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/DecoderOutputDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
+#include "devices/DeviceTypeCodes.h"
 
 #include <Brontel.h>
 
@@ -20,6 +22,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace Korvane {
 
@@ -46,11 +49,8 @@ void DeleteAll(std::vector<CRelinkableHandle<T>>& handles)
 {
     std::vector<CRelinkableHandle<T>> taken;
     taken.swap(handles);
-    for (auto& handle : taken) {
-        T* pTarget = handle.Empty() ? nullptr : handle.GetPtr();
-        handle.Relink(nullptr, false);
-        delete pTarget;
-    }
+    for (auto& handle : taken)
+        handle.ReleaseTarget();
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ bool CDecoder::Login()
         BRONTEL_Logout_V30(m_iUserID);
         m_iUserID = -1;
         m_strLoginAddress.clear();
-        qDebug("[Vistrel][CDecoder]Login refused: decoder '%s' is of device type %d, not a decoder type", name.c_str(),
+        qCDebug(lcDevices, "[Vistrel][CDecoder]Login refused: decoder '%s' is of device type %d, not a decoder type", name.c_str(),
                static_cast<int>(type));
         SetErrorCode(2, 0, DECODER_ERROR_NOT_DECODER);
         return false;
@@ -414,7 +414,8 @@ void CDecoder::CreateDecChannels(int count, int first)
 {
     ClearDecChannels();
     for (int i = 0; i < count; ++i)
-        m_vsRHDecChannels.emplace_back(new CDecChannel(static_cast<unsigned>(first + i), true), true);
+        m_vsRHDecChannels.push_back(CRelinkableHandle<CDecChannel>::Adopt(
+            std::make_unique<CDecChannel>(static_cast<unsigned>(first + i), true), true));
 }
 
 void CDecoder::ClearOutputs(bool deleteRows)
@@ -448,9 +449,9 @@ int CDecoder::GetDecoderKind() const
 {
     Vekt_Guard guard(&m_mutex);
     switch (m_struDecoderData.wSubSysType) {
-        case 29:
+        case DeviceTypeCodes::kOltanDecoder:
             return m_struDecoderData.uBNCOutputNum == 1 ? 1 : 0;
-        case 27:
+        case DeviceTypeCodes::kSelaDecoder:
             switch (m_struDecoderData.uBNCOutputNum) {
                 case 1:
                     return 2;
@@ -461,15 +462,15 @@ int CDecoder::GetDecoderKind() const
                 default:
                     return 0;
             }
-        case 28:
-        case 701:
+        case DeviceTypeCodes::kTamoDecoder:
+        case DeviceTypeCodes::kTamoHdDecoder:
             return 5;
-        case 201:
+        case DeviceTypeCodes::kCardServer:
             return 6;
-        case 102:
-        case 131:
-        case 132:
-        case 133:
+        case DeviceTypeCodes::kMatrixBoard:
+        case DeviceTypeCodes::kMatrixBoardB:
+        case DeviceTypeCodes::kMatrixBoardC:
+        case DeviceTypeCodes::kMatrixBoardD:
             return 8;
         default:
             return 0;
@@ -549,10 +550,11 @@ void CDecoder::AddOutput(const std::string& kind, int index, int outputNo, int t
     row.uOutputNo = outputNo;
     row.uOutputType = typeIndex;
     DecoderOutputDataProcess::AddOutput(row);
-    m_vsRHOutputs.emplace_back(
-        new CDecOutput(row, true, m_struDecoderData.uVGAOutputStartNo, m_struDecoderData.uBNCOutputStartNo,
-                       m_struDecoderData.uHDMIOutputStartNo, m_struDecoderData.uDVIOutputStartNo),
-        true);
+    m_vsRHOutputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
+        std::make_unique<CDecOutput>(row, true, m_struDecoderData.uVGAOutputStartNo,
+                                     m_struDecoderData.uBNCOutputStartNo, m_struDecoderData.uHDMIOutputStartNo,
+                                     m_struDecoderData.uDVIOutputStartNo),
+        true));
 }
 
 void CDecoder::RefreshAbility(bool force)
@@ -688,13 +690,14 @@ void CDecoder::LoadOutputs()
     const long long expected = static_cast<long long>(record.uBNCOutputNum) + record.uVGAOutputNum +
                                record.uHDMIOutputNum + record.uDVIOutputNum;
     if (static_cast<long long>(rows.size()) != expected)
-        qDebug(
+        qCDebug(lcDevices,
             "Datebase exception, decoder's infomation is not the same with the infomation that storaged in "
             "database.");
     for (const auto& row : rows)
-        m_vsRHOutputs.emplace_back(new CDecOutput(row, false, record.uVGAOutputStartNo, record.uBNCOutputStartNo,
-                                                  record.uHDMIOutputStartNo, record.uDVIOutputStartNo),
-                                   true);
+        m_vsRHOutputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
+            std::make_unique<CDecOutput>(row, false, record.uVGAOutputStartNo, record.uBNCOutputStartNo,
+                                         record.uHDMIOutputStartNo, record.uDVIOutputStartNo),
+            true));
 }
 
 bool CDecoder::RefreshBigScreens()

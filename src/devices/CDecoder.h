@@ -4,11 +4,11 @@
 // deletes it, and 8 when its login data, output counts or outputs changed.
 #pragma once
 
-#include "CBaseErrorCode.h"
+#include "foundation/CBaseErrorCode.h"
 #include "devices/CDecChannel.h"
 #include "devices/CDecOutput.h"
 #include "devices/CObservableDecoder.h"
-#include "patterns/CRelinkableHandle.h"
+#include "foundation/patterns/CRelinkableHandle.h"
 
 #include <vistrel/DecoderData.h>
 

@@ -1,8 +1,9 @@
 #include "devices/CDecoderGuard.h"
+#include "devices/LogCategory.h"
 
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
-#include "patterns/CHandleException.h"
+#include "foundation/patterns/CHandleException.h"
 
 #include <QDebug>
 
@@ -62,7 +63,7 @@ void CDecoderGuard::CheckDecoder(int iDecoderIndex)
         // The decoder was removed meanwhile.
     } catch (const std::exception& e) {
         // A stored login type of no meaning; it must not end the thread.
-        qDebug("[Vistrel][CDecoderGuard]decoder %d skipped: %s", iDecoderIndex, e.what());
+        qCDebug(lcDevices, "[Vistrel][CDecoderGuard]decoder %d skipped: %s", iDecoderIndex, e.what());
     }
 }
 

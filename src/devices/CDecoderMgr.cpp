@@ -1,17 +1,20 @@
 #include "devices/CDecoderMgr.h"
+#include "devices/LogCategory.h"
 
-#include "CommonTextTable.h"
-#include "CError.h"
-#include "Functional.h"
-#include "StartupGlobals.h"
+#include "devices/DeviceTypeCodes.h"
+
+#include "foundation/CommonTextTable.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/StartupGlobals.h"
 #include "devices/CScreenServer.h"
 #include "devices/DECRCCDecoderFactory.h"
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DecoderAbilityReader.h"
 #include "devices/DeviceCaps.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/DecoderOutputDataProcess.h"
-#include "module/data/ScreenServerDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
+#include "data/ScreenServerDataProcess.h"
 
 #include <Brontel.h>
 
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 namespace Korvane {
@@ -63,12 +67,12 @@ bool CDecoderMgr::Init()
     std::vector<CRelinkableHandle<CDecoder>> built;
     built.reserve(decoders.size() + servers.size());
     for (const tagDecoderData& data : decoders) {
-        CRelinkableHandle<CDecoder> handle(new CDecoder(data), true);
-        handle->SetLoginPending(data.wSubSysType == 701);
+        auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CDecoder>(data), true);
+        handle->SetLoginPending(data.wSubSysType == DeviceTypeCodes::kTamoHdDecoder);
         built.push_back(handle);
     }
     for (const tagScreenServerData& data : servers)
-        built.emplace_back(new CScreenServer(data), true);
+        built.push_back(CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CScreenServer>(data), true));
     {
         std::unique_lock<std::shared_mutex> lock(m_lock);
         m_vsRHDecocers.reserve(built.size());
@@ -100,9 +104,7 @@ void CDecoderMgr::UnInit()
     }
     for (auto& handle : taken) {
         assert(!handle.Empty() && "!rhDecoder.Empty()");
-        CDecoder* pDecoder = handle.Empty() ? nullptr : handle.GetPtr();
-        handle.Relink(nullptr, false);
-        delete pDecoder;
+        handle.ReleaseTarget();
     }
 }
 
@@ -239,7 +241,7 @@ bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) cons
         found = CDecoder::LoginAddressOf(data, address);
     } catch (const CError&) {
         // Another login type cannot log in.
-        qDebug("[Vistrel][CDecoder][CheckDecoderLegal] unknown login type %d", data.uLoginType);
+        qCDebug(lcDevices, "[Vistrel][CDecoder][CheckDecoderLegal] unknown login type %d", data.uLoginType);
     }
     // A host name without an address is refused before any login is tried.
     if (found == CDecoder::LOGIN_ADDRESS_UNRESOLVED) return false;
@@ -247,7 +249,7 @@ bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) cons
         loginId = BRONTEL_Login_V30(address.c_str(), data.wPort, user.c_str(), password.c_str(), &deviceInfo);
     }
     if (loginId < 0) {
-        qDebug("[Vistrel][CDecoder][CheckDecoderLegal] faild:[BRONTEL_Login_V30],lastError:%d",
+        qCDebug(lcDevices, "[Vistrel][CDecoder][CheckDecoderLegal] faild:[BRONTEL_Login_V30],lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         error = CHECK_LOGIN_FAILED;
         return false;
@@ -258,7 +260,7 @@ bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) cons
     const uint16_t type = DecoderTypeOf(info);
     BRONTEL_Logout_V30(loginId);
     if (!DeviceCaps::GetInstance()->IsInTypeSet1(type)) {
-        qDebug("[Vistrel][CDecoder][CheckDecoderLegal] faild:DeviceType Error,DVRType:%d", static_cast<int>(type));
+        qCDebug(lcDevices, "[Vistrel][CDecoder][CheckDecoderLegal] faild:DeviceType Error,DVRType:%d", static_cast<int>(type));
         error = CHECK_NOT_DECODER;
         return false;
     }
@@ -339,7 +341,7 @@ HDecoder CDecoderMgr::AddDecoder(tagDecoderData& data, bool insertRow)
         ScreenServerDataProcess::AddScreenServer(server);
         data.uLsh = server.uLsh;
         CopyToField(data.szIdentifier, SCREEN_SERVER_IDENTIFIER);
-        CRelinkableHandle<CDecoder> handle(new CScreenServer(data), true);
+        auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CScreenServer>(data), true);
         m_vsRHDecocers.push_back(handle);
         return handle;
     }
@@ -354,7 +356,7 @@ HDecoder CDecoderMgr::AddDecoder(tagDecoderData& data, bool insertRow)
             return HDecoder();
     }
     if (insertRow) DecoderDataProcess::AddDecoder(data);
-    CRelinkableHandle<CDecoder> handle(new CDecoder(data), true);
+    auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CDecoder>(data), true);
     m_vsRHDecocers.push_back(handle);
     return handle;
 }
@@ -429,11 +431,8 @@ void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
         if (it == m_vsRHDecocers.end()) return;
         m_vsRHDecocers.erase(it);
     }
-    if (handle.Empty()) return;
     // Every copy is empty before the decoder goes; the link's observers are told without the lock.
-    CDecoder* pDecoder = handle.GetPtr();
-    handle.Relink(nullptr, false);
-    delete pDecoder;
+    handle.ReleaseTarget();
 }
 
 bool CDecoderMgr::DeleteDecoderFromDb(int key)
@@ -472,7 +471,7 @@ void CDecoderMgr::LoginAllDecoders(bool start)
         } catch (const std::exception& e) {
             // One entry that cannot log in (a stored login type of no meaning, an entry removed
             // meanwhile) keeps the others from nothing.
-            qDebug("[Vistrel][DecoderMgr]LoginAllDecoders: entry %d skipped: %s", i, e.what());
+            qCDebug(lcDevices, "[Vistrel][DecoderMgr]LoginAllDecoders: entry %d skipped: %s", i, e.what());
         }
     }
 }

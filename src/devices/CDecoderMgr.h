@@ -4,12 +4,12 @@
 // operations on the rows of output regions and streams on the wall.
 #pragma once
 
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderGuard.h"
-#include "module/data/DecoderOutputRegionDataProcess.h"
-#include "module/data/StreamOnWallDataProcess.h"
-#include "patterns/CRelinkableHandle.h"
+#include "data/DecoderOutputRegionDataProcess.h"
+#include "data/StreamOnWallDataProcess.h"
+#include "foundation/patterns/CRelinkableHandle.h"
 
 #include <vistrel/DecoderData.h>
 

@@ -1,4 +1,5 @@
 #include "devices/CMatrixAbility.h"
+#include "devices/LogCategory.h"
 
 #include <QtGlobal>
 
@@ -21,7 +22,7 @@ bool CMatrixAbility::Assign(const void* pData, size_t uSize)
             uSizeWord |= static_cast<uint32_t>(m_vecBlock[i]) << (8 * i);
     }
     if (uSize == ABILITY_SIZE && uSizeWord <= ABILITY_SIZE) return true;
-    qWarning("[Vistrel][MatrixAbility]malformed ability block: %zu bytes, size word %u, %d expected", uSize,
+    qCWarning(lcDevices, "[Vistrel][MatrixAbility]malformed ability block: %zu bytes, size word %u, %d expected", uSize,
              static_cast<unsigned>(uSizeWord), static_cast<int>(ABILITY_SIZE));
     return false;
 }

@@ -1,4 +1,5 @@
 #include "devices/CMatrixDev.h"
+#include "devices/LogCategory.h"
 
 #include "devices/CBigScreenMgr_Matrix.h"
 
@@ -61,7 +62,7 @@ bool CMatrixDev::Login()
             const unsigned int uError = BRONTEL_GetLastError();
             const char* pszText = BRONTEL_GetErrorMsg(nullptr);
             SetErrorCode(ERROR_MODULE, ERROR_SUBMODULE_LOGIN, static_cast<int>(uError));
-            qDebug("[Vistrel][MatrixDev]Login %s:%u failed, lastError:%u %s", address.szText,
+            qCDebug(lcDevices, "[Vistrel][MatrixDev]Login %s:%u failed, lastError:%u %s", address.szText,
                    static_cast<unsigned>(m_struMatrix.wPort), uError, pszText ? pszText : "");
         }
     }

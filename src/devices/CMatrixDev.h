@@ -2,10 +2,10 @@
 // successful login and the manager of the big screens joined on it.
 #pragma once
 
-#include "CBaseErrorCode.h"
+#include "foundation/CBaseErrorCode.h"
 #include "devices/CMatrixAbility.h"
 #include "devices/CObservableMatrix.h"
-#include "module/data/MatrixDataProcess.h"
+#include "data/MatrixDataProcess.h"
 
 #include <Vekt.h>
 

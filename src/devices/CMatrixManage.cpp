@@ -1,6 +1,6 @@
 #include "devices/CMatrixManage.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 #include "devices/DECRCCDecoderFactory.h"
 
 #include <cassert>
@@ -97,11 +97,10 @@ void CMatrixManage::ReleaseEntries(std::vector<Korvane::CRelinkableHandle<CMatri
             }
         }
         try {
-            rhMatrix.Relink(nullptr, true);
+            rhMatrix.ReleaseTarget();
         } catch (...) {
             if (!pFirstError) pFirstError = std::current_exception();
         }
-        delete pMatrix;
     }
     vecEntries.clear();
     if (pFirstError) std::rethrow_exception(pFirstError);

@@ -2,10 +2,10 @@
 // TMatrix, logged in together, found by key, index or handle, added and removed.
 #pragma once
 
-#include "CBaseErrorCode.h"
-#include "CSingleton.h"
+#include "foundation/CBaseErrorCode.h"
+#include "foundation/CSingleton.h"
 #include "devices/CMatrixDev.h"
-#include "patterns/CRelinkableHandle.h"
+#include "foundation/patterns/CRelinkableHandle.h"
 
 #include <cstdint>
 #include <shared_mutex>

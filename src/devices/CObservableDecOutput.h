@@ -1,8 +1,8 @@
 // Subject side of a decoder output: observers read the event word during their Update.
 #pragma once
 
-#include "CBaseErrorCode.h"
-#include "patterns/CObservable.h"
+#include "foundation/CBaseErrorCode.h"
+#include "foundation/patterns/CObservable.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Subject side of a decoder: observers read the event word during their Update.
 #pragma once
 
-#include "patterns/CObservable.h"
+#include "foundation/patterns/CObservable.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Subject side of a screen controller, with the controller's last error.
 #pragma once
 
-#include "CBaseErrorCode.h"
-#include "patterns/CObservable.h"
+#include "foundation/CBaseErrorCode.h"
+#include "foundation/patterns/CObservable.h"
 
 #include <atomic>
 #include <cstdint>

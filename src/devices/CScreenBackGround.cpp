@@ -1,11 +1,10 @@
-#include "CScreenBackGround.h"
+#include "devices/CScreenBackGround.h"
 
-#include "tvwall/CMonitorInfoMgr.h"
+#include "devices/IWallScreenMonitors.h"
 
 #include <QtGlobal>
 
 #include <cstdint>
-#include <memory>
 #include <mutex>
 
 using namespace nameMonitorInfoData;
@@ -15,9 +14,8 @@ namespace {
 // The cell of a registered monitor, read through a plain view of its shared block.
 bool ReadCell(const MONITORINFO_ID& struID, int& iRow, int& iColumn)
 {
-    std::unique_ptr<MonitorInfo_Base> info =
-        CMonitorInfoMgr::GetInstance()->GetMonitorInfo(MONITORINFO_ID(struID.iInfoID, enumNormalMonitor));
-    return info && info->GetParam1(iRow) && info->GetParam2(iColumn);
+    IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
+    return monitors && monitors->GetMonitorCell(struID, iRow, iColumn);
 }
 
 // The block lies inside a screen of that size.
@@ -40,9 +38,10 @@ CScreenBackGround::~CScreenBackGround()
     if (!m_bOwnsMonitors) return;
     std::vector<MONITORINFO_ID> ids;
     GetMonitorIDs(ids);
-    CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
+    IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
+    if (!monitors) return;
     for (const MONITORINFO_ID& id : ids)
-        registry->RemoveMonitorInfo(id);
+        monitors->RemoveMonitor(id);
 }
 
 void CScreenBackGround::GetData(tagMatrixBackGround& struMatrixData) const
@@ -70,7 +69,8 @@ int CScreenBackGround::GetLsh() const
 void CScreenBackGround::GetMonitorIDs(std::vector<MONITORINFO_ID>& vecIDs) const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    CMonitorInfoMgr::GetInstance()->FindMonitorInfoIDsByScreen(m_struMatrixBackGroundData.uLsh, vecIDs);
+    if (IWallScreenMonitors* monitors = IWallScreenMonitors::Installed())
+        monitors->FindMonitorIDsByScreen(m_struMatrixBackGroundData.uLsh, vecIDs);
 }
 
 bool CScreenBackGround::GetBlockMonitorIDs(int iRow, int iColumn, int iRows, int iColumns,

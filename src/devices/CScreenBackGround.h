@@ -2,8 +2,8 @@
 // Its monitors are those the monitor registry lists for its key, one per cell, row by row.
 #pragma once
 
-#include "module/data/ScreenBackGroundDataProcess.h"
-#include "tvwall/MONITORINFO_ID.h"
+#include "data/ScreenBackGroundDataProcess.h"
+#include "devices/MONITORINFO_ID.h"
 
 #include <shared_mutex>
 #include <vector>

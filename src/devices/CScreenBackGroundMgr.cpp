@@ -1,9 +1,10 @@
-#include "CScreenBackGroundMgr.h"
+#include "devices/CScreenBackGroundMgr.h"
 
-#include "CScreenBackGround.h"
-#include "tvwall/TvwallFactory.h"
+#include "devices/CScreenBackGround.h"
+#include "devices/IWallScreenMonitors.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -33,9 +34,16 @@ bool CScreenBackGroundMgr::Load()
 {
     std::vector<tagMatrixBackGround> backGrounds;
     ScreenBackGroundDataProcess::GetAllBackGrounds(backGrounds);
-    TvwallFactory* factory = TvwallFactory::GetInstance();
-    for (const tagMatrixBackGround& backGround : backGrounds)
-        factory->CreateBackGroundFromDb(backGround);
+    IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
+    for (const tagMatrixBackGround& backGround : backGrounds) {
+        if (monitors) {
+            monitors->CreateBackGroundFromDb(backGround);
+            continue;
+        }
+        // Without the TV wall the screens still load, with no monitors.
+        auto screen = std::make_unique<CScreenBackGround>(backGround);
+        if (Add(screen.get())) screen.release();
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "devices/CScreenCtrl.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 
 #include <Brontel.h>
 

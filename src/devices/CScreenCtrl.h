@@ -5,7 +5,7 @@
 
 #include "devices/CObservableScreenCtrl.h"
 #include "devices/ScreenServerBlocks.h"
-#include "module/data/ScreenCtrlDataProcess.h"
+#include "data/ScreenCtrlDataProcess.h"
 
 #include <QRect>
 

@@ -1,13 +1,14 @@
 #include "devices/CScreenServer.h"
 
-#include "Functional.h"
-#include "module/data/ScreenCtrlDataProcess.h"
+#include "foundation/Functional.h"
+#include "data/ScreenCtrlDataProcess.h"
 
 #include <Brontel.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
 
 namespace Korvane {
 
@@ -119,18 +120,15 @@ void CScreenServer::ClearScreenCtrls()
 {
     std::vector<CRelinkableHandle<CScreenCtrl>> taken;
     taken.swap(m_vsRHScreenCtrl);
-    for (auto& handle : taken) {
-        CScreenCtrl* pCtrl = handle.Empty() ? nullptr : handle.GetPtr();
-        handle.Relink(nullptr, false);
-        delete pCtrl;
-    }
+    for (auto& handle : taken)
+        handle.ReleaseTarget();
 }
 
 void CScreenServer::AppendScreenCtrl(const tagScreenCtrlData& data, int loginId)
 {
-    CScreenCtrl* pCtrl = new CScreenCtrl(data);
+    auto pCtrl = std::make_unique<CScreenCtrl>(data);
     pCtrl->SetLoginID(loginId);
-    m_vsRHScreenCtrl.emplace_back(pCtrl, true);
+    m_vsRHScreenCtrl.push_back(CRelinkableHandle<CScreenCtrl>::Adopt(std::move(pCtrl), true));
 }
 
 void CScreenServer::LoadStoredScreenCtrls()
@@ -371,8 +369,7 @@ bool CScreenServer::RemoveScreenCtrl(int index)
     ScreenCtrlDataProcess::DeleteScreenCtrl(data.uLsh);
     CRelinkableHandle<CScreenCtrl> handle = m_vsRHScreenCtrl[position];
     m_vsRHScreenCtrl.erase(m_vsRHScreenCtrl.begin() + index);
-    handle.Relink(nullptr, false);
-    delete pCtrl;
+    handle.ReleaseTarget();
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include "devices/CDecoder.h"
 #include "devices/CScreenCtrl.h"
 #include "devices/ScreenServerBlocks.h"
-#include "module/data/ScreenServerDataProcess.h"
-#include "patterns/CRelinkableHandle.h"
+#include "data/ScreenServerDataProcess.h"
+#include "foundation/patterns/CRelinkableHandle.h"
 
 #include <vistrel/DecoderData.h>
 

@@ -1,5 +1,7 @@
 #include "devices/DECRCCDecoderFactory.h"
 
+#include "devices/DeviceTypeCodes.h"
+
 #include "devices/CDECRCDecoder_CardServer.h"
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DECRCCDecoder_HostOltan_D.h"
@@ -20,23 +22,23 @@ DECRCCDecoder* DECRCCDecoderFactory::CreateDecoder(const Korvane::tagDecoderData
 {
     std::unique_ptr<DECRCCDecoder> pDecoder;
     switch (data.wSubSysType) {
-        case 29:
+        case DeviceTypeCodes::kOltanDecoder:
             pDecoder.reset(new DECRCCDecoder_HostOltan_D(data));
             break;
-        case 27:
+        case DeviceTypeCodes::kSelaDecoder:
             pDecoder.reset(new DECRCCDecoder_HostSela_D(data));
             break;
-        case 28:
-        case 701:
+        case DeviceTypeCodes::kTamoDecoder:
+        case DeviceTypeCodes::kTamoHdDecoder:
             pDecoder.reset(new DECRCCDecoder_HostTamo_HD(data));
             break;
-        case 201:
+        case DeviceTypeCodes::kCardServer:
             pDecoder.reset(new CDECRCDecoder_CardServer(data));
             break;
-        case 102:
-        case 131:
-        case 132:
-        case 133:
+        case DeviceTypeCodes::kMatrixBoard:
+        case DeviceTypeCodes::kMatrixBoardB:
+        case DeviceTypeCodes::kMatrixBoardC:
+        case DeviceTypeCodes::kMatrixBoardD:
             pDecoder.reset(new DECRCCDecoder_Matrix(data));
             break;
         default:

@@ -1,4 +1,5 @@
 #include "devices/DECRCCMatrix.h"
+#include "devices/LogCategory.h"
 
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixAbility.h"
@@ -117,7 +118,7 @@ bool DECRCCMatrix::RefreshRcFrmDevice()
     std::memset(&struInfo, 0, sizeof(struInfo));
     struInfo.dwSize = sizeof(struInfo);
     if (!BRONTEL_MatrixGetSubDecSystemJoinInfo_V40(m_iUserID, &struInfo)) {
-        qDebug("[Vistrel][DECRCCMatrix]RefreshRcFrmDevice faild:BRONTEL_MatrixGetSubDecSystemJoinInfo_V40,lastError:%d",
+        qCDebug(lcDevices, "[Vistrel][DECRCCMatrix]RefreshRcFrmDevice faild:BRONTEL_MatrixGetSubDecSystemJoinInfo_V40,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         DECRCSetLastError(DECRC_ERROR_GET_MATRIX_INFO);
         return false;

@@ -2,7 +2,7 @@
 // hands out, the windows it releases, and the decoder and matrix data the resource objects keep.
 #pragma once
 
-#include "module/data/MatrixDataProcess.h"
+#include "data/MatrixDataProcess.h"
 
 #include <vistrel/DecoderData.h>
 

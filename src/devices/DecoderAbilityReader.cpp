@@ -1,4 +1,7 @@
 #include "devices/DecoderAbilityReader.h"
+#include "devices/LogCategory.h"
+
+#include "devices/DeviceTypeCodes.h"
 
 #include <QDebug>
 
@@ -91,7 +94,7 @@ private:
 int Clamp(int count, int max, const char* what, bool& malformed)
 {
     if (count <= max) return count;
-    qDebug("[Vistrel][CDecoder]malformed ability block: %s %d, the block holds %d", what, count, max);
+    qCDebug(lcDevices, "[Vistrel][CDecoder]malformed ability block: %s %d, the block holds %d", what, count, max);
     malformed = true;
     return max;
 }
@@ -126,7 +129,8 @@ bool ReadLoginDeviceInfo(const void* pBlock, size_t size, tagLoginDeviceInfo& in
 
 uint16_t DecoderTypeOf(const tagLoginDeviceInfo& info)
 {
-    if (info.wDeviceType == 255 && info.bySerial[3] == '6' && info.bySerial[4] == '4') return 701;
+    if (info.wDeviceType == DeviceTypeCodes::kUnreportedType && info.bySerial[3] == '6' && info.bySerial[4] == '4')
+        return DeviceTypeCodes::kTamoHdDecoder;
     return info.wDeviceType;
 }
 

@@ -1,4 +1,4 @@
-#include "DeviceCaps.h"
+#include "devices/DeviceCaps.h"
 
 #include <initializer_list>
 #include <utility>

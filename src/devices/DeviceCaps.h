@@ -1,7 +1,7 @@
 // What the module may do with a device, from its device type code alone.
 #pragma once
 
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 
 #include <cstdint>
 #include <set>

@@ -1,4 +1,4 @@
-#include "CBaseErrorCode.h"
+#include "foundation/CBaseErrorCode.h"
 
 namespace Korvane {
 

@@ -1,4 +1,4 @@
-#include "CError.h"
+#include "foundation/CError.h"
 
 namespace Korvane {
 

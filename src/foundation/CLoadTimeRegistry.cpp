@@ -1,4 +1,4 @@
-#include "CLoadTimeRegistry.h"
+#include "foundation/CLoadTimeRegistry.h"
 
 #include <algorithm>
 #include <mutex>

@@ -2,7 +2,7 @@
 // loaded, in which order, and whether it went away in the reverse order.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // One process-wide instance of T, created on first use and kept until unload.
 #pragma once
 
-#include "CNoncopyable.h"
-#include "KorvaneExport.h"
+#include "foundation/CNoncopyable.h"
+#include "foundation/KorvaneExport.h"
 
 #include <Vekt.h>
 

@@ -1,3 +1,3 @@
-#include "ClientConfig.h"
+#include "foundation/ClientConfig.h"
 
 ClientConfig::~ClientConfig() = default;

@@ -1,4 +1,5 @@
-#include "ClientConfigMgr.h"
+#include "foundation/ClientConfigMgr.h"
+#include "foundation/LogCategory.h"
 
 #include <QDebug>
 #include <QFile>
@@ -18,7 +19,7 @@ bool ClientConfigMgr::Load(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "No file to read...";
+        qCDebug(lcKorvane) << "No file to read...";
         return false;
     }
 

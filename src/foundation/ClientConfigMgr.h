@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CSingleton.h"
-#include "ClientConfig.h"
-#include "KorvaneExport.h"
+#include "foundation/CSingleton.h"
+#include "foundation/ClientConfig.h"
+#include "foundation/KorvaneExport.h"
 
 #include <QList>
 #include <QString>

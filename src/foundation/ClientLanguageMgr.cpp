@@ -1,4 +1,4 @@
-#include "ClientLanguageMgr.h"
+#include "foundation/ClientLanguageMgr.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CSingleton.h"
-#include "ClientLanguageProperty.h"
-#include "KorvaneExport.h"
+#include "foundation/CSingleton.h"
+#include "foundation/ClientLanguageProperty.h"
+#include "foundation/KorvaneExport.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "ClientLanguageProperty.h"
+#include "foundation/ClientLanguageProperty.h"
 
 ClientLanguageProperty::ClientLanguageProperty() : m_iLanguage(-1), m_iModuleKind(0) {}
 

@@ -1,5 +1,5 @@
-#include "Functional.h"
-#include "StartupGlobals.h"
+#include "foundation/Functional.h"
+#include "foundation/StartupGlobals.h"
 
 #include <Vekt.h>
 

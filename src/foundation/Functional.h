@@ -3,7 +3,7 @@
 // the executable's directory, IPv4 texts and host-name resolution.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cassert>
 #include <cstddef>

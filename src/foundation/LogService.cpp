@@ -1,7 +1,7 @@
-#include "LogService.h"
+#include "foundation/LogService.h"
 
-#include "Functional.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/db/Databases.h"
 
 #include <chrono>
 #include <cstdarg>

@@ -3,7 +3,7 @@
 // switched on (console, debugger output, numbered log files rotating by size).
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <Vekt.h>
 

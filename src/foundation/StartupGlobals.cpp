@@ -1,4 +1,4 @@
-#include "StartupGlobals.h"
+#include "foundation/StartupGlobals.h"
 
 #include <stdexcept>
 

@@ -4,10 +4,10 @@
 // after it is built; unloading destroys them in reverse.
 #pragma once
 
-#include "CLoadTimeRegistry.h"
-#include "CommonTextTable.h"
-#include "KorvaneExport.h"
-#include "TableLocks.h"
+#include "foundation/CLoadTimeRegistry.h"
+#include "foundation/CommonTextTable.h"
+#include "foundation/KorvaneExport.h"
+#include "foundation/TableLocks.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // this order (see StartupGlobals.h).
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <Vekt.h>
 

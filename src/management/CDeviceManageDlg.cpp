@@ -1,4 +1,4 @@
-#include "CDeviceManageDlg.h"
+#include "management/CDeviceManageDlg.h"
 
 #include <QVBoxLayout>
 

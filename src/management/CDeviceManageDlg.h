@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CBaseFrame.h"
+#include <vistrel/CBaseFrame.h>
 
 // The device management page: decoders and screen servers.
 class CDeviceManageDlg : public CBaseFrame {

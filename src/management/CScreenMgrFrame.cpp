@@ -1,4 +1,4 @@
-#include "CScreenMgrFrame.h"
+#include "management/CScreenMgrFrame.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CBaseFrame.h"
+#include <vistrel/CBaseFrame.h>
 
 // The screen management page: big screens and the outputs on their cells.
 class CScreenMgrFrame : public CBaseFrame {

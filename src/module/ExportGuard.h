@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/LogCategory.h"
 #include <QtGlobal>
 
 #include <exception>
@@ -14,9 +15,9 @@ R GuardedExport(const char* name, R failure, F&& body)
     try {
         return std::forward<F>(body)();
     } catch (const std::exception& e) {
-        qWarning("[Vistrel][Export]%s failed: %s", name, e.what());
+        qCWarning(lcModule, "[Vistrel][Export]%s failed: %s", name, e.what());
     } catch (...) {
-        qWarning("[Vistrel][Export]%s failed: unknown exception", name);
+        qCWarning(lcModule, "[Vistrel][Export]%s failed: unknown exception", name);
     }
     return failure;
 }
@@ -27,8 +28,8 @@ void GuardedExport(const char* name, F&& body)
     try {
         std::forward<F>(body)();
     } catch (const std::exception& e) {
-        qWarning("[Vistrel][Export]%s failed: %s", name, e.what());
+        qCWarning(lcModule, "[Vistrel][Export]%s failed: %s", name, e.what());
     } catch (...) {
-        qWarning("[Vistrel][Export]%s failed: unknown exception", name);
+        qCWarning(lcModule, "[Vistrel][Export]%s failed: unknown exception", name);
     }
 }

@@ -1,4 +1,4 @@
-#include "HostDeviceCallbacks.h"
+#include "module/HostDeviceCallbacks.h"
 
 namespace {
 

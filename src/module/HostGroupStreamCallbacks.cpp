@@ -1,4 +1,4 @@
-#include "HostGroupStreamCallbacks.h"
+#include "module/HostGroupStreamCallbacks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "HostLogCallbacks.h"
+#include "module/HostLogCallbacks.h"
 
 #include <ctime>
 

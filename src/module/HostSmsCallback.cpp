@@ -1,4 +1,4 @@
-#include "HostSmsCallback.h"
+#include "module/HostSmsCallback.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "HostSystemParamCallback.h"
+#include "module/HostSystemParamCallback.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "ModuleFrames.h"
+#include "module/ModuleFrames.h"
 
 #include "management/CDeviceManageDlg.h"
 #include "management/CScreenMgrFrame.h"
+#include "module/ModuleStartup.h"
 #include "tvwall/DisplayMainFrame.h"
 
 DisplayMainFrame* ModuleFrames::s_pTvWall = nullptr;
@@ -16,7 +17,7 @@ bool ModuleFrames::s_bSupportScreenCtrlSet = false;
 void ModuleFrames::BuildFrames()
 {
     if (!s_pTvWall) {
-        s_pTvWall = new DisplayMainFrame(nullptr);
+        s_pTvWall = new DisplayMainFrame(&ModuleStartup::Run, nullptr);
         s_pTvWall->SetTVWallRight(s_bTVWallRight);
         if (s_bSupportScreenCtrlSet) s_pTvWall->SetSupportScreenCtrl(s_bSupportScreenCtrl);
     }

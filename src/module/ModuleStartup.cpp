@@ -1,12 +1,11 @@
-#include "ModuleStartup.h"
+#include "module/ModuleStartup.h"
 
-#include "ClientConfigMgr.h"
-#include "db/Databases.h"
+#include "foundation/ClientConfigMgr.h"
+#include "foundation/db/Databases.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
-#include "devices/DECRCCDecoderMgr.h"
-#include "tvwall/IsDecoderOutputFree.h"
+#include "tvwall/CTvwallDeviceHooks.h"
 
 #include <Brontel.h>
 
@@ -58,7 +57,9 @@ bool ModuleStartup::Run()
     Step("Matrices");
     CMatrixManage::GetInstance()->LoadAll();
     Step("Decoders");
-    DECRCCDecoderMgr::GetInstance()->SetCallBack(&IsDecoderOutputFree);
+    // The device layer reaches the TV wall's monitors, big-screen controller and
+    // decode-resource callback through what the TV wall installs.
+    CTvwallDeviceHooks::Install();
     Korvane::CDecoderMgr::GetInstance()->Init();
     Step("WallScreens");
     CScreenBackGroundMgr::GetInstance()->Load();

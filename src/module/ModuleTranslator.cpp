@@ -1,6 +1,6 @@
-#include "ModuleTranslator.h"
+#include "module/ModuleTranslator.h"
 
-#include "ClientLanguageMgr.h"
+#include "foundation/ClientLanguageMgr.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,8 +1,8 @@
-#include "OperationLog.h"
+#include "module/OperationLog.h"
 
-#include "HostLogCallbacks.h"
+#include "module/HostLogCallbacks.h"
 
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 #include "widgets/PublicControlFunc.h"
 
 #include <QCoreApplication>

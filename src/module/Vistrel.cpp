@@ -1,4 +1,4 @@
-#include "Vistrel.h"
+#include "module/Vistrel.h"
 
 Vistrel::Vistrel(QWidget* parent) : QWidget(parent) {}
 

@@ -1,16 +1,16 @@
 // The module's exported C functions: thin shells over the frames and the
 // process-wide tables.
-#include "ExportGuard.h"
-#include "HostDeviceCallbacks.h"
-#include "HostGroupStreamCallbacks.h"
-#include "HostLogCallbacks.h"
-#include "HostSmsCallback.h"
-#include "HostSystemParamCallback.h"
-#include "ModuleFrames.h"
-#include "ModuleStartup.h"
-#include "ModuleTranslator.h"
+#include "module/ExportGuard.h"
+#include "module/HostDeviceCallbacks.h"
+#include "module/HostGroupStreamCallbacks.h"
+#include "module/HostLogCallbacks.h"
+#include "module/HostSmsCallback.h"
+#include "module/HostSystemParamCallback.h"
+#include "module/ModuleFrames.h"
+#include "module/ModuleStartup.h"
+#include "module/ModuleTranslator.h"
 
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 #include "devices/CDecoderMgr.h"
 #include "management/CDeviceManageDlg.h"
 #include "management/CScreenMgrFrame.h"
@@ -57,7 +57,7 @@ VISTREL_EXPORT QWidget* CreateScreenManage()
 
 VISTREL_EXPORT bool ReleaseVistrel()
 {
-    return GuardedExport("ReleaseVistrel", false, [] { return DisplayMainFrame::Release(); });
+    return GuardedExport("ReleaseVistrel", false, [] { return ModuleStartup::Release(); });
 }
 
 VISTREL_EXPORT void SetTVWallRight(bool right)

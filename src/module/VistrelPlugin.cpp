@@ -1,6 +1,6 @@
-#include "VistrelPlugin.h"
+#include "module/VistrelPlugin.h"
 
-#include "Vistrel.h"
+#include "module/Vistrel.h"
 
 #include <vistrel/VistrelExport.h>
 

@@ -1,4 +1,5 @@
 #include "tvwall/CBigScreenCtrl.h"
+#include "tvwall/LogCategory.h"
 
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CBigScreenMgr_Matrix.h"
@@ -33,7 +34,7 @@ int CBigScreenCtrl::LoginMatrix(int iMatrixKey)
     CHandle<CMatrixDev> hMatrix;
     if (!CMatrixManage::GetInstance()->FindMatrix(iMatrixKey, hMatrix) || hMatrix.Empty()) return -1;
     if (!hMatrix->IsLoggedIn() && !hMatrix->Login()) {
-        qDebug("[Vistrel][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:LoginMatrix,lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:LoginMatrix,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return -1;
     }
@@ -45,7 +46,7 @@ int CBigScreenCtrl::LoginDecoder(int iDecoderKey)
     HDecoder hDecoder = CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
     if (hDecoder.Empty()) return -1;
     if (!hDecoder->IsLogin() && !hDecoder->Login()) {
-        qDebug("[Vistrel][BigScreenCtrl]GetJoinScreenInfo faild:LoginDecoder,lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl]GetJoinScreenInfo faild:LoginDecoder,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return -1;
     }
@@ -62,7 +63,7 @@ bool CBigScreenCtrl::GetJoinScreenInfo(int iDecoderKey, int iScreenIndex, tagBRO
     const int iChannel = iScreenIndex + hDecoder->GetDecoderData().uAbilityFlag2;
     unsigned int uReturned = 0;
     if (!BRONTEL_GetDVRConfig(iUserID, BRONTEL_GET_BIGSCREEN_CFG, iChannel, pJoin, sizeof(*pJoin), &uReturned)) {
-        qDebug("[Vistrel][BigScreenCtrl]GetJoinScreenInfo faild:BRONTEL_GetDVRConfig,lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl]GetJoinScreenInfo faild:BRONTEL_GetDVRConfig,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return false;
     }
@@ -76,7 +77,7 @@ bool CBigScreenCtrl::GetJoinScreenInfo_Matrix(int iMatrixKey, int iScreenNo, tag
     if (iUserID < 0) return false;
     unsigned int uReturned = 0;
     if (!BRONTEL_GetDVRConfig(iUserID, BRONTEL_GET_BIGSCREEN_CFG, iScreenNo, pJoin, sizeof(*pJoin), &uReturned)) {
-        qDebug("[Vistrel][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:BRONTEL_GetDVRConfig,lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl]GetJoinScreenInfo_Matrix faild:BRONTEL_GetDVRConfig,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return false;
     }
@@ -97,13 +98,13 @@ bool CBigScreenCtrl::ClearJoinConfig_Decoder(int iDecoderKey, int iScreenIndex)
     ZeroJoin(struJoin);
     unsigned int uReturned = 0;
     if (!BRONTEL_GetDVRConfig(iUserID, BRONTEL_GET_BIGSCREEN_CFG, iChannel, &struJoin, sizeof(struJoin), &uReturned)) {
-        qDebug("[Vistrel][BigScreenCtrl][ClearJoinConfig_Decoder]faild-BRONTEL_GetDVRConfig,lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl][ClearJoinConfig_Decoder]faild-BRONTEL_GetDVRConfig,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return false;
     }
     struJoin.byUseFlag = 0;
     if (!BRONTEL_SetDVRConfig(iUserID, BRONTEL_SET_BIGSCREEN_CFG, iChannel, &struJoin, sizeof(struJoin))) {
-        qDebug("[Vistrel][BigScreenCtrl][ClearJoinConfig_Decoder]faild-[BRONTEL_SetDVRConfig],lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl][ClearJoinConfig_Decoder]faild-[BRONTEL_SetDVRConfig],lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return false;
     }
@@ -123,14 +124,14 @@ bool CBigScreenCtrl::ClearJoinConfig_Matrix(int iMatrixKey, int iScreenNo)
     ZeroJoin(struJoin);
     unsigned int uReturned = 0;
     if (!BRONTEL_GetDVRConfig(iUserID, BRONTEL_GET_BIGSCREEN_CFG, iScreenNo, &struJoin, sizeof(struJoin), &uReturned)) {
-        qDebug("[Vistrel][BigScreenCtrl][ClearJoinConfig_Matrix]faild-BRONTEL_GetDVRConfig,lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl][ClearJoinConfig_Matrix]faild-BRONTEL_GetDVRConfig,lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
         return false;
     }
     const int iMainSlot = struJoin.byMainSource;
     struJoin.byUseFlag = 0;
     if (!BRONTEL_SetDVRConfig(iUserID, BRONTEL_SET_BIGSCREEN_CFG, iScreenNo, &struJoin, sizeof(struJoin)))
-        qDebug("[Vistrel][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[BRONTEL_SetDVRConfig],lastError:%d",
+        qCDebug(lcTvwall, "[Vistrel][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[BRONTEL_SetDVRConfig],lastError:%d",
                static_cast<int>(BRONTEL_GetLastError()));
     if (hMatrix->GetAbilityByte24987() == 0) SetMainSlotDisplay(iMatrixKey, iMainSlot, 0, true);
     if (CBigScreenMgr_Matrix* pMgr = hMatrix->GetBigScreenMgr()) pMgr->RemoveDeviceBigScreen(iScreenNo);

@@ -1,7 +1,7 @@
-#include "CMonitorInfoMgr.h"
+#include "tvwall/CMonitorInfoMgr.h"
 
-#include "MonitorInfo_Normal.h"
-#include "ScreenCrtlMonitorInfo.h"
+#include "tvwall/MonitorInfo_Normal.h"
+#include "tvwall/ScreenCrtlMonitorInfo.h"
 
 #include <mutex>
 

@@ -1,9 +1,9 @@
 // The registry of the monitors on the wall: one registered view per monitor, ordered by key.
 #pragma once
 
-#include "CSingleton.h"
-#include "MONITORINFO_ID.h"
-#include "MonitorInfo_Base.h"
+#include "foundation/CSingleton.h"
+#include "devices/MONITORINFO_ID.h"
+#include "tvwall/MonitorInfo_Base.h"
 
 #include <atomic>
 #include <map>

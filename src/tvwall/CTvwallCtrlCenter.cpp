@@ -1,4 +1,4 @@
-#include "CTvwallCtrlCenter.h"
+#include "tvwall/CTvwallCtrlCenter.h"
 
 #include "devices/DECRCCDecoderFactory.h"
 

@@ -2,9 +2,9 @@
 // keeps the device layer's decode-resource bookkeeping in step with the wall's devices.
 #pragma once
 
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 #include "devices/CMatrixDev.h"
-#include "patterns/CHandle.h"
+#include "foundation/patterns/CHandle.h"
 
 class CTvwallCtrlCenter : public Korvane::CSingleton<CTvwallCtrlCenter> {
 public:

@@ -1,20 +1,20 @@
-#include "DisplayMainFrame.h"
+#include "tvwall/DisplayMainFrame.h"
 
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/DECRCCDecoderFactory.h"
 #include "devices/DECRCCDecoderMgr.h"
-#include "module/ModuleStartup.h"
 
 #include <QFile>
 #include <QVBoxLayout>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
-DisplayMainFrame::DisplayMainFrame(QWidget* parent)
-    : CBaseFrame(parent), m_iCurScreenLsh(-1), m_bTVWallRight(true), m_bSupportScreenCtrl(true), m_iRefreshCount(0)
+DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
+    : CBaseFrame(parent), m_fnStartup(std::move(startup)), m_iCurScreenLsh(-1), m_bTVWallRight(true), m_bSupportScreenCtrl(true), m_iRefreshCount(0)
 {
     setObjectName(QStringLiteral("DisplayMainFrame"));
     auto* layout = new QVBoxLayout(this);
@@ -45,12 +45,7 @@ void DisplayMainFrame::ApplyManageRight()
 
 bool DisplayMainFrame::Init()
 {
-    return ModuleStartup::Run();
-}
-
-bool DisplayMainFrame::Release()
-{
-    return ModuleStartup::Release();
+    return m_fnStartup ? m_fnStartup() : true;
 }
 
 bool DisplayMainFrame::UpdateDecoder(int operation, const Korvane::tagDecoderData* record, int* newKey)

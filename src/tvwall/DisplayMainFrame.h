@@ -1,9 +1,11 @@
 #pragma once
 
 #include "devices/CDecoder.h"
-#include "widgets/CBaseFrame.h"
+#include <vistrel/CBaseFrame.h>
 
 #include <vistrel/DecoderData.h>
+
+#include <functional>
 
 // The TV-wall page. Building it is the module's start-up.
 class DisplayMainFrame : public CBaseFrame {
@@ -12,16 +14,17 @@ class DisplayMainFrame : public CBaseFrame {
 public:
     enum { FrameType = 6 };
 
-    explicit DisplayMainFrame(QWidget* parent = nullptr);
+    // The module start-up, which the constructor runs once; the module shell hands it in.
+    using Startup = std::function<bool()>;
+
+    explicit DisplayMainFrame(Startup startup, QWidget* parent = nullptr);
     ~DisplayMainFrame() override;
 
     int GetFrameType() override;
     void ApplyManageRight() override;
 
-    // The module start-up, run once by the constructor.
+    // Runs the start-up handed to the constructor; true without one.
     bool Init();
-    // The module tear-down; uses nothing of a frame, so it serves without one.
-    static bool Release();
 
     // operation 1 add, 2 modify, 3 remove.
     bool UpdateDecoder(int operation, const Korvane::tagDecoderData* record, int* newKey);
@@ -54,6 +57,7 @@ private:
     // Gives a decoder its decode-resource object from its current record.
     void RegisterWithControlCentre(const HDecoder& decoder);
 
+    Startup m_fnStartup;
     int m_iCurScreenLsh;
     bool m_bTVWallRight;
     bool m_bSupportScreenCtrl;

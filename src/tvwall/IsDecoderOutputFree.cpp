@@ -1,6 +1,6 @@
-#include "IsDecoderOutputFree.h"
+#include "tvwall/IsDecoderOutputFree.h"
 
-#include "CMonitorInfoMgr.h"
+#include "tvwall/CMonitorInfoMgr.h"
 
 bool IsDecoderOutputFree(int decoderID, int outputNo, int cells)
 {

@@ -1,4 +1,4 @@
-#include "MonitorInfoData.h"
+#include "tvwall/MonitorInfoData.h"
 
 #include <cstring>
 

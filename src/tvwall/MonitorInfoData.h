@@ -1,9 +1,9 @@
 // The shared state of one monitor. Read and written only through the monitor views.
 #pragma once
 
-#include "MONITORINFO_ID.h"
-#include "MonitorInfoRefBase.h"
-#include "tagRowColumn.h"
+#include "devices/MONITORINFO_ID.h"
+#include "tvwall/MonitorInfoRefBase.h"
+#include "tvwall/tagRowColumn.h"
 
 #include <QRect>
 

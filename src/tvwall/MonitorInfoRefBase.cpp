@@ -1,4 +1,4 @@
-#include "MonitorInfoRefBase.h"
+#include "tvwall/MonitorInfoRefBase.h"
 
 MonitorInfoRefBase::MonitorInfoRefBase() : m_iRefCount(0) {}
 

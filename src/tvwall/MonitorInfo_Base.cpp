@@ -1,11 +1,11 @@
-#include "MonitorInfo_Base.h"
+#include "tvwall/MonitorInfo_Base.h"
 
-#include "CMonitorInfoMgr.h"
-#include "MonitorInfoData.h"
+#include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/MonitorInfoData.h"
 
 #include <vistrel/DecoderData.h>
 
-#include "module/data/DecoderOutputDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 // the registry keeps one view per monitor and hands out fresh ones over the same block.
 #pragma once
 
-#include "MONITORINFO_ID.h"
-#include "tagRowColumn.h"
+#include "devices/MONITORINFO_ID.h"
+#include "tvwall/tagRowColumn.h"
 
 #include <QRect>
 

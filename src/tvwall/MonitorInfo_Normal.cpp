@@ -1,10 +1,10 @@
-#include "MonitorInfo_Normal.h"
+#include "tvwall/MonitorInfo_Normal.h"
 
-#include "CMonitorInfoMgr.h"
+#include "tvwall/CMonitorInfoMgr.h"
 
 #include <vistrel/DecoderData.h>
 
-#include "module/data/DecoderOutputDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
 
 #include <cstdio>
 #include <cstring>

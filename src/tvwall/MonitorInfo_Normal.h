@@ -1,7 +1,7 @@
 // View of a plain cell of a wall screen (kind 1).
 #pragma once
 
-#include "MonitorInfo_Base.h"
+#include "tvwall/MonitorInfo_Base.h"
 
 class MonitorInfo_Normal : public MonitorInfo_Base {
 public:

@@ -1,7 +1,7 @@
-#include "ScreenCrtlMonitorInfo.h"
+#include "tvwall/ScreenCrtlMonitorInfo.h"
 
-#include "MonitorInfoData.h"
-#include "ScreenCtrlMonitorInfoData.h"
+#include "tvwall/MonitorInfoData.h"
+#include "tvwall/ScreenCtrlMonitorInfoData.h"
 
 #include <QtGlobal>
 

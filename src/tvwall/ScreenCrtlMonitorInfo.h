@@ -1,7 +1,7 @@
 // View of the display area of a screen controller on a wall screen (kind 5).
 #pragma once
 
-#include "MonitorInfo_Base.h"
+#include "tvwall/MonitorInfo_Base.h"
 
 #include <cstdint>
 #include <vector>

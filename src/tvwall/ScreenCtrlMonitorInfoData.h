@@ -1,7 +1,7 @@
 // The block of its own that a screen-controller area keeps beside the shared one.
 #pragma once
 
-#include "MonitorInfoRefBase.h"
+#include "tvwall/MonitorInfoRefBase.h"
 
 #include <cstdint>
 

@@ -1,18 +1,18 @@
-#include "TvwallFactory.h"
+#include "tvwall/TvwallFactory.h"
 
-#include "CMonitorInfoMgr.h"
-#include "MonitorInfoData.h"
-#include "MonitorInfo_Normal.h"
-#include "ScreenCrtlMonitorInfo.h"
-#include "ScreenCtrlMonitorInfoData.h"
+#include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/MonitorInfoData.h"
+#include "tvwall/MonitorInfo_Normal.h"
+#include "tvwall/ScreenCrtlMonitorInfo.h"
+#include "tvwall/ScreenCtrlMonitorInfoData.h"
 
 #include "devices/CScreenBackGround.h"
 #include "devices/CScreenBackGroundMgr.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/DecoderOutputDataProcess.h"
-#include "module/data/DecoderOutputRegionDataProcess.h"
-#include "module/data/ScreenBackGroundDataProcess.h"
-#include "module/data/ScreenCtrlDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
+#include "data/DecoderOutputRegionDataProcess.h"
+#include "data/ScreenBackGroundDataProcess.h"
+#include "data/ScreenCtrlDataProcess.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 // The one place where monitors come into being, and where stored wall screens are built with them.
 #pragma once
 
-#include "CSingleton.h"
-#include "MONITORINFO_ID.h"
-#include "tagMonitorCreateData.h"
+#include "foundation/CSingleton.h"
+#include "devices/MONITORINFO_ID.h"
+#include "tvwall/tagMonitorCreateData.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tagMonitorCreateData.h"
+#include "tvwall/tagMonitorCreateData.h"
 
 #include <cstring>
 

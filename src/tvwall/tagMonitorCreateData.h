@@ -1,8 +1,8 @@
 // What the wall factory needs to create one monitor.
 #pragma once
 
-#include "MONITORINFO_ID.h"
-#include "tagRowColumn.h"
+#include "devices/MONITORINFO_ID.h"
+#include "tvwall/tagRowColumn.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
-#include "CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
-#include "CPushButton.h"
-#include "CTitleWidget.h"
-#include "PublicControlFunc.h"
+#include "widgets/CPushButton.h"
+#include "widgets/CTitleWidget.h"
+#include "widgets/PublicControlFunc.h"
 
 #include <QCoreApplication>
 #include <QFrame>

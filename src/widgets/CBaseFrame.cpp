@@ -1,4 +1,4 @@
-#include "CBaseFrame.h"
+#include <vistrel/CBaseFrame.h>
 
 CBaseFrame::CBaseFrame(QWidget* parent) : QFrame(parent), m_bFrameFlag(false) {}
 

@@ -1,4 +1,4 @@
-#include "CCheckBox.h"
+#include "widgets/CCheckBox.h"
 
 CCheckBox::CCheckBox(QWidget* parent) : QCheckBox(parent)
 {

@@ -1,4 +1,4 @@
-#include "CComboBox.h"
+#include "widgets/CComboBox.h"
 
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
 {

@@ -1,4 +1,4 @@
-#include "CDateEdit.h"
+#include "widgets/CDateEdit.h"
 
 CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent) {}
 

@@ -1,4 +1,4 @@
-#include "CDateTimeEdit.h"
+#include "widgets/CDateTimeEdit.h"
 
 CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {

@@ -1,4 +1,4 @@
-#include "CDelayButton.h"
+#include "widgets/CDelayButton.h"
 
 #include <QTimerEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPushButton.h"
+#include "widgets/CPushButton.h"
 
 #include <QBasicTimer>
 

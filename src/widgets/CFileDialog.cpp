@@ -1,10 +1,10 @@
-#include "CFileDialog.h"
+#include "widgets/CFileDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
-#include "CModalSeam.h"
+#include "widgets/CModalSeam.h"
 
 CFileDialog::CFileDialog(QWidget* parent) : CBaseDialog(parent, false, false, false, false, true)
 {

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 // Qt's file dialog as a widget inside a kit dialog, so that choosing a file
 // looks like the rest of the client. The static choosers return an empty

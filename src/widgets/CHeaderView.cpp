@@ -1,6 +1,6 @@
-#include "CHeaderView.h"
+#include "widgets/CHeaderView.h"
 
-#include "PublicControlFunc.h"
+#include "widgets/PublicControlFunc.h"
 
 #include <QMouseEvent>
 #include <QPainter>

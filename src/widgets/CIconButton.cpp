@@ -1,4 +1,4 @@
-#include "CIconButton.h"
+#include "widgets/CIconButton.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -1,12 +1,12 @@
-#include "CInputInfoDlg.h"
+#include "widgets/CInputInfoDlg.h"
 
 #include <QKeyEvent>
 
 #include "ui_CInputInfoDlg.h"
 
-#include "CRegExpValidator.h"
-#include "CToolTip.h"
-#include "PublicControlFunc.h"
+#include "widgets/CRegExpValidator.h"
+#include "widgets/CToolTip.h"
+#include "widgets/PublicControlFunc.h"
 
 CInputInfoDlg::CInputInfoDlg(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_ui(new Ui::CInputInfoClass)

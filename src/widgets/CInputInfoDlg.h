@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 #include <memory>
 

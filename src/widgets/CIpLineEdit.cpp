@@ -1,4 +1,4 @@
-#include "CIpLineEdit.h"
+#include "widgets/CIpLineEdit.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CModalSeam.h"
+#include "widgets/CModalSeam.h"
 
 namespace {
 

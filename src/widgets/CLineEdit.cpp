@@ -1,4 +1,4 @@
-#include "CLineEdit.h"
+#include "widgets/CLineEdit.h"
 
 CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent)
 {

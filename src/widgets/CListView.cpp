@@ -1,4 +1,4 @@
-#include "CListView.h"
+#include "widgets/CListView.h"
 
 CListView::CListView(QWidget* parent) : QListView(parent) {}
 

@@ -1,8 +1,8 @@
-#include "CListWidget.h"
+#include "widgets/CListWidget.h"
 
 #include <QMouseEvent>
 
-#include "CListWidgetStyle.h"
+#include "widgets/CListWidgetStyle.h"
 
 CListWidget::CListWidget(QWidget* parent) : QListWidget(parent), m_pStyle(new CListWidgetStyle)
 {

@@ -1,4 +1,4 @@
-#include "CListWidgetStyle.h"
+#include "widgets/CListWidgetStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionViewItem>

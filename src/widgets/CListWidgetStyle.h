@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPelmorStyle.h"
+#include "widgets/CPelmorStyle.h"
 
 // The kit style for list widgets: an item under the mouse or selected has its
 // decoration area filled with the item's background brush.

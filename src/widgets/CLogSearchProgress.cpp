@@ -1,4 +1,5 @@
-#include "CLogSearchProgress.h"
+#include "widgets/CLogSearchProgress.h"
+#include "widgets/LogCategory.h"
 
 #include <QTimer>
 
@@ -30,7 +31,7 @@ void CLogSearchProgress::SetLabelText(const QString& strText)
 void CLogSearchProgress::OnProgressChanged(ProgressInfo struInfo)
 {
     if (struInfo.iTotal == 0) {
-        qWarning("CLogSearchProgress: progress with a zero total ignored");
+        qCWarning(lcWidgets, "CLogSearchProgress: progress with a zero total ignored");
         return;
     }
     const double dPercent = struInfo.iCurrent * 1.0 / struInfo.iTotal * 100;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CBaseDialog.h"
-#include "ProgressInfo.h"
+#include "widgets/CBaseDialog.h"
+#include "widgets/ProgressInfo.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "CModalSeam.h"
+#include "widgets/CModalSeam.h"
 
 #include <QDialog>
 #include <QPointer>

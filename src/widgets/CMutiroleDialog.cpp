@@ -1,7 +1,7 @@
-#include "CMutiroleDialog.h"
+#include "widgets/CMutiroleDialog.h"
 
-#include "CBaseDialog.h"
-#include "CModalSeam.h"
+#include "widgets/CBaseDialog.h"
+#include "widgets/CModalSeam.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
-#include "CPathComboBox.h"
+#include "widgets/CPathComboBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "CFileDialog.h"
+#include "widgets/CFileDialog.h"
 
 namespace {
 

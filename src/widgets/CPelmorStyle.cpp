@@ -1,4 +1,4 @@
-#include "CPelmorStyle.h"
+#include "widgets/CPelmorStyle.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "PublicControlFunc.h"
+#include "widgets/PublicControlFunc.h"
 
 namespace {
 

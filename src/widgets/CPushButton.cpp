@@ -1,4 +1,4 @@
-#include "CPushButton.h"
+#include "widgets/CPushButton.h"
 
 CPushButton::CPushButton(QWidget* parent) : QPushButton(parent) {}
 

@@ -1,6 +1,6 @@
-#include "CRadioButton.h"
+#include "widgets/CRadioButton.h"
 
-#include "CLineEdit.h"
+#include "widgets/CLineEdit.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
-#include "CRadioEditComb.h"
+#include "widgets/CRadioEditComb.h"
 
-#include "CLineEdit.h"
-#include "CToolTip.h"
+#include "widgets/CLineEdit.h"
+#include "widgets/CToolTip.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

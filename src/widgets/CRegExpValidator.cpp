@@ -1,6 +1,6 @@
-#include "CRegExpValidator.h"
+#include "widgets/CRegExpValidator.h"
 
-#include "PublicControlFunc.h"
+#include "widgets/PublicControlFunc.h"
 
 CRegExpValidator::CRegExpValidator(int maxBytes, QObject* parent)
     : QValidator(parent), m_nMaxBytes(maxBytes), m_rx(QStringLiteral(".*"))

@@ -1,4 +1,4 @@
-#include "CScheduleComBoBox.h"
+#include "widgets/CScheduleComBoBox.h"
 
 CScheduleComBoBox::CScheduleComBoBox(QWidget* parent) : QComboBox(parent) {}
 

@@ -1,4 +1,4 @@
-#include "CScreenProvider.h"
+#include "widgets/CScreenProvider.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,11 +1,12 @@
-#include "CSlider.h"
+#include "widgets/CSlider.h"
+#include "widgets/LogCategory.h"
 
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 
-#include "CToolTip.h"
+#include "widgets/CToolTip.h"
 
 CSlider::CSlider(QWidget* parent) : QSlider(parent) {}
 
@@ -29,7 +30,7 @@ CSlider& CSlider::SetShowLabel(bool bShow)
 bool CSlider::SetLabels(const QStringList& strList)
 {
     if (strList.size() < 3) {
-        qWarning("CSlider::SetLabels: at least three labels are needed, got %d", int(strList.size()));
+        qCWarning(lcWidgets, "CSlider::SetLabels: at least three labels are needed, got %d", int(strList.size()));
         return false;
     }
     setTickPosition(QSlider::TicksBelow);

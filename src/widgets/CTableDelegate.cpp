@@ -1,11 +1,11 @@
-#include "CTableDelegate.h"
+#include "widgets/CTableDelegate.h"
 
-#include "CDateEdit.h"
-#include "CDateTimeEdit.h"
-#include "CRegExpValidator.h"
-#include "CTableView.h"
-#include "CViewEdit.h"
-#include "PublicControlFunc.h"
+#include "widgets/CDateEdit.h"
+#include "widgets/CDateTimeEdit.h"
+#include "widgets/CRegExpValidator.h"
+#include "widgets/CTableView.h"
+#include "widgets/CViewEdit.h"
+#include "widgets/PublicControlFunc.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

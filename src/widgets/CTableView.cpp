@@ -1,10 +1,10 @@
-#include "CTableView.h"
+#include "widgets/CTableView.h"
 
-#include "CHeaderView.h"
-#include "CTableDelegate.h"
-#include "CTreeViewItem.h"
-#include "CTreeViewModel.h"
-#include "CViewEdit.h"
+#include "widgets/CHeaderView.h"
+#include "widgets/CTableDelegate.h"
+#include "widgets/CTreeViewItem.h"
+#include "widgets/CTreeViewModel.h"
+#include "widgets/CViewEdit.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CTreeViewItem.h"
-#include "CTreeViewModel.h"
+#include "widgets/CTreeViewItem.h"
+#include "widgets/CTreeViewModel.h"
 
 #include <QIcon>
 #include <QPersistentModelIndex>

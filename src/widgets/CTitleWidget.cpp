@@ -1,4 +1,4 @@
-#include "CTitleWidget.h"
+#include "widgets/CTitleWidget.h"
 
 #include <QPainter>
 

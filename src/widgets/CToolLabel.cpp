@@ -1,7 +1,8 @@
-#include "CToolLabel.h"
+#include "widgets/CToolLabel.h"
+#include "widgets/LogCategory.h"
 
-#include "CScreenProvider.h"
-#include "CToolTip.h"
+#include "widgets/CScreenProvider.h"
+#include "widgets/CToolTip.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -99,7 +100,7 @@ void CToolLabel::hideTipImmediately()
 void CToolLabel::setTipRect(QWidget* widget, const QRect& rect)
 {
     if (!m_rectTip.isNull() && !widget) {
-        qWarning("CToolTip::setTipRect: Cannot pass null widget if rect is set");
+        qCWarning(lcWidgets, "CToolTip::setTipRect: Cannot pass null widget if rect is set");
         return;
     }
     m_pWidget = widget;

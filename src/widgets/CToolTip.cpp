@@ -1,6 +1,6 @@
-#include "CToolTip.h"
+#include "widgets/CToolTip.h"
 
-#include "CToolLabel.h"
+#include "widgets/CToolLabel.h"
 
 #include <QApplication>
 #include <QWidget>

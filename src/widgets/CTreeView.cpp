@@ -1,4 +1,4 @@
-#include "CTreeView.h"
+#include "widgets/CTreeView.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTableView.h"
+#include "widgets/CTableView.h"
 
 // The kit's tree: a CTableView with indentation and root decoration, optional
 // branch drawing, tri-state check propagation between an item, its parent and its

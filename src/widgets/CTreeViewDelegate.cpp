@@ -1,7 +1,7 @@
-#include "CTreeViewDelegate.h"
+#include "widgets/CTreeViewDelegate.h"
 
-#include "CTableView.h"
-#include "PublicControlFunc.h"
+#include "widgets/CTableView.h"
+#include "widgets/PublicControlFunc.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTableDelegate.h"
+#include "widgets/CTableDelegate.h"
 
 // The delegate of the group/stream tree: group rows as framed bars with an arrow
 // at their right end, child rows with a selection frame and up to two status

@@ -1,4 +1,4 @@
-#include "CTreeViewItem.h"
+#include "widgets/CTreeViewItem.h"
 
 CTreeViewItem::CTreeViewItem(CTreeViewItem* parent) : m_pParent(parent) {}
 

@@ -1,6 +1,6 @@
-#include "CTreeViewModel.h"
+#include "widgets/CTreeViewModel.h"
 
-#include "CTreeViewItem.h"
+#include "widgets/CTreeViewItem.h"
 
 #include <QTreeView>
 

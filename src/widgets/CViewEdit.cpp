@@ -1,4 +1,4 @@
-#include "CViewEdit.h"
+#include "widgets/CViewEdit.h"
 
 CViewEdit::CViewEdit(QWidget* parent) : QLineEdit(parent)
 {

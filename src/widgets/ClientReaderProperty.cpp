@@ -1,4 +1,4 @@
-#include "ClientReaderProperty.h"
+#include "widgets/ClientReaderProperty.h"
 
 ClientReaderProperty::ClientReaderProperty() = default;
 

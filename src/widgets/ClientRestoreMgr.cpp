@@ -1,4 +1,5 @@
-#include "ClientRestoreMgr.h"
+#include "widgets/ClientRestoreMgr.h"
+#include "widgets/LogCategory.h"
 
 #include <QAction>
 #include <QDebug>
@@ -13,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "CScreenProvider.h"
-#include "ClientReaderProperty.h"
-#include "ClientWriterProperty.h"
+#include "widgets/CScreenProvider.h"
+#include "widgets/ClientReaderProperty.h"
+#include "widgets/ClientWriterProperty.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ ClientWriterProperty* ClientRestoreMgr::FindWriterOfView(int iViewId) const
 bool ClientRestoreMgr::AddWriter(int iViewType, QWidget* pFrame, QWidget* pParentWidget)
 {
     if (!pFrame || !pParentWidget) {
-        qWarning("ClientRestoreMgr::AddWriter: a frame and its parent are needed");
+        qCWarning(lcWidgets, "ClientRestoreMgr::AddWriter: a frame and its parent are needed");
         return false;
     }
     auto* pWriter = new ClientWriterProperty;
@@ -155,7 +156,7 @@ int ClientRestoreMgr::GetWriterTag(int iViewType) const
 void ClientRestoreMgr::MoveViewAction(int iViewType, int iPosition, QAction* pAct)
 {
     if (!pAct) {
-        qWarning("ClientRestoreMgr::MoveViewAction: no action");
+        qCWarning(lcWidgets, "ClientRestoreMgr::MoveViewAction: no action");
         return;
     }
     ClientWriterProperty* pWriter = FindWriter(iViewType);
@@ -189,7 +190,7 @@ bool ClientRestoreMgr::Save(const QString& strFileName) const
     // save keeps the previous layout.
     QSaveFile file(strFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qDebug() << "Error: cannot write file";
+        qCDebug(lcWidgets) << "Error: cannot write file";
         return false;
     }
     QXmlStreamWriter xml(&file);
@@ -214,12 +215,12 @@ bool ClientRestoreMgr::Save(const QString& strFileName) const
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError()) {
-        qDebug() << "Error: cannot write file";
+        qCDebug(lcWidgets) << "Error: cannot write file";
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        qDebug() << "Error: cannot write file";
+        qCDebug(lcWidgets) << "Error: cannot write file";
         return false;
     }
     return true;
@@ -229,7 +230,7 @@ bool ClientRestoreMgr::Load(const QString& strFileName)
 {
     QFile file(strFileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "No file to read...";
+        qCDebug(lcWidgets) << "No file to read...";
         return false;
     }
 
@@ -281,7 +282,7 @@ bool ClientRestoreMgr::Load(const QString& strFileName)
                 if (xml.hasError()) break;
                 const int iId = strText.toInt();
                 if (setIds.contains(iId)) {
-                    qDebug() << "ClientRestoreMgr::Load: view" << iId << "stands twice in" << strFileName;
+                    qCDebug(lcWidgets) << "ClientRestoreMgr::Load: view" << iId << "stands twice in" << strFileName;
                     return false;
                 }
                 setIds.insert(iId);
@@ -292,7 +293,7 @@ bool ClientRestoreMgr::Load(const QString& strFileName)
         vecRead.push_back(std::move(pEntry));
     }
     if (xml.hasError()) {
-        qDebug() << "ClientRestoreMgr::Load:" << strFileName << "is not a readable layout file:" << xml.errorString();
+        qCDebug(lcWidgets) << "ClientRestoreMgr::Load:" << strFileName << "is not a readable layout file:" << xml.errorString();
         return false;
     }
 

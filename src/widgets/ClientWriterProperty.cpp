@@ -1,4 +1,4 @@
-#include "ClientWriterProperty.h"
+#include "widgets/ClientWriterProperty.h"
 
 ClientWriterProperty::ClientWriterProperty() = default;
 

@@ -1,7 +1,7 @@
-#include "PublicControlFunc.h"
+#include "widgets/PublicControlFunc.h"
 
-#include "CScreenProvider.h"
-#include "ClientConfigMgr.h"
+#include "widgets/CScreenProvider.h"
+#include "foundation/ClientConfigMgr.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

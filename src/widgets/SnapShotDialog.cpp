@@ -1,4 +1,4 @@
-#include "SnapShotDialog.h"
+#include "widgets/SnapShotDialog.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,8 +8,8 @@
 #include <QMimeData>
 #include <QSpacerItem>
 
-#include "CPathComboBox.h"
-#include "PublicControlFunc.h"
+#include "widgets/CPathComboBox.h"
+#include "widgets/PublicControlFunc.h"
 
 SnapShotDialog::SnapShotDialog(QWidget* parent) : CBaseDialog(parent, false, false, false, false, true)
 {

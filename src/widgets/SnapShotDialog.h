@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 class CPathComboBox;
 class QLabel;

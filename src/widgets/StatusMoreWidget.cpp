@@ -1,4 +1,4 @@
-#include "StatusMoreWidget.h"
+#include "widgets/StatusMoreWidget.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>

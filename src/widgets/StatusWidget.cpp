@@ -1,4 +1,4 @@
-#include "StatusWidget.h"
+#include "widgets/StatusWidget.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "StatusMoreWidget.h"
+#include "widgets/StatusMoreWidget.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TreeView.h"
+#include "widgets/TreeView.h"
 
-#include "CTreeViewDelegate.h"
+#include "widgets/CTreeViewDelegate.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

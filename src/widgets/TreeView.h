@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTreeView.h"
+#include "widgets/CTreeView.h"
 
 #include <QPoint>
 

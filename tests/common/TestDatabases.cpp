@@ -1,8 +1,8 @@
 #include "TestDatabases.h"
 
-#include "db/CSQLite3Conn.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/Databases.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/Databases.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

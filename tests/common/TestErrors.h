@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CError.h"
+#include "foundation/CError.h"
 
 #include <functional>
 

@@ -4,14 +4,15 @@
 #include "BigScreenTestSupport.h"
 #include "MatrixTestFixture.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CBigScreenMgr_Matrix.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
-#include "module/data/BigScreenInfoDataProcess.h"
-#include "module/data/DecoderDataProcess.h"
+#include "data/BigScreenInfoDataProcess.h"
+#include "data/DecoderDataProcess.h"
 #include "tvwall/CBigScreenCtrl.h"
+#include "tvwall/CTvwallDeviceHooks.h"
 
 #include <BrontelControl.h>
 
@@ -105,6 +106,7 @@ protected:
     {
         ASSERT_TRUE(m_db.IsValid());
         BrontelControl_Reset();
+        CTvwallDeviceHooks::Install();
         CDecoderMgr::GetInstance()->UnInit();
     }
     void TearDown() override

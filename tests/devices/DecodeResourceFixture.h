@@ -4,7 +4,7 @@
 
 #include "TestDatabases.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/DECRCCDecoder.h"

@@ -3,16 +3,16 @@
 // patrol, the reconnection guard and the pass-throughs of output regions and streams on the wall.
 #include "DeviceTestSupport.h"
 
-#include "CError.h"
-#include "Functional.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderGuard.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenCtrl.h"
 #include "devices/CScreenServer.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/DecoderOutputDataProcess.h"
-#include "module/data/ScreenServerDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
+#include "data/ScreenServerDataProcess.h"
 
 #include <BrontelControl.h>
 #include <VektControl.h>

@@ -3,15 +3,15 @@
 // the alarm channel, and the login-data modifiers.
 #include "DeviceTestSupport.h"
 
-#include "CError.h"
-#include "Functional.h"
-#include "LogService.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/LogService.h"
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
-#include "module/data/BigScreenInfoDataProcess.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/DecoderOutputDataProcess.h"
+#include "data/BigScreenInfoDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
 
 #include <BrontelControl.h>
 #include <CBrontelBlockBuilder.h>

@@ -3,8 +3,8 @@
 
 #include "TestDatabases.h"
 
-#include "patterns/CObservable.h"
-#include "patterns/CObserver.h"
+#include "foundation/patterns/CObservable.h"
+#include "foundation/patterns/CObserver.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "MatrixTestFixture.h"
 
 #include "devices/CBigScreenMgr_Matrix.h"
-#include "module/data/BigScreenInfoDataProcess.h"
+#include "data/BigScreenInfoDataProcess.h"
 
 using namespace matrixtest;
 using Korvane::CHandle;

@@ -2,8 +2,8 @@
 // manager's errors, lookups and the handles of added and removed matrices.
 #include "MatrixTestFixture.h"
 
-#include "CBaseErrorCode.h"
-#include "CError.h"
+#include "foundation/CBaseErrorCode.h"
+#include "foundation/CError.h"
 
 #include <string>
 

@@ -4,11 +4,12 @@
 
 #include "TestDatabases.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 #include "devices/CMatrixDev.h"
 #include "devices/CMatrixManage.h"
-#include "module/data/MatrixDataProcess.h"
-#include "patterns/CObserver.h"
+#include "data/MatrixDataProcess.h"
+#include "foundation/patterns/CObserver.h"
+#include "tvwall/CTvwallDeviceHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,8 @@ protected:
     {
         ASSERT_TRUE(m_databases.IsValid());
         BrontelControl_Reset();
+        // The big-screen lists read the joins through the TV wall's controller.
+        CTvwallDeviceHooks::Install();
         Manager()->Clear();
     }
     void TearDown() override

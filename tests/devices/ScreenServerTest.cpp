@@ -4,7 +4,7 @@
 // controllers, and the login data.
 #include "ScreenServerTestFixture.h"
 
-#include "module/data/ScreenCtrlDataProcess.h"
+#include "data/ScreenCtrlDataProcess.h"
 
 #include <QString>
 

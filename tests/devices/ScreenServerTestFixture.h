@@ -5,10 +5,10 @@
 
 #include "DeviceTestSupport.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 #include "devices/CDecOutput.h"
 #include "devices/CScreenServer.h"
-#include "module/data/ScreenServerDataProcess.h"
+#include "data/ScreenServerDataProcess.h"
 
 #include <BrontelControl.h>
 #include <CBrontelBlockBuilder.h>

@@ -1,5 +1,5 @@
 // The worker-thread base: start, stop, hooks, a loop that ends by itself, failures.
-#include "runtime/CBaseThread.h"
+#include "foundation/runtime/CBaseThread.h"
 
 #include <VektControl.h>
 #include <gtest/gtest.h>

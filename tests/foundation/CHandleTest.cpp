@@ -1,6 +1,6 @@
 // Device handles: the shared link, relinking, forwarding of the target's notifications.
-#include "patterns/CHandle.h"
-#include "patterns/CRelinkableHandle.h"
+#include "foundation/patterns/CHandle.h"
+#include "foundation/patterns/CRelinkableHandle.h"
 
 #include <gtest/gtest.h>
 

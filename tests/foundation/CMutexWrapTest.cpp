@@ -1,6 +1,6 @@
 // The mutex and scope-lock pair over the runtime's C mutex functions.
-#include "runtime/CGuardWrap.h"
-#include "runtime/CMutexWrap.h"
+#include "foundation/runtime/CGuardWrap.h"
+#include "foundation/runtime/CMutexWrap.h"
 
 #include <VektControl.h>
 #include <gtest/gtest.h>

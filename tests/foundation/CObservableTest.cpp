@@ -1,8 +1,8 @@
 // Subjects and observers: order, failures, changes during a notification, mirrored lists,
 // destruction from other threads.
-#include "CError.h"
-#include "patterns/CObservable.h"
-#include "patterns/CObserver.h"
+#include "foundation/CError.h"
+#include "foundation/patterns/CObservable.h"
+#include "foundation/patterns/CObserver.h"
 
 #include <Vekt.h>
 

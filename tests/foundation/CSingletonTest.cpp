@@ -1,6 +1,6 @@
 // The one process-wide instance: created once on first use, also under a race, and again
 // after a constructor that failed.
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 
 #include <gtest/gtest.h>
 

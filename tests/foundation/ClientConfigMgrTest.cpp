@@ -1,5 +1,5 @@
-#include "ClientConfigMgr.h"
-#include "ClientLanguageMgr.h"
+#include "foundation/ClientConfigMgr.h"
+#include "foundation/ClientLanguageMgr.h"
 
 #include <gtest/gtest.h>
 

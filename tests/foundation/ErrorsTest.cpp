@@ -1,7 +1,7 @@
 // The library's exception, the database exception and the composed last-error value.
-#include "CBaseErrorCode.h"
-#include "CError.h"
-#include "db/CSQlite3Error.h"
+#include "foundation/CBaseErrorCode.h"
+#include "foundation/CError.h"
+#include "foundation/db/CSQlite3Error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Fixed fields, time texts, text replacement and division types.
-#include "Functional.h"
+#include "foundation/Functional.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Device-type names, IP alarm link texts, directories, the executable's
 // directory, IPv4 texts and host-name resolution.
-#include "Functional.h"
+#include "foundation/Functional.h"
 
 #include <VektControl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The log service: return codes, line layout, the buffer, files and rotation.
-#include "Functional.h"
-#include "LogService.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/LogService.h"
+#include "foundation/db/Databases.h"
 
 #include <VektControl.h>
 #include <gtest/gtest.h>

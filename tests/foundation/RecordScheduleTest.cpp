@@ -1,10 +1,10 @@
 // The 66 recording-schedule templates of "Ardel.db".
 #include "DatabaseTest.h"
 
-#include "CError.h"
-#include "Functional.h"
-#include "schedule/CRecordSchedule.h"
-#include "schedule/CRecordScheduleMgr.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/schedule/CRecordSchedule.h"
+#include "foundation/schedule/CRecordScheduleMgr.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,13 +1,13 @@
 // The SQLite connection, the recordset and the two lazily opened databases.
 #include "TestDatabases.h"
 
-#include "CError.h"
-#include "Functional.h"
-#include "db/CSQLite3Conn.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/CSQLite3Transaction.h"
-#include "db/CSQlite3Error.h"
-#include "db/Databases.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/CSQlite3Error.h"
+#include "foundation/db/Databases.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

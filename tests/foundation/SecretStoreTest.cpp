@@ -1,9 +1,9 @@
 // Passwords kept in the databases: encrypted under the installation's key file.
 #include "TestDatabases.h"
 
-#include "CError.h"
-#include "db/CSecretStore.h"
-#include "db/Databases.h"
+#include "foundation/CError.h"
+#include "foundation/db/CSecretStore.h"
+#include "foundation/db/Databases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The load-time globals: what exists right after loading, in which order,
 // and their destruction in reverse at unload.
-#include "CLoadTimeRegistry.h"
-#include "LogService.h"
-#include "StartupGlobals.h"
+#include "foundation/CLoadTimeRegistry.h"
+#include "foundation/LogService.h"
+#include "foundation/StartupGlobals.h"
 
 #include <gtest/gtest.h>
 

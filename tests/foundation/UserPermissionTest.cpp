@@ -2,10 +2,10 @@
 #include "DatabaseTest.h"
 #include "TestErrors.h"
 
-#include "CError.h"
-#include "Functional.h"
-#include "db/PermissionDataProcess.h"
-#include "db/UserDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/db/PermissionDataProcess.h"
+#include "foundation/db/UserDataProcess.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -5,7 +5,7 @@
 
 #include "HostDatabases.h"
 
-#include "db/Databases.h"
+#include "foundation/db/Databases.h"
 
 #include <BrontelControl.h>
 

@@ -7,9 +7,9 @@
 
 #include "TestDatabases.h"
 
-#include "Functional.h"
-#include "db/CSQLite3Conn.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/Databases.h"
 
 #include <BrontelControl.h>
 

@@ -2,7 +2,7 @@
 #include "DemoWallData.h"
 #include "ModuleLoader.h"
 
-#include "widgets/CBaseFrame.h"
+#include <vistrel/CBaseFrame.h>
 
 #include <BrontelControl.h>
 

@@ -5,7 +5,7 @@
 #include "module/HostSystemParamCallback.h"
 #include "module/OperationLog.h"
 
-#include "CSingleton.h"
+#include "foundation/CSingleton.h"
 
 #include <gtest/gtest.h>
 

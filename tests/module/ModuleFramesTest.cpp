@@ -4,9 +4,9 @@
 
 #include "TestDatabases.h"
 
-#include "Functional.h"
-#include "db/CSQLite3Conn.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/Databases.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
@@ -15,9 +15,9 @@
 #include "management/CScreenMgrFrame.h"
 #include "module/ModuleFrames.h"
 #include "module/ModuleStartup.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/ScreenBackGroundDataProcess.h"
-#include "module/data/ScreenServerDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/ScreenBackGroundDataProcess.h"
+#include "data/ScreenServerDataProcess.h"
 #include "tvwall/DisplayMainFrame.h"
 
 #include <BrontelControl.h>
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        DisplayMainFrame::Release();
+        ModuleStartup::Release();
         qunsetenv("VISTREL_DATA_DIR");
     }
 
@@ -88,7 +88,7 @@ TEST_F(ModuleFramesTest, StartUpRunsItsStepsInOrderOnce)
     EXPECT_EQ(ModuleFrames::TvWall(), frame);
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Init"), 1);
 
-    EXPECT_TRUE(DisplayMainFrame::Release());
+    EXPECT_TRUE(ModuleStartup::Release());
     EXPECT_EQ(ModuleStartup::StepsRun(), QStringList({"Decoders", "WallScreens", "Matrices", "DeviceSdk"}));
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Cleanup"), 1);
 }
@@ -180,7 +180,7 @@ TEST_F(ModuleFramesTest, StartUpLoadsTheStoredWallInOrderAndReleaseEmptiesIt)
     EXPECT_TRUE(resources->CheckCallBack(decoder.uLsh, 10, 1));
     EXPECT_TRUE(resources->CheckCallBack(-1, 9, 1));
 
-    EXPECT_TRUE(DisplayMainFrame::Release());
+    EXPECT_TRUE(ModuleStartup::Release());
     EXPECT_TRUE(loaded.Empty());
     EXPECT_TRUE(loadedMatrix.Empty());
     EXPECT_EQ(decoders->GetDecoderCount(), 0);

@@ -3,14 +3,15 @@
 
 #include "TestDatabases.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 #include "devices/CScreenBackGroundMgr.h"
-#include "module/data/DecoderDataProcess.h"
-#include "module/data/DecoderOutputDataProcess.h"
-#include "module/data/DecoderOutputRegionDataProcess.h"
-#include "module/data/ScreenBackGroundDataProcess.h"
-#include "module/data/ScreenCtrlDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
+#include "data/DecoderOutputRegionDataProcess.h"
+#include "data/ScreenBackGroundDataProcess.h"
+#include "data/ScreenCtrlDataProcess.h"
 #include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/CTvwallDeviceHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_databases.IsValid());
+        CTvwallDeviceHooks::Install();
         Reset();
     }
     void TearDown() override { Reset(); }

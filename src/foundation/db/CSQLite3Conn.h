@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CNoncopyable.h"
-#include "KorvaneExport.h"
-#include "db/CSQLite3Value.h"
+#include "foundation/CNoncopyable.h"
+#include "foundation/KorvaneExport.h"
+#include "foundation/db/CSQLite3Value.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "db/CSQLite3Recordset.h"
+#include "foundation/db/CSQLite3Recordset.h"
 
-#include "Functional.h"
-#include "db/CSQlite3Error.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQlite3Error.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CNoncopyable.h"
-#include "KorvaneExport.h"
+#include "foundation/CNoncopyable.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstdint>
 #include <string>

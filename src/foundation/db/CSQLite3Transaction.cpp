@@ -1,7 +1,7 @@
-#include "db/CSQLite3Transaction.h"
+#include "foundation/db/CSQLite3Transaction.h"
 
-#include "db/CSQLite3Conn.h"
-#include "db/DBAccess.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/DBAccess.h"
 
 namespace Korvane {
 

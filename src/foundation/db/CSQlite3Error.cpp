@@ -1,4 +1,4 @@
-#include "db/CSQlite3Error.h"
+#include "foundation/db/CSQlite3Error.h"
 
 namespace Korvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <exception>
 #include <string>

@@ -1,7 +1,7 @@
-#include "db/CSecretStore.h"
+#include "foundation/db/CSecretStore.h"
 
-#include "CError.h"
-#include "db/Databases.h"
+#include "foundation/CError.h"
+#include "foundation/db/Databases.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CSingleton.h"
-#include "KorvaneExport.h"
+#include "foundation/CSingleton.h"
+#include "foundation/KorvaneExport.h"
 
 #include <Vekt.h>
 

@@ -1,7 +1,7 @@
-#include "db/DBAccess.h"
+#include "foundation/db/DBAccess.h"
 
-#include "db/CSQLite3Conn.h"
-#include "db/CSQLite3Recordset.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQLite3Recordset.h"
 
 #include <sqlite3.h>
 

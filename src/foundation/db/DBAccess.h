@@ -1,11 +1,11 @@
 // Statement helpers of the table accessors.
 #pragma once
 
-#include "CError.h"
-#include "Functional.h"
-#include "KorvaneExport.h"
-#include "db/CSQLite3Value.h"
-#include "db/CSQlite3Error.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/KorvaneExport.h"
+#include "foundation/db/CSQLite3Value.h"
+#include "foundation/db/CSQlite3Error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "db/Databases.h"
+#include "foundation/db/Databases.h"
 
-#include "CError.h"
-#include "db/CSQLite3Conn.h"
-#include "db/CSQlite3Error.h"
+#include "foundation/CError.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQlite3Error.h"
 
 #include <Vekt.h>
 

@@ -1,7 +1,7 @@
 // The module's two database files, opened on first use from the data directory.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "db/PermissionDataProcess.h"
+#include "foundation/db/PermissionDataProcess.h"
 
-#include "db/CSQLite3Recordset.h"
-#include "db/DBAccess.h"
-#include "db/Databases.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Table TInfo_UserPermission of "Ardel.db": the rights of the client's users.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstdint>
 #include <vector>

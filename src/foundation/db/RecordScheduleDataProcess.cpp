@@ -1,9 +1,9 @@
-#include "db/RecordScheduleDataProcess.h"
+#include "foundation/db/RecordScheduleDataProcess.h"
 
-#include "TableLocks.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/DBAccess.h"
-#include "db/Databases.h"
+#include "foundation/TableLocks.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 namespace Korvane {
 namespace RecordScheduleDataProcess {

@@ -1,7 +1,7 @@
 // Table TCfg_RecordSchedule of "Ardel.db": the day rows of the recording-schedule templates.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstdint>
 #include <vector>

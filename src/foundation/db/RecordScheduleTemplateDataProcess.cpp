@@ -1,9 +1,9 @@
-#include "db/RecordScheduleTemplateDataProcess.h"
+#include "foundation/db/RecordScheduleTemplateDataProcess.h"
 
-#include "Functional.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/DBAccess.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 namespace Korvane {
 namespace RecordScheduleTemplateDataProcess {

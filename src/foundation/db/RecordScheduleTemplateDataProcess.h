@@ -1,7 +1,7 @@
 // Table TCfg_RecordScheduleTemplate of "Ardel.db": the names of the recording-schedule templates.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "db/RecordingTimeDataProcess.h"
+#include "foundation/db/RecordingTimeDataProcess.h"
 
-#include "Functional.h"
-#include "TableLocks.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/DBAccess.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/TableLocks.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 namespace Korvane {
 namespace RecordingTimeDataProcess {

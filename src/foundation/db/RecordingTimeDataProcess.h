@@ -1,7 +1,7 @@
 // Table TCfg_RecordingTime of "Ardel.db": the time spans of the template days.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "db/UserDataProcess.h"
+#include "foundation/db/UserDataProcess.h"
 
-#include "Functional.h"
-#include "TableLocks.h"
-#include "db/CSQLite3Recordset.h"
-#include "db/CSecretStore.h"
-#include "db/DBAccess.h"
-#include "db/Databases.h"
+#include "foundation/Functional.h"
+#include "foundation/TableLocks.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSecretStore.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 #include <ctime>
 

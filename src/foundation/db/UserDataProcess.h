@@ -1,7 +1,7 @@
 // Table TInfo_User of "Ardel.db": the client's users.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstdint>
 #include <cstring>

@@ -2,9 +2,9 @@
 // owner re-points the link (CRelinkableHandle::Relink) all copies see the new target at once.
 #pragma once
 
-#include "CHandleException.h"
-#include "CObservable.h"
-#include "CObserver.h"
+#include "foundation/patterns/CHandleException.h"
+#include "foundation/patterns/CObservable.h"
+#include "foundation/patterns/CObserver.h"
 
 #include <Vekt.h>
 

@@ -1,4 +1,4 @@
-#include "CHandleException.h"
+#include "foundation/patterns/CHandleException.h"
 
 #include <cxxabi.h>
 

@@ -1,7 +1,7 @@
 // Thrown when an empty handle is dereferenced.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <exception>
 #include <string>

@@ -1,8 +1,8 @@
-#include "CObservable.h"
+#include "foundation/patterns/CObservable.h"
 
-#include "CError.h"
-#include "CObserver.h"
-#include "CObserverCore.h"
+#include "foundation/CError.h"
+#include "foundation/patterns/CObserver.h"
+#include "foundation/patterns/CObserverCore.h"
 
 #include <Vekt.h>
 

@@ -1,7 +1,7 @@
 // Subject of the observer pair: keeps its observers in order of registration.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstddef>
 #include <list>

@@ -1,7 +1,7 @@
-#include "CObserver.h"
+#include "foundation/patterns/CObserver.h"
 
-#include "CObservable.h"
-#include "CObserverCore.h"
+#include "foundation/patterns/CObservable.h"
+#include "foundation/patterns/CObserverCore.h"
 
 #include <algorithm>
 #include <mutex>

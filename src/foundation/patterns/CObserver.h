@@ -1,7 +1,7 @@
 // Watcher of the observer pair: keeps the subjects it watches, mirrored by their lists.
 #pragma once
 
-#include "KorvaneExport.h"
+#include "foundation/KorvaneExport.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "CObserverCore.h"
+#include "foundation/patterns/CObserverCore.h"
 
 namespace Korvane {
 

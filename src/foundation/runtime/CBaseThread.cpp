@@ -1,4 +1,4 @@
-#include "CBaseThread.h"
+#include "foundation/runtime/CBaseThread.h"
 
 #include <cassert>
 

@@ -1,8 +1,8 @@
 // Base of a worker that runs Run on a thread of its own until it is stopped or Run returns false.
 #pragma once
 
-#include "CNoncopyable.h"
-#include "KorvaneExport.h"
+#include "foundation/CNoncopyable.h"
+#include "foundation/KorvaneExport.h"
 
 #include <Vekt.h>
 

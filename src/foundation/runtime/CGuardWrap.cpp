@@ -1,6 +1,6 @@
-#include "CGuardWrap.h"
+#include "foundation/runtime/CGuardWrap.h"
 
-#include "CMutexWrap.h"
+#include "foundation/runtime/CMutexWrap.h"
 
 #include <cassert>
 

@@ -1,8 +1,8 @@
 // Scope lock on a CMutexWrap that may be taken after construction and released early.
 #pragma once
 
-#include "CNoncopyable.h"
-#include "KorvaneExport.h"
+#include "foundation/CNoncopyable.h"
+#include "foundation/KorvaneExport.h"
 
 namespace Korvane {
 

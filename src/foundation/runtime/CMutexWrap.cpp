@@ -1,4 +1,4 @@
-#include "CMutexWrap.h"
+#include "foundation/runtime/CMutexWrap.h"
 
 namespace Korvane {
 

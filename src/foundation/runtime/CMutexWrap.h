@@ -1,8 +1,8 @@
 // Mutex over the runtime's C mutex functions; tolerates a failed creation.
 #pragma once
 
-#include "CNoncopyable.h"
-#include "KorvaneExport.h"
+#include "foundation/CNoncopyable.h"
+#include "foundation/KorvaneExport.h"
 
 #include <Vekt.h>
 

@@ -1,10 +1,10 @@
-#include "schedule/CRecordSchedule.h"
+#include "foundation/schedule/CRecordSchedule.h"
 
-#include "CError.h"
-#include "db/CSQLite3Transaction.h"
-#include "db/DBAccess.h"
-#include "db/Databases.h"
-#include "db/RecordScheduleTemplateDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
+#include "foundation/db/RecordScheduleTemplateDataProcess.h"
 
 #include <algorithm>
 

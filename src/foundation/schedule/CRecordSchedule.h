@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KorvaneExport.h"
-#include "db/RecordScheduleDataProcess.h"
-#include "db/RecordingTimeDataProcess.h"
-#include "schedule/CRecordingTime.h"
+#include "foundation/KorvaneExport.h"
+#include "foundation/db/RecordScheduleDataProcess.h"
+#include "foundation/db/RecordingTimeDataProcess.h"
+#include "foundation/schedule/CRecordingTime.h"
 
 #include <cstdint>
 #include <string>

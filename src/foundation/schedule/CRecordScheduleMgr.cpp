@@ -1,7 +1,7 @@
-#include "schedule/CRecordScheduleMgr.h"
+#include "foundation/schedule/CRecordScheduleMgr.h"
 
-#include "CError.h"
-#include "db/RecordScheduleTemplateDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/db/RecordScheduleTemplateDataProcess.h"
 
 #include <algorithm>
 #include <string>

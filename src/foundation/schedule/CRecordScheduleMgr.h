@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CSingleton.h"
-#include "KorvaneExport.h"
-#include "schedule/CRecordSchedule.h"
+#include "foundation/CSingleton.h"
+#include "foundation/KorvaneExport.h"
+#include "foundation/schedule/CRecordSchedule.h"
 
 #include <Vekt.h>
 

@@ -1,6 +1,6 @@
-#include "schedule/CRecordingTime.h"
+#include "foundation/schedule/CRecordingTime.h"
 
-#include "Functional.h"
+#include "foundation/Functional.h"
 
 namespace Korvane {
 

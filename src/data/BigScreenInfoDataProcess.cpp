@@ -1,0 +1,90 @@
+#include "data/BigScreenInfoDataProcess.h"
+
+#include "foundation/Functional.h"
+#include "foundation/TableLocks.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
+
+#include <string>
+
+using namespace Korvane;
+
+namespace BigScreenInfoDataProcess {
+
+namespace {
+
+void ReadBigScreens(std::vector<tagBigScreenInfo>& bigScreens, const std::string& sql, const CSQLite3Params& params)
+{
+    DBGuarded([&] {
+        Vekt_Guard guard(&TableLock(TABLE_LOCK_BIG_SCREEN_INFO));
+        bigScreens.clear();
+        CSQLite3Recordset rs;
+        DBQuery(GetResourceSysDB(), sql, params, rs);
+        while (!rs.IsEOF()) {
+            tagBigScreenInfo record;
+            record.uLsh = rs.GetIntField(0);
+            CopyToField(record.szBigScreenName, rs.GetStringField(1));
+            record.uMatrixLsh = rs.GetIntField(2);
+            record.uDecLsh = rs.GetIntField(3);
+            record.uBigScreenID = rs.GetIntField(4);
+            record.uBackGroundLsh = rs.GetIntField(5);
+            record.uXPos = rs.GetIntField(6);
+            record.uYPos = rs.GetIntField(7);
+            bigScreens.push_back(record);
+            rs.MoveNext();
+        }
+    });
+}
+
+void Run(const std::string& sql, const CSQLite3Params& params)
+{
+    DBGuarded([&] {
+        Vekt_Guard guard(&TableLock(TABLE_LOCK_BIG_SCREEN_INFO));
+        DBExecute(GetResourceSysDB(), sql, params);
+    });
+}
+
+}  // namespace
+
+void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens)
+{
+    ReadBigScreens(bigScreens, "SELECT * FROM TInfo_BigScreenInfo", {});
+}
+
+void GetBigScreens(int32_t matrixLsh, int32_t decoderLsh, std::vector<tagBigScreenInfo>& bigScreens)
+{
+    ReadBigScreens(bigScreens, "SELECT * FROM TInfo_BigScreenInfo WHERE MatrixLsh = ? AND DecLsh = ?;",
+                   {matrixLsh, decoderLsh});
+}
+
+void AddBigScreen(tagBigScreenInfo& bigScreen)
+{
+    DBGuarded([&] {
+        Vekt_Guard guard(&TableLock(TABLE_LOCK_BIG_SCREEN_INFO));
+        bigScreen.uLsh = DBInsert(GetResourceSysDB(),
+                                  "INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, DecLsh, BigScreenID, "
+                                  "BackGroundLsh, XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?);",
+                                  {FieldText(bigScreen.szBigScreenName), bigScreen.uMatrixLsh, bigScreen.uDecLsh,
+                                   bigScreen.uBigScreenID, bigScreen.uBackGroundLsh, bigScreen.uXPos, bigScreen.uYPos},
+                                  "SELECT MAX(LSH) FROM TInfo_BigScreenInfo; ");
+    });
+}
+
+void DeleteBigScreen(int32_t matrixLsh, int32_t decoderLsh, int32_t bigScreenId)
+{
+    Run("DELETE FROM TInfo_BigScreenInfo WHERE MatrixLsh = ? AND DecLsh = ? AND BigScreenID = ?;",
+        {matrixLsh, decoderLsh, bigScreenId});
+}
+
+void DeleteByBackGround(int32_t backGroundLsh)
+{
+    Run("DELETE FROM TInfo_BigScreenInfo WHERE BackGroundLsh = ?;", {backGroundLsh});
+}
+
+void DeleteBigScreensOfDevice(int32_t matrixLsh, int32_t decoderLsh)
+{
+    Run("DELETE FROM TInfo_BigScreenInfo WHERE MatrixLsh = ? AND DecLsh = ?;", {matrixLsh, decoderLsh});
+}
+
+}  // namespace BigScreenInfoDataProcess

@@ -1,0 +1,65 @@
+#include "data/DecoderOutputRegionDataProcess.h"
+
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
+
+using namespace Korvane;
+
+namespace DecoderOutputRegionDataProcess {
+
+void GetRegions(std::vector<tagDecoderOutputRegionData>& regions, int32_t outputLsh)
+{
+    DBGuarded([&] {
+        regions.clear();
+        CSQLite3Recordset rs;
+        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;", {outputLsh},
+                rs);
+        while (!rs.IsEOF()) {
+            tagDecoderOutputRegionData record;
+            record.uDecoderOutputLsh = rs.GetIntField(0);
+            record.uRegionNo = rs.GetIntField(1);
+            CopyToField(record.szRegionIndex, rs.GetStringField(2));
+            record.uUsage = rs.GetIntField(3);
+            regions.push_back(record);
+            rs.MoveNext();
+        }
+    });
+}
+
+void AddRegion(const tagDecoderOutputRegionData& region)
+{
+    DBGuarded([&] {
+        DBExecute(GetResourceSysDB(),
+                  "INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, \"Usage\") "
+                  "VALUES (?, ?, ?, ?);",
+                  {region.uDecoderOutputLsh, region.uRegionNo, FieldText(region.szRegionIndex), region.uUsage});
+    });
+}
+
+void UpdateRegion(const std::string& regionIndex, int32_t usage, int32_t outputLsh, int32_t regionNo)
+{
+    DBGuarded([&] {
+        DBExecute(GetResourceSysDB(),
+                  "UPDATE TInfo_DecoderOutputRegion SET RegionIndex = ?, \"Usage\" = ? "
+                  "WHERE DecoderOutputLSH = ? AND RegionNo = ?;",
+                  {regionIndex, usage, outputLsh, regionNo});
+    });
+}
+
+void DeleteRegion(int32_t outputLsh, int32_t regionNo)
+{
+    DBGuarded([&] {
+        DBExecute(GetResourceSysDB(),
+                  "DELETE FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ? AND RegionNo = ?;",
+                  {outputLsh, regionNo});
+    });
+}
+
+void DeleteAllRegions()
+{
+    DBGuarded([&] { DBExecute(GetResourceSysDB(), "DELETE FROM TInfo_DecoderOutputRegion;"); });
+}
+
+}  // namespace DecoderOutputRegionDataProcess

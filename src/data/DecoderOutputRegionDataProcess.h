@@ -1,0 +1,20 @@
+// Table TInfo_DecoderOutputRegion of "ResourceSys.db": the regions of an output,
+// each named by output key and region number.
+#pragma once
+
+#include "data/tagDecoderOutputRegionData.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace DecoderOutputRegionDataProcess {
+
+void GetRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions, int32_t outputLsh);
+void AddRegion(const Korvane::tagDecoderOutputRegionData& region);
+void UpdateRegion(const std::string& regionIndex, int32_t usage, int32_t outputLsh, int32_t regionNo);
+void DeleteRegion(int32_t outputLsh, int32_t regionNo);
+void DeleteAllRegions();
+
+}  // namespace DecoderOutputRegionDataProcess

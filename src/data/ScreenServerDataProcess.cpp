@@ -1,0 +1,84 @@
+#include "data/ScreenServerDataProcess.h"
+
+#include "foundation/Functional.h"
+#include "foundation/TableLocks.h"
+#include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSecretStore.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
+
+using namespace Korvane;
+
+namespace ScreenServerDataProcess {
+
+void GetAllScreenServers(std::vector<tagScreenServerData>& servers)
+{
+    DBGuarded([&] {
+        servers.clear();
+        CSQLite3Recordset rs;
+        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_ScreenServer;", {}, rs);
+        CSecretStore* secrets = CSecretStore::GetInstance();
+        while (!rs.IsEOF()) {
+            tagScreenServerData record;
+            record.uLsh = rs.GetIntField(0);
+            CopyToField(record.szName, rs.GetStringField(1));
+            CopyToField(record.szAddress, rs.GetStringField(2));
+            CopyToField(record.szUserName, rs.GetStringField(3));
+            CopyToField(record.szUserPwd, secrets->Reveal(rs.GetStringField(4)));
+            record.wPort = static_cast<uint16_t>(rs.GetIntField(5));
+            record.uLoginType = rs.GetIntField(7);
+            record.wComPortNum = static_cast<uint16_t>(rs.GetIntField(8));
+            servers.push_back(record);
+            rs.MoveNext();
+        }
+    });
+}
+
+void AddScreenServer(tagScreenServerData& server)
+{
+    DBGuarded([&] {
+        const std::string password = CSecretStore::GetInstance()->Protect(FieldText(server.szUserPwd));
+        Vekt_Guard guard(&TableLock(TABLE_LOCK_SCREEN_SERVER));
+        server.uLsh = DBInsert(GetResourceSysDB(),
+                               "INSERT INTO TInfo_ScreenServer (Name, Address, UserName, UserPwd, Port, LoginType, "
+                               "ComPortNum) VALUES (?, ?, ?, ?, ?, ?, ?);",
+                               {FieldText(server.szName), FieldText(server.szAddress), FieldText(server.szUserName),
+                                password, server.wPort, server.uLoginType, server.wComPortNum},
+                               "SELECT MAX(LSH) FROM TInfo_ScreenServer; ");
+    });
+}
+
+void UpdateScreenServer(const tagScreenServerData& server)
+{
+    DBGuarded([&] {
+        DBExecute(GetResourceSysDB(),
+                  "UPDATE TInfo_ScreenServer SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+                  "LoginType = ?, ComPortNum = ? WHERE LSH = ?;",
+                  {FieldText(server.szName), FieldText(server.szAddress), FieldText(server.szUserName),
+                   CSecretStore::GetInstance()->Protect(FieldText(server.szUserPwd)), server.wPort, server.uLoginType,
+                   server.wComPortNum, server.uLsh});
+    });
+}
+
+void UpdateScreenServerLogin(const tagScreenServerData& server)
+{
+    DBGuarded([&] {
+        DBExecute(GetResourceSysDB(),
+                  "UPDATE TInfo_ScreenServer SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ? "
+                  "WHERE LSH = ?;",
+                  {FieldText(server.szName), FieldText(server.szAddress), FieldText(server.szUserName),
+                   CSecretStore::GetInstance()->Protect(FieldText(server.szUserPwd)), server.wPort, server.uLsh});
+    });
+}
+
+void DeleteScreenServer(int32_t lsh)
+{
+    DBGuarded([&] { DBExecute(GetResourceSysDB(), "DELETE FROM TInfo_ScreenServer WHERE LSH = ?;", {lsh}); });
+}
+
+void DeleteAllScreenServers()
+{
+    DBGuarded([&] { DBExecute(GetResourceSysDB(), "DELETE FROM TInfo_ScreenServer;"); });
+}
+
+}  // namespace ScreenServerDataProcess

@@ -1,0 +1,3 @@
+#include "devices/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcDevices, "vistrel.devices")

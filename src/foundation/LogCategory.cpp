@@ -1,0 +1,3 @@
+#include "foundation/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcKorvane, "korvane")

@@ -1,0 +1,3 @@
+#include "module/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcModule, "vistrel.module")

@@ -1,0 +1,3 @@
+#include "tvwall/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcTvwall, "vistrel.tvwall")

@@ -1,0 +1,3 @@
+#include "widgets/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcWidgets, "vistrel.widgets")
