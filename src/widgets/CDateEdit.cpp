@@ -1,5 +1,34 @@
 #include "widgets/CDateEdit.h"
 
-CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent) {}
+#include <QMouseEvent>
+
+#include "widgets/CCalendarTimePopup.h"
+
+CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+}
+
+CDateEdit::CDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, parent)
+{
+    setCalendarPopup(true);
+}
 
 CDateEdit::~CDateEdit() = default;
+
+void CDateEdit::mousePressEvent(QMouseEvent*)
+{
+    if (!m_pPopup) {
+        m_pPopup = new CCalendarTimePopup(this);
+        connect(m_pPopup, &CCalendarTimePopup::newDateSelected, this, &QDateEdit::setDate);
+        connect(m_pPopup, &CCalendarTimePopup::hidingCalendar, this, &QDateEdit::setDate);
+        connect(m_pPopup, &CCalendarTimePopup::activated, this, &QDateEdit::setDate);
+        connect(m_pPopup, &CCalendarTimePopup::activated, m_pPopup, &QWidget::close);
+        // The arrow is drawn from the edit's own state: a repaint shows it released.
+        connect(m_pPopup, &CCalendarTimePopup::resetButton, this, qOverload<>(&QWidget::update));
+    }
+    m_pPopup->setDateRange(minimumDate(), maximumDate());
+    m_pPopup->setDate(date());
+    m_pPopup->move(mapToGlobal(rect().bottomLeft()));
+    m_pPopup->show();
+}

@@ -1,9 +1,56 @@
 #include "widgets/CDateTimeEdit.h"
 
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "widgets/CComplexCalendarTimePopup.h"
+
 CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    setDate(QDate::currentDate());
+    Init(true);
+}
+
+// The forms with an initial value keep it (a time-only edit has one fixed date).
+CDateTimeEdit::CDateTimeEdit(const QDateTime& dateTime, QWidget* parent) : QDateTimeEdit(dateTime, parent)
+{
+    Init(false);
+}
+
+CDateTimeEdit::CDateTimeEdit(const QDate& date, QWidget* parent) : QDateTimeEdit(date, parent)
+{
+    Init(false);
+}
+
+CDateTimeEdit::CDateTimeEdit(const QTime& time, QWidget* parent) : QDateTimeEdit(time, parent)
+{
+    Init(false);
+}
+
+CDateTimeEdit::CDateTimeEdit(const QVariant& value, QMetaType::Type type, QWidget* parent)
+    : QDateTimeEdit(value, type, parent)
+{
+    Init(false);
 }
 
 CDateTimeEdit::~CDateTimeEdit() = default;
+
+void CDateTimeEdit::Init(bool startToday)
+{
+    m_pPopup = nullptr;
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (startToday) setDate(QDate::currentDate());
+}
+
+void CDateTimeEdit::mousePressEvent(QMouseEvent*)
+{
+    if (calendarPopup()) lineEdit()->setCursorPosition(0);
+    if (!m_pPopup) {
+        m_pPopup = new CComplexCalendarTimePopup(this);
+        connect(m_pPopup, &CComplexCalendarTimePopup::SignalNewDateSelected, this, &QDateTimeEdit::setDateTime);
+    }
+    m_pPopup->SetDateRange(minimumDate(), maximumDate());
+    m_pPopup->SetDateTime(dateTime());
+    m_pPopup->move(mapToGlobal(rect().bottomLeft()));
+    m_pPopup->show();
+}

@@ -32,6 +32,21 @@
     </message>
 </context>
 <context>
+    <name>CComplexCalendarTimePopupClass</name>
+    <message>
+        <source>CComplexCalendarTimePopup</source>
+        <translation>CComplexCalendarTimePopup</translation>
+    </message>
+    <message>
+        <source>Quick select</source>
+        <translation>Quick select</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>CInputInfoClass</name>
     <message>
         <source>Name:</source>
@@ -98,6 +113,38 @@
     <message>
         <source>Network</source>
         <translation>Network</translation>
+    </message>
+</context>
+<context>
+    <name>CValidateLineEdit</name>
+    <message>
+        <source>Input cannot contain any of the following characters:</source>
+        <translation>Input cannot contain any of the following characters:</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLineEdit</name>
+    <message>
+        <source>Clear Text</source>
+        <translation>Clear Text</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+</context>
+<context>
+    <name>CLocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
+        <translation>Use space to separate the keywords.</translation>
     </message>
 </context>
 </TS>

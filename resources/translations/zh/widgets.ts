@@ -32,6 +32,21 @@
     </message>
 </context>
 <context>
+    <name>CComplexCalendarTimePopupClass</name>
+    <message>
+        <source>CComplexCalendarTimePopup</source>
+        <translation>CComplexCalendarTimePopup</translation>
+    </message>
+    <message>
+        <source>Quick select</source>
+        <translation>快速选择</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CInputInfoClass</name>
     <message>
         <source>Name:</source>
@@ -98,6 +113,38 @@
     <message>
         <source>Network</source>
         <translation>网络</translation>
+    </message>
+</context>
+<context>
+    <name>CValidateLineEdit</name>
+    <message>
+        <source>Input cannot contain any of the following characters:</source>
+        <translation>输入不能包含下列任何字符：</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLineEdit</name>
+    <message>
+        <source>Clear Text</source>
+        <translation>清除文本</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>过滤</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>搜索...</translation>
+    </message>
+</context>
+<context>
+    <name>CLocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
+        <translation>多个关键字请用空格分隔。</translation>
     </message>
 </context>
 </TS>

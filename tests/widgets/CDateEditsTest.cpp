@@ -1,0 +1,195 @@
+// The kit's date edit and date-time edit: their start, and the pop-ups a press
+// opens in place of Qt's calendar, with what each pop-up gives back to the edit.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "KitTestSupport.h"
+#include "widgets/CCalendarModel.h"
+#include "widgets/CCalendarTimePopup.h"
+#include "widgets/CCalendarView.h"
+#include "widgets/CCalendarWidget.h"
+#include "widgets/CComplexCalendarTimePopup.h"
+#include "widgets/CDateEdit.h"
+#include "widgets/CDateTimeEdit.h"
+
+namespace {
+
+QPoint CellCentre(CCalendarWidget* calendar, const QDate& date)
+{
+    auto* view = calendar->findChild<CCalendarView*>();
+    auto* model = calendar->findChild<CCalendarModel*>();
+    int row = -1;
+    int column = -1;
+    model->CellForDate(date, &row, &column);
+    return view->visualRect(model->index(row, column)).center();
+}
+
+void ClickDay(CCalendarWidget* calendar, const QDate& date)
+{
+    QTest::mouseClick(calendar->findChild<CCalendarView*>()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentre(calendar, date));
+}
+
+void PressOutside(QWidget* popup)
+{
+    const QPoint local(-30, -30);
+    QMouseEvent press(QEvent::MouseButtonPress, local, popup->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(popup, &press);
+}
+
+// A press on the edit itself (its frame, where the arrow is), not on its text.
+void PressEdit(QWidget* edit, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(edit, button, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+}
+
+// The pop-up stands at the edit's bottom-left corner (the offscreen platform's
+// window frame may shift positions by its margin).
+void ExpectBelow(QWidget* popup, QWidget* edit)
+{
+    const QPoint expected = edit->mapToGlobal(edit->rect().bottomLeft());
+    EXPECT_LE((popup->pos() - expected).manhattanLength(), 4)
+        << popup->pos().x() << "," << popup->pos().y() << " for " << expected.x() << "," << expected.y();
+}
+
+template <typename Edit>
+std::unique_ptr<Edit> ShownEdit(const QPoint& pos)
+{
+    auto edit = std::make_unique<Edit>(nullptr);
+    edit->resize(160, 24);
+    edit->move(pos);
+    edit->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+    return edit;
+}
+
+TEST(CDateTimeEditTest, NewFieldShowsTodayAtMidnight)
+{
+    CDateTimeEdit edit(nullptr);
+    EXPECT_TRUE(edit.calendarPopup());
+    EXPECT_EQ(edit.displayFormat(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_EQ(edit.dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    EXPECT_EQ(edit.text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(edit.GetPopup(), nullptr);
+
+    // An initial date-time keeps its date.
+    CDateTimeEdit given(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), nullptr);
+    EXPECT_EQ(given.text(), QStringLiteral("2021-03-04 05:06:07"));
+    CDateTimeEdit timeOnly(QTime(8, 9, 10), nullptr);
+    EXPECT_EQ(timeOnly.time(), QTime(8, 9, 10));
+}
+
+TEST(CDateTimeEditTest, PressOpensThePopupBelowTheEditWithItsValue)
+{
+    auto edit = ShownEdit<CDateTimeEdit>(QPoint(200, 560));  // near the bottom of the screen
+    edit->setDateTime(QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
+    edit->setDateRange(QDate(2024, 5, 1), QDate(2024, 6, 30));
+    edit->findChild<QLineEdit*>()->setCursorPosition(8);
+
+    PressEdit(edit.get(), Qt::RightButton);
+    CComplexCalendarTimePopup* popup = edit->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->parentWidget(), edit.get());
+    ExpectBelow(popup, edit.get());
+    EXPECT_EQ(edit->findChild<QLineEdit*>()->cursorPosition(), 0);
+
+    auto* calendar = popup->findChild<CCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 5, 14));
+    EXPECT_EQ(calendar->GetMinimumDate(), QDate(2024, 5, 1));
+    EXPECT_EQ(calendar->GetMaximumDate(), QDate(2024, 6, 30));
+    auto* time = popup->findChild<QTimeEdit*>(QStringLiteral("m_pTimeEdit"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->time(), QTime(10, 7, 42));
+
+    // A day outside the edit's range cannot be chosen.
+    ClickDay(calendar, QDate(2024, 4, 30));
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 5, 14));
+}
+
+TEST(CDateTimeEditTest, OnlyAConfirmedChangeReachesTheEdit)
+{
+    auto edit = ShownEdit<CDateTimeEdit>(QPoint(100, 100));
+    edit->setDateTime(QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
+    QSignalSpy changed(edit.get(), &QDateTimeEdit::dateTimeChanged);
+
+    PressEdit(edit.get());
+    CComplexCalendarTimePopup* popup = edit->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* confirm = popup->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(changed.count(), 0);
+
+    // A new day and a press outside: nothing; the next showing starts from the edit again.
+    PressEdit(edit.get());
+    auto* calendar = popup->findChild<CCalendarWidget*>();
+    ClickDay(calendar, QDate(2024, 5, 20));
+    EXPECT_TRUE(popup->isVisible());
+    PressOutside(popup);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(changed.count(), 0);
+    PressEdit(edit.get());
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 5, 14));
+
+    ClickDay(calendar, QDate(2024, 5, 20));
+    confirm->click();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2024, 5, 20), QTime(10, 7, 42)));
+}
+
+TEST(CDateEditTest, CalendarPopupFollowsAndGivesBack)
+{
+    auto edit = ShownEdit<CDateEdit>(QPoint(100, 100));
+    EXPECT_TRUE(edit->calendarPopup());
+    EXPECT_EQ(edit->GetPopup(), nullptr);
+    edit->setDate(QDate(2024, 5, 14));
+    edit->setDateRange(QDate(2024, 5, 10), QDate(2024, 5, 25));
+
+    PressEdit(edit.get(), Qt::MiddleButton);
+    CCalendarTimePopup* popup = edit->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    ExpectBelow(popup, edit.get());
+    CCalendarWidget* calendar = popup->calendarWidget();
+    EXPECT_EQ(calendar->GetMinimumDate(), QDate(2024, 5, 10));
+    EXPECT_EQ(calendar->GetMaximumDate(), QDate(2024, 5, 25));
+
+    // Keyboard moves set the edit at once; Escape puts the old date back.
+    auto* view = calendar->findChild<CCalendarView*>();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 15));
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 14));
+
+    // A click on a day sets it and closes.
+    PressEdit(edit.get());
+    ClickDay(calendar, QDate(2024, 5, 22));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 22));
+
+    // A press outside leaves the date as the calendar last set it.
+    PressEdit(edit.get());
+    QTest::keyClick(view, Qt::Key_Left);
+    PressOutside(popup);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 21));
+
+    // Days outside the range cannot be chosen.
+    PressEdit(edit.get());
+    ClickDay(calendar, QDate(2024, 5, 27));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 21));
+}
+
+}  // namespace
