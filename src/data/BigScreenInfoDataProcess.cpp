@@ -1,5 +1,7 @@
 #include "data/BigScreenInfoDataProcess.h"
 
+#include "data/CDeviceRowsPreload.h"
+
 #include "foundation/Functional.h"
 #include "foundation/TableLocks.h"
 #include "foundation/db/CSQLite3Recordset.h"
@@ -54,6 +56,7 @@ void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens)
 
 void GetBigScreens(int32_t matrixLsh, int32_t decoderLsh, std::vector<tagBigScreenInfo>& bigScreens)
 {
+    if (CDeviceRowsPreload::BigScreens(matrixLsh, decoderLsh, bigScreens)) return;
     ReadBigScreens(bigScreens, "SELECT * FROM TInfo_BigScreenInfo WHERE MatrixLsh = ? AND DecLsh = ?;",
                    {matrixLsh, decoderLsh});
 }

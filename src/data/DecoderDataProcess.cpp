@@ -20,13 +20,14 @@ const char kInsertColumns[] =
     "HDMIOutputNum, DVIOutputNum, DecodingResolution, Lsh_Matrix, SubSysType, SlotNum, GuardState, "
     "IDForLoginIPServer";
 
-void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record)
+void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record, std::vector<tagUnreadablePassword>* unreadable)
 {
     record.uLsh = rs.GetIntField(0);
     CopyToField(record.szName, rs.GetStringField(1));
     CopyToField(record.szAddress, rs.GetStringField(2));
     CopyToField(record.szUserName, rs.GetStringField(3));
-    CopyToField(record.szUserPwd, CSecretStore::GetInstance()->Reveal(rs.GetStringField(4)));
+    CopyToField(record.szUserPwd,
+                CSecretStore::GetInstance()->RevealRow(rs.GetStringField(4), "TInfo_Decoder", record.uLsh, unreadable));
     record.wPort = static_cast<uint16_t>(rs.GetIntField(5));
     CopyToField(record.szIdentifier, rs.GetStringField(6));
     CopyToField(record.szIPServerAddr, rs.GetStringField(7));
@@ -43,36 +44,58 @@ void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record)
     CopyToField(record.szIDForLoginIPServer, rs.GetStringField(24));
 }
 
-}  // namespace
-
-void GetAllDecoders(std::vector<tagDecoderData>& decoders)
+void ReadAll(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePassword>* unreadable)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER));
         decoders.clear();
+        if (unreadable) unreadable->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_Decoder;", {}, rs);
         while (!rs.IsEOF()) {
             tagDecoderData record;
-            ReadRow(rs, record);
+            ReadRow(rs, record, unreadable);
             decoders.push_back(record);
             rs.MoveNext();
         }
     });
 }
 
-void GetDecoder(int32_t lsh, tagDecoderData& decoder)
+void ReadOne(int32_t lsh, tagDecoderData& decoder, std::vector<tagUnreadablePassword>* unreadable)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER));
+        if (unreadable) unreadable->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_Decoder WHERE LSH = ?;", {lsh}, rs);
         if (rs.IsEOF()) return;
         // Read into a copy, so that a failure leaves the caller's record whole.
         tagDecoderData record = decoder;
-        ReadRow(rs, record);
+        ReadRow(rs, record, unreadable);
         decoder = record;
     });
+}
+
+}  // namespace
+
+void GetAllDecoders(std::vector<tagDecoderData>& decoders)
+{
+    ReadAll(decoders, nullptr);
+}
+
+void GetAllDecoders(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePassword>& unreadable)
+{
+    ReadAll(decoders, &unreadable);
+}
+
+void GetDecoder(int32_t lsh, tagDecoderData& decoder)
+{
+    ReadOne(lsh, decoder, nullptr);
+}
+
+void GetDecoder(int32_t lsh, tagDecoderData& decoder, std::vector<tagUnreadablePassword>& unreadable)
+{
+    ReadOne(lsh, decoder, &unreadable);
 }
 
 void AddDecoder(tagDecoderData& decoder)
@@ -96,8 +119,9 @@ void AddDecoder(tagDecoderData& decoder)
 void UpdateDecoder(const tagDecoderData& decoder)
 {
     DBGuarded([&] {
-        const std::string password = CSecretStore::GetInstance()->Protect(FieldText(decoder.szUserPwd));
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER));
+        const std::string password = DBPasswordToStore(GetResourceSysDB(), "TInfo_Decoder", "LSH", "UserPwd",
+                                                       decoder.uLsh, FieldText(decoder.szUserPwd));
         DBExecute(GetResourceSysDB(),
                   "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
                   "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "

@@ -1,5 +1,7 @@
 #include "data/DecoderOutputDataProcess.h"
 
+#include "data/CDeviceRowsPreload.h"
+
 #include "foundation/Functional.h"
 #include "foundation/TableLocks.h"
 #include "foundation/db/CSQLite3Recordset.h"
@@ -15,14 +17,14 @@ namespace DecoderOutputDataProcess {
 
 namespace {
 
-void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& where, const CSQLite3Params& params)
+// `filter` follows the table name: a WHERE and ORDER BY clause, or nothing.
+void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& filter, const CSQLite3Params& params)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER_OUTPUT));
         outputs.clear();
         CSQLite3Recordset rs;
-        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_DecoderOutput WHERE " + where + " ORDER BY OutputNo;", params,
-                rs);
+        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_DecoderOutput" + filter + ";", params, rs);
         while (!rs.IsEOF()) {
             tagDecoderOutputData record;
             record.uLsh = rs.GetIntField(0);
@@ -63,19 +65,26 @@ void DeleteOutputsWhere(const std::string& where, int32_t value)
 
 }  // namespace
 
+void GetAllOutputs(std::vector<tagDecoderOutputData>& outputs)
+{
+    ReadOutputs(outputs, "", {});
+}
+
 void GetOutputsOfDecoder(std::vector<tagDecoderOutputData>& outputs, int32_t decoderLsh)
 {
-    ReadOutputs(outputs, "DecoderLSH = ?", {decoderLsh});
+    if (CDeviceRowsPreload::OutputsOfDecoder(decoderLsh, outputs)) return;
+    ReadOutputs(outputs, " WHERE DecoderLSH = ? ORDER BY OutputNo", {decoderLsh});
 }
 
 void GetOutputsOfScreenType(std::vector<tagDecoderOutputData>& outputs, int32_t screenType)
 {
-    ReadOutputs(outputs, "ScreenType = ?", {screenType});
+    ReadOutputs(outputs, " WHERE ScreenType = ? ORDER BY OutputNo", {screenType});
 }
 
 void GetOutputsOfBackGround(std::vector<tagDecoderOutputData>& outputs, int32_t backGroundLsh, int32_t screenType)
 {
-    ReadOutputs(outputs, "BackGroundLsh = ? AND ScreenType = ?", {backGroundLsh, screenType});
+    if (CDeviceRowsPreload::OutputsOfBackGround(backGroundLsh, screenType, outputs)) return;
+    ReadOutputs(outputs, " WHERE BackGroundLsh = ? AND ScreenType = ? ORDER BY OutputNo", {backGroundLsh, screenType});
 }
 
 void AddOutput(tagDecoderOutputData& output)

@@ -9,7 +9,9 @@
 
 namespace DecoderOutputDataProcess {
 
-// Readers give the outputs in ascending output number.
+// Every output in table order, in one read.
+void GetAllOutputs(std::vector<Korvane::tagDecoderOutputData>& outputs);
+// These readers give the outputs in ascending output number.
 void GetOutputsOfDecoder(std::vector<Korvane::tagDecoderOutputData>& outputs, int32_t decoderLsh);
 void GetOutputsOfScreenType(std::vector<Korvane::tagDecoderOutputData>& outputs, int32_t screenType);
 void GetOutputsOfBackGround(std::vector<Korvane::tagDecoderOutputData>& outputs, int32_t backGroundLsh,

@@ -1,5 +1,7 @@
 #include "data/DecoderOutputRegionDataProcess.h"
 
+#include "data/CDeviceRowsPreload.h"
+
 #include "foundation/Functional.h"
 #include "foundation/db/CSQLite3Recordset.h"
 #include "foundation/db/DBAccess.h"
@@ -9,13 +11,14 @@ using namespace Korvane;
 
 namespace DecoderOutputRegionDataProcess {
 
-void GetRegions(std::vector<tagDecoderOutputRegionData>& regions, int32_t outputLsh)
+namespace {
+
+void ReadRegions(std::vector<tagDecoderOutputRegionData>& regions, const std::string& sql, const CSQLite3Params& params)
 {
     DBGuarded([&] {
         regions.clear();
         CSQLite3Recordset rs;
-        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;", {outputLsh},
-                rs);
+        DBQuery(GetResourceSysDB(), sql, params, rs);
         while (!rs.IsEOF()) {
             tagDecoderOutputRegionData record;
             record.uDecoderOutputLsh = rs.GetIntField(0);
@@ -26,6 +29,19 @@ void GetRegions(std::vector<tagDecoderOutputRegionData>& regions, int32_t output
             rs.MoveNext();
         }
     });
+}
+
+}  // namespace
+
+void GetAllRegions(std::vector<tagDecoderOutputRegionData>& regions)
+{
+    ReadRegions(regions, "SELECT * FROM TInfo_DecoderOutputRegion;", {});
+}
+
+void GetRegions(std::vector<tagDecoderOutputRegionData>& regions, int32_t outputLsh)
+{
+    if (CDeviceRowsPreload::Regions(outputLsh, regions)) return;
+    ReadRegions(regions, "SELECT * FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;", {outputLsh});
 }
 
 void AddRegion(const tagDecoderOutputRegionData& region)

@@ -11,6 +11,8 @@
 
 namespace DecoderOutputRegionDataProcess {
 
+// Every region in table order, in one read.
+void GetAllRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions);
 void GetRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions, int32_t outputLsh);
 void AddRegion(const Korvane::tagDecoderOutputRegionData& region);
 void UpdateRegion(const std::string& regionIndex, int32_t usage, int32_t outputLsh, int32_t regionNo);

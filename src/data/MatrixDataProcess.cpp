@@ -15,7 +15,7 @@ namespace MatrixDataProcess {
 
 namespace {
 
-void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record)
+void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record, std::vector<tagUnreadablePassword>* unreadable)
 {
     std::memset(&record, 0, sizeof(record));
     record.uLsh = rs.GetIntField(0);
@@ -24,7 +24,8 @@ void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record)
     record.uLocalNum = rs.GetIntField(3);
     CopyToField(record.szMatrixName, rs.GetStringField(4));
     CopyToField(record.szUserName, rs.GetStringField(5));
-    CopyToField(record.szUserPwd, CSecretStore::GetInstance()->Reveal(rs.GetStringField(6)));
+    CopyToField(record.szUserPwd,
+                CSecretStore::GetInstance()->RevealRow(rs.GetStringField(6), "TMatrix", record.uLsh, unreadable));
     CopyToField(record.szDeviceIP, rs.GetStringField(7));
     CopyToField(record.szGateWay, rs.GetStringField(8));
     record.wPort = static_cast<uint16_t>(rs.GetIntField(9));
@@ -33,14 +34,15 @@ void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record)
     record.uGuardState = rs.GetIntField(12);
 }
 
-CSQLite3Params RowValues(const _tagMatrix& matrix)
+// The row's values; `password` is the value to store.
+CSQLite3Params RowValues(const _tagMatrix& matrix, const std::string& password)
 {
     return {matrix.uLshDom,
             matrix.uGlobNum,
             matrix.uLocalNum,
             FieldText(matrix.szMatrixName),
             FieldText(matrix.szUserName),
-            CSecretStore::GetInstance()->Protect(FieldText(matrix.szUserPwd)),
+            password,
             FieldText(matrix.szDeviceIP),
             FieldText(matrix.szGateWay),
             matrix.wPort,
@@ -49,18 +51,17 @@ CSQLite3Params RowValues(const _tagMatrix& matrix)
             matrix.uGuardState};
 }
 
-}  // namespace
-
-bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh)
+bool ReadOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh, std::vector<tagUnreadablePassword>* unreadable)
 {
     return DBGuarded([&] {
         GetArdelDB();
         matrices.clear();
+        if (unreadable) unreadable->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TMatrix WHERE Lsh_Dom = ?;", {domainLsh}, rs);
         while (!rs.IsEOF()) {
             _tagMatrix record;
-            ReadRow(rs, record);
+            ReadRow(rs, record, unreadable);
             matrices.push_back(record);
             rs.MoveNext();
         }
@@ -68,24 +69,49 @@ bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh)
     });
 }
 
-bool GetMatrix(_tagMatrix& matrix, int32_t lsh)
+bool ReadOne(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>* unreadable)
 {
     std::memset(&matrix, 0, sizeof(matrix));
     return DBGuarded([&] {
+        if (unreadable) unreadable->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TMatrix WHERE Lsh = ?;", {lsh}, rs);
         if (rs.IsEOF()) return false;
         _tagMatrix record;
-        ReadRow(rs, record);
+        ReadRow(rs, record, unreadable);
         matrix = record;
         return true;
     });
 }
 
+}  // namespace
+
+bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh)
+{
+    return ReadOfDomain(matrices, domainLsh, nullptr);
+}
+
+bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh,
+                         std::vector<tagUnreadablePassword>& unreadable)
+{
+    return ReadOfDomain(matrices, domainLsh, &unreadable);
+}
+
+bool GetMatrix(_tagMatrix& matrix, int32_t lsh)
+{
+    return ReadOne(matrix, lsh, nullptr);
+}
+
+bool GetMatrix(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>& unreadable)
+{
+    return ReadOne(matrix, lsh, &unreadable);
+}
+
 bool AddMatrix(_tagMatrix& matrix)
 {
     return DBGuarded([&] {
-        const CSQLite3Params values = RowValues(matrix);
+        const CSQLite3Params values =
+            RowValues(matrix, CSecretStore::GetInstance()->Protect(FieldText(matrix.szUserPwd)));
         Vekt_Guard guard(&TableLock(TABLE_LOCK_MATRIX));
         matrix.uLsh = DBInsert(GetResourceSysDB(),
                                "INSERT INTO TMatrix (Lsh_Dom, GlobNum, LocalNum, MatrixName, UserName, UserPwd, "
@@ -99,7 +125,8 @@ bool AddMatrix(_tagMatrix& matrix)
 void UpdateMatrix(const _tagMatrix& matrix)
 {
     DBGuarded([&] {
-        CSQLite3Params values = RowValues(matrix);
+        CSQLite3Params values = RowValues(matrix, DBPasswordToStore(GetResourceSysDB(), "TMatrix", "Lsh", "UserPwd",
+                                                                    matrix.uLsh, FieldText(matrix.szUserPwd)));
         values.push_back(matrix.uLsh);
         DBExecute(GetResourceSysDB(),
                   "UPDATE TMatrix SET Lsh_Dom = ?, GlobNum = ?, LocalNum = ?, MatrixName = ?, UserName = ?, "

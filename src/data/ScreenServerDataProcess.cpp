@@ -11,10 +11,13 @@ using namespace Korvane;
 
 namespace ScreenServerDataProcess {
 
-void GetAllScreenServers(std::vector<tagScreenServerData>& servers)
+namespace {
+
+void ReadAll(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadablePassword>* unreadable)
 {
     DBGuarded([&] {
         servers.clear();
+        if (unreadable) unreadable->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_ScreenServer;", {}, rs);
         CSecretStore* secrets = CSecretStore::GetInstance();
@@ -24,7 +27,8 @@ void GetAllScreenServers(std::vector<tagScreenServerData>& servers)
             CopyToField(record.szName, rs.GetStringField(1));
             CopyToField(record.szAddress, rs.GetStringField(2));
             CopyToField(record.szUserName, rs.GetStringField(3));
-            CopyToField(record.szUserPwd, secrets->Reveal(rs.GetStringField(4)));
+            CopyToField(record.szUserPwd,
+                        secrets->RevealRow(rs.GetStringField(4), "TInfo_ScreenServer", record.uLsh, unreadable));
             record.wPort = static_cast<uint16_t>(rs.GetIntField(5));
             record.uLoginType = rs.GetIntField(7);
             record.wComPortNum = static_cast<uint16_t>(rs.GetIntField(8));
@@ -32,6 +36,24 @@ void GetAllScreenServers(std::vector<tagScreenServerData>& servers)
             rs.MoveNext();
         }
     });
+}
+
+std::string PasswordToStore(const tagScreenServerData& server)
+{
+    return DBPasswordToStore(GetResourceSysDB(), "TInfo_ScreenServer", "LSH", "UserPwd", server.uLsh,
+                             FieldText(server.szUserPwd));
+}
+
+}  // namespace
+
+void GetAllScreenServers(std::vector<tagScreenServerData>& servers)
+{
+    ReadAll(servers, nullptr);
+}
+
+void GetAllScreenServers(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadablePassword>& unreadable)
+{
+    ReadAll(servers, &unreadable);
 }
 
 void AddScreenServer(tagScreenServerData& server)
@@ -55,8 +77,7 @@ void UpdateScreenServer(const tagScreenServerData& server)
                   "UPDATE TInfo_ScreenServer SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
                   "LoginType = ?, ComPortNum = ? WHERE LSH = ?;",
                   {FieldText(server.szName), FieldText(server.szAddress), FieldText(server.szUserName),
-                   CSecretStore::GetInstance()->Protect(FieldText(server.szUserPwd)), server.wPort, server.uLoginType,
-                   server.wComPortNum, server.uLsh});
+                   PasswordToStore(server), server.wPort, server.uLoginType, server.wComPortNum, server.uLsh});
     });
 }
 
@@ -67,7 +88,7 @@ void UpdateScreenServerLogin(const tagScreenServerData& server)
                   "UPDATE TInfo_ScreenServer SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ? "
                   "WHERE LSH = ?;",
                   {FieldText(server.szName), FieldText(server.szAddress), FieldText(server.szUserName),
-                   CSecretStore::GetInstance()->Protect(FieldText(server.szUserPwd)), server.wPort, server.uLsh});
+                   PasswordToStore(server), server.wPort, server.uLsh});
     });
 }
 

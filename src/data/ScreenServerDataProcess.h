@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/tagScreenServerData.h"
+#include "foundation/db/tagUnreadablePassword.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,8 +10,14 @@
 
 namespace ScreenServerDataProcess {
 
+// A stored password that cannot be read raises CError naming the row and the key file.
 void GetAllScreenServers(std::vector<Korvane::tagScreenServerData>& servers);
+// The same, but a row whose stored password cannot be read is returned with an empty password
+// and reported in `unreadable` (cleared first); the updates of such a record keep the stored value.
+void GetAllScreenServers(std::vector<Korvane::tagScreenServerData>& servers,
+                         std::vector<Korvane::tagUnreadablePassword>& unreadable);
 void AddScreenServer(Korvane::tagScreenServerData& server);
+// An empty password keeps a stored one that cannot be read (also below).
 void UpdateScreenServer(const Korvane::tagScreenServerData& server);
 // Name, address, user, password and port only.
 void UpdateScreenServerLogin(const Korvane::tagScreenServerData& server);

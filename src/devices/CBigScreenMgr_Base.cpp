@@ -153,6 +153,19 @@ void CBigScreenMgr_Base::LoadStoredBigScreens(int32_t iMatrixLsh, int32_t iDecLs
     m_vcBigScreens.swap(stored);
 }
 
+int CBigScreenMgr_Base::BeginRefresh()
+{
+    Vekt_Guard guard(&m_mutex);
+    m_vcDeviceBigScreens.clear();
+    return m_iDeviceKey;
+}
+
+void CBigScreenMgr_Base::EndRefresh(std::vector<tagDeviceBigScreenInfo>& found)
+{
+    Vekt_Guard guard(&m_mutex);
+    m_vcDeviceBigScreens.swap(found);
+}
+
 void CBigScreenMgr_Base::MarkStoredBigScreens()
 {
     Vekt_Guard guard(&m_mutex);

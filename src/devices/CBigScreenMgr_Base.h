@@ -62,10 +62,15 @@ protected:
     void LoadStoredBigScreens(int32_t iMatrixLsh, int32_t iDecLsh);
     // Device big screens with a stored counterpart get state 1; the others keep theirs.
     void MarkStoredBigScreens();
+    // A refresh: empties the device list and gives the device key; the reads then run without
+    // the mutex, and EndRefresh makes what they found the device list. The mutex is never held
+    // while another lock is taken.
+    int BeginRefresh();
+    void EndRefresh(std::vector<tagDeviceBigScreenInfo>& found);
 
     int m_iDeviceKey;
     std::vector<tagBigScreenInfo> m_vcBigScreens;
     std::vector<tagDeviceBigScreenInfo> m_vcDeviceBigScreens;
-    // Re-entrant for its holder.
+    // Re-entrant for its holder; taken last, after any manager's or device's lock.
     mutable Vekt_Mutex m_mutex;
 };

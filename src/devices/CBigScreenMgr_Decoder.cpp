@@ -15,8 +15,10 @@ CBigScreenMgr_Decoder::~CBigScreenMgr_Decoder() = default;
 
 bool CBigScreenMgr_Decoder::Init(int decoderKey)
 {
-    Vekt_Guard guard(&m_mutex);
-    m_iDeviceKey = decoderKey;
+    {
+        Vekt_Guard guard(&m_mutex);
+        m_iDeviceKey = decoderKey;
+    }
     return LoadBigScreens();
 }
 
@@ -28,38 +30,41 @@ bool CBigScreenMgr_Decoder::LoadBigScreens()
 
 bool CBigScreenMgr_Decoder::RefreshFromDevice()
 {
-    Vekt_Guard guard(&m_mutex);
-    m_vcDeviceBigScreens.clear();
+    // The list's mutex is held only to empty and to fill the list: the reads go through the
+    // manager and the decoder, whose locks come before it.
+    const int iDeviceKey = BeginRefresh();
 
-    Korvane::CHandle<Korvane::CDecoder> decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDeviceKey);
+    Korvane::CHandle<Korvane::CDecoder> decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(iDeviceKey);
     if (decoder.Empty()) return false;
     const Korvane::tagDecoderData record = decoder->GetDecoderData();
     if (record.wSubSysType != DeviceTypeCodes::kTamoHdDecoder || !decoder->IsLogin()) return false;
 
     IBigScreenJoins* pCtrl = IBigScreenJoins::Installed();
     if (!pCtrl) return true;  // no controller: every read fails
+    std::vector<tagDeviceBigScreenInfo> vcFound;
     for (int i = 0; i < record.uAbilityFlag1; ++i) {
         tagBRONTEL_BIGSCREENCFG struJoin;
         std::memset(&struJoin, 0, sizeof(struJoin));
         struJoin.dwSize = sizeof(struJoin);
-        if (!pCtrl->GetJoinScreenInfo(m_iDeviceKey, i, &struJoin)) continue;
+        if (!pCtrl->GetJoinScreenInfo(iDeviceKey, i, &struJoin)) continue;
         const JoinVerdict verdict = JudgeJoin(struJoin, 0);
         if (verdict == enumJoinSkip) continue;
         if (verdict == enumJoinClear) {
-            pCtrl->ClearJoinConfig_Decoder(m_iDeviceKey, i);
+            pCtrl->ClearJoinConfig_Decoder(iDeviceKey, i);
             continue;
         }
         tagDeviceBigScreenInfo struBigScreen;
         struBigScreen.bState = false;
         struBigScreen.uMatrixLsh = 0;
-        struBigScreen.uDecLsh = m_iDeviceKey;
+        struBigScreen.uDecLsh = iDeviceKey;
         struBigScreen.uScreenIndex = i;
         struBigScreen.uValue1 = struJoin.byMainSource;
         struBigScreen.uOutputNo = struJoin.struCells[0].byOutputNo;
         static_assert(sizeof(struBigScreen.struJoinInfo) == sizeof(struJoin), "join information");
         std::memcpy(struBigScreen.struJoinInfo, &struJoin, sizeof(struJoin));
-        m_vcDeviceBigScreens.push_back(struBigScreen);
+        vcFound.push_back(struBigScreen);
     }
+    EndRefresh(vcFound);
     return true;
 }
 

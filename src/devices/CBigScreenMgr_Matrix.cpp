@@ -12,8 +12,10 @@ CBigScreenMgr_Matrix::~CBigScreenMgr_Matrix() = default;
 
 bool CBigScreenMgr_Matrix::Init(int iDeviceKey)
 {
-    Vekt_Guard guard(&m_mutex);
-    m_iDeviceKey = iDeviceKey;
+    {
+        Vekt_Guard guard(&m_mutex);
+        m_iDeviceKey = iDeviceKey;
+    }
     LoadBigScreens();
     return true;
 }
@@ -32,13 +34,16 @@ bool CBigScreenMgr_Matrix::UpdateBigScreenState()
 
 bool CBigScreenMgr_Matrix::RefreshFromDevice()
 {
-    Vekt_Guard guard(&m_mutex);
-    m_vcDeviceBigScreens.clear();
+    // The list's mutex is held only to empty and to fill the list: the reads go through the
+    // manager and the matrix, whose locks come before it.
+    const int iDeviceKey = BeginRefresh();
 
     Korvane::CHandle<CMatrixDev> hMatrix;
-    if (!CMatrixManage::GetInstance()->FindMatrix(m_iDeviceKey, hMatrix) || hMatrix.Empty()) return false;
+    if (!CMatrixManage::GetInstance()->FindMatrix(iDeviceKey, hMatrix) || hMatrix.Empty()) return false;
     CMatrixDev& matrix = *hMatrix.GetPtr();
     if (!matrix.IsLoggedIn()) return false;
+
+    std::vector<tagDeviceBigScreenInfo> vcFound;
 
     const int iScreens = matrix.GetScreenCount();
     for (int i = 0; i < iScreens; ++i) {
@@ -53,7 +58,7 @@ bool CBigScreenMgr_Matrix::RefreshFromDevice()
         }
         tagDeviceBigScreenInfo struBigScreen;
         struBigScreen.bState = false;
-        struBigScreen.uMatrixLsh = m_iDeviceKey;
+        struBigScreen.uMatrixLsh = iDeviceKey;
         struBigScreen.uDecLsh = 0;
         struBigScreen.uScreenIndex = i;
         struBigScreen.uValue1 = 1;
@@ -61,8 +66,9 @@ bool CBigScreenMgr_Matrix::RefreshFromDevice()
             struJoin.byMainOutputNo != 0 ? struJoin.byMainOutputNo : matrix.GetSlotFirstOutputNo(struJoin.byMainSource);
         static_assert(sizeof(struBigScreen.struJoinInfo) == sizeof(struJoin), "join information");
         std::memcpy(struBigScreen.struJoinInfo, &struJoin, sizeof(struJoin));
-        m_vcDeviceBigScreens.push_back(struBigScreen);
+        vcFound.push_back(struBigScreen);
     }
+    EndRefresh(vcFound);
     return true;
 }
 

@@ -55,13 +55,19 @@ void DeleteAll(std::vector<CRelinkableHandle<T>>& handles)
 
 }  // namespace
 
-CDecoder::CDecoder() : m_iUserID(-1), m_iAlarmHandle(-1), m_pBigScreenMgr(nullptr), m_bLoginPending(false)
+CDecoder::CDecoder()
+    : m_iUserID(-1), m_iAlarmHandle(-1), m_pBigScreenMgr(nullptr), m_bLoginPending(false), m_bReopenAlarm(false)
 {
     RegisterHDecoderMetaType();
 }
 
 CDecoder::CDecoder(const tagDecoderData& data)
-    : m_struDecoderData(data), m_iUserID(-1), m_iAlarmHandle(-1), m_pBigScreenMgr(nullptr), m_bLoginPending(true)
+    : m_struDecoderData(data),
+      m_iUserID(-1),
+      m_iAlarmHandle(-1),
+      m_pBigScreenMgr(nullptr),
+      m_bLoginPending(true),
+      m_bReopenAlarm(false)
 {
     RegisterHDecoderMetaType();
     LoadOutputs();
@@ -130,32 +136,32 @@ int CDecoder::LoginAddressOf(const tagDecoderData& data, std::string& address)
     }
 }
 
-int CDecoder::LoginToDevice(unsigned char* pDeviceInfo, bool& badAnswer)
+int CDecoder::LoginToDevice(unsigned char* pDeviceInfo, int& addressResult)
 {
-    badAnswer = false;
     BRONTEL_DEVICE_INFO* pInfo = reinterpret_cast<BRONTEL_DEVICE_INFO*>(pDeviceInfo);
     const std::string user = FieldText(m_struDecoderData.szUserName);
     const std::string password = FieldText(m_struDecoderData.szUserPwd);
 
-    switch (LoginAddressOf(m_struDecoderData, m_strLoginAddress)) {
-        case LOGIN_ADDRESS_OK:
-            break;
-        case LOGIN_ADDRESS_UNRESOLVED:
-            return -2;
-        case LOGIN_ADDRESS_NOT_AN_ADDRESS:
-            badAnswer = true;
-            return -1;
-        default:
-            return -1;
-    }
-    return BRONTEL_Login_V30(m_strLoginAddress.c_str(), m_struDecoderData.wPort, user.c_str(), password.c_str(),
-                             pInfo);
+    // Any negative id is a failed login: the SDK's own failures are told apart from these by
+    // addressResult, never by the value.
+    addressResult = LoginAddressOf(m_struDecoderData, m_strLoginAddress);
+    if (addressResult != LOGIN_ADDRESS_OK) return -1;
+    return BRONTEL_Login_V30(m_strLoginAddress.c_str(), m_struDecoderData.wPort, user.c_str(), password.c_str(), pInfo);
 }
 
 bool CDecoder::Login()
 {
     Vekt_Guard guard(&m_mutex);
     if (IsLogin()) return true;
+    if (!m_strPasswordError.empty()) {
+        // A login without the password would only be refused, or count against the account.
+        m_bLoginPending = false;
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[CDecoder]Login decoder failed, decoder name: '%s', %s",
+                 FieldText(m_struDecoderData.szName).c_str(), m_strPasswordError.c_str());
+        SetErrorCode(2, 0, DECODER_ERROR_PASSWORD_UNREADABLE);
+        Notify(enumEventLoginFailed);
+        return false;
+    }
 
     assert(FitsField(m_struDecoderData.szAddress));
     assert(FitsField(m_struDecoderData.szUserName));
@@ -164,10 +170,11 @@ bool CDecoder::Login()
     std::memset(&deviceInfo, 0, sizeof(deviceInfo));
     m_strLoginAddress.clear();
 
-    bool badAnswer = false;
-    const int loginId = LoginToDevice(reinterpret_cast<unsigned char*>(&deviceInfo), badAnswer);
-    if (loginId == -2) {
+    int addressResult = LOGIN_ADDRESS_OK;
+    const int loginId = LoginToDevice(reinterpret_cast<unsigned char*>(&deviceInfo), addressResult);
+    if (addressResult == LOGIN_ADDRESS_UNRESOLVED) {
         // The host name gave no address: no login was tried.
+        m_strLoginAddress.clear();
         SetErrorCode(2, 0, DECODER_ERROR_RESOLVE);
         return false;
     }
@@ -177,7 +184,7 @@ bool CDecoder::Login()
     if (loginId < 0) {
         m_strLoginAddress.clear();
         Notify(enumEventLoginFailed);
-        if (badAnswer) {
+        if (addressResult == LOGIN_ADDRESS_NOT_AN_ADDRESS) {
             WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
                      "[CDecoder]Login decoder failed, decoder name: '%s', the IP server answered no address",
                      name.c_str());
@@ -218,6 +225,8 @@ bool CDecoder::Login()
 
     for (auto& output : m_vsRHOutputs)
         output->SetOnline();
+    // The channel that the last logout dropped belongs to this decoder again.
+    if (m_bReopenAlarm && SetupAlarmChan(true, false)) m_bReopenAlarm = false;
     Notify(enumEventLogin);
     WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[CDecoder]Login decoder successful, decoder name: '%s'", name.c_str());
     return true;
@@ -245,6 +254,13 @@ void CDecoder::Logout()
             ClearDecChannels();
             for (auto& output : m_vsRHOutputs)
                 output->SetOffline();
+            // The alarm channel is one of this login's: it ends with it and is opened again by
+            // the next login or patrol pass.
+            if (m_iAlarmHandle >= 0) {
+                BRONTEL_CloseAlarmChan_V30(m_iAlarmHandle);
+                m_iAlarmHandle = -1;
+                m_bReopenAlarm = true;
+            }
             BRONTEL_Logout_V30(m_iUserID);
             m_iUserID = -1;
             m_strLoginAddress.clear();
@@ -293,8 +309,10 @@ bool CDecoder::SetupAlarmChan(bool open, bool save)
         }
         if (m_iAlarmHandle < 0) m_iAlarmHandle = BRONTEL_SetupAlarmChan_V30(m_iUserID);
         if (m_iAlarmHandle < 0) m_iAlarmHandle = -1;
+        if (m_iAlarmHandle >= 0) m_bReopenAlarm = false;
         return m_iAlarmHandle >= 0;
     }
+    m_bReopenAlarm = false;
     if (save && m_struDecoderData.uGuardState == 1) {
         m_struDecoderData.uGuardState = 0;
         WriteDecoderRow();
@@ -304,6 +322,18 @@ bool CDecoder::SetupAlarmChan(bool open, bool save)
         m_iAlarmHandle = -1;
     }
     return true;
+}
+
+void CDecoder::SetPasswordUnreadable(const std::string& error)
+{
+    Vekt_Guard guard(&m_mutex);
+    m_strPasswordError = error;
+}
+
+std::string CDecoder::GetPasswordError() const
+{
+    Vekt_Guard guard(&m_mutex);
+    return m_strPasswordError;
 }
 
 bool CDecoder::HasAlarmChan() const
@@ -592,10 +622,14 @@ void CDecoder::RefreshAbility(bool force)
         firstChannel = standard.iFirstChannel;
         for (int t = 0; t < 4; ++t)
             counts[t] = standard.struKinds[t].iCount;
-        starts[0] = standard.struKinds[CDecOutput::enumTypeVGA].iFirstNo;
-        starts[1] = standard.struKinds[CDecOutput::enumTypeBNC].iFirstNo;
-        starts[2] = standard.struKinds[CDecOutput::enumTypeHDMI].iFirstNo;
-        starts[3] = standard.struKinds[CDecOutput::enumTypeDVI].iFirstNo;
+        // A device may leave the first number of a kind it has no outputs of at 0; that kind
+        // keeps its usual start, or the numbers of the other kinds would fall into its range.
+        const int kinds[4] = {CDecOutput::enumTypeVGA, CDecOutput::enumTypeBNC, CDecOutput::enumTypeHDMI,
+                              CDecOutput::enumTypeDVI};
+        for (int k = 0; k < 4; ++k) {
+            const tagOutputKindAbility& kind = standard.struKinds[kinds[k]];
+            if (kind.iCount != 0 || kind.iFirstNo != 0) starts[k] = kind.iFirstNo;
+        }
         bigScreens[0] = standard.iBigScreenCount;
         bigScreens[1] = standard.iFirstBigScreen;
     }
@@ -735,6 +769,7 @@ bool CDecoder::ModifyLoginData(const std::string& name, const std::string& addre
     CopyToField(m_struDecoderData.szUserPwd, password);
     m_struDecoderData.wPort = port;
     m_struDecoderData.uLoginType = loginType;
+    m_strPasswordError.clear();
     if (save) WriteDecoderRow();
     Notify(enumEventChanged);
     return true;
@@ -778,6 +813,7 @@ bool CDecoder::UpdateLoginInfo(const std::string& name, unsigned short port, con
     CopyToField(m_struDecoderData.szIDForLoginIPServer, deviceId);
     CopyToField(m_struDecoderData.szIPServerAddr, ipServerAddr);
     m_struDecoderData.uLoginType = 2;
+    m_strPasswordError.clear();
     WriteDecoderRow();
     Notify(enumEventChanged);
     return true;

@@ -27,8 +27,9 @@ struct tagLoginDeviceInfo;
 
 // Error codes of module 2, sub-module 0.
 enum {
-    DECODER_ERROR_RESOLVE = 0x30102,      // the host name or the IP server gave no usable address
-    DECODER_ERROR_NOT_DECODER = 0x30103,  // the device logged in is not of a decoder type
+    DECODER_ERROR_RESOLVE = 0x30102,              // the host name or the IP server gave no usable address
+    DECODER_ERROR_NOT_DECODER = 0x30103,          // the device logged in is not of a decoder type
+    DECODER_ERROR_PASSWORD_UNREADABLE = 0x30104,  // the stored password cannot be read: no login is tried
 };
 
 class CDecoder : public CObservableDecoder, public CBaseErrorCode {
@@ -47,7 +48,8 @@ public:
     // Refuses a device whose type is not a decoder type. Throws CError 2 for another
     // login type.
     virtual bool Login();
-    // Events 2 and 3 also when not logged in; the outputs stay, offline.
+    // Events 2 and 3 also when not logged in; the outputs stay, offline. An open alarm channel
+    // ends with the login; the next login opens it again.
     virtual void Logout();
     // No effect in a decoder; true.
     virtual bool SetLoginInfo(const std::string& name, const std::string& address, unsigned short port,
@@ -61,6 +63,11 @@ public:
     // Opens or closes the alarm channel; with save, stores the guard state in the row when
     // it changes. True when the channel is open, respectively closed, afterwards.
     bool SetupAlarmChan(bool open, bool save);
+    // The stored password could not be read (the text names the row and the key file): every
+    // login fails with DECODER_ERROR_PASSWORD_UNREADABLE until new login data is given.
+    void SetPasswordUnreadable(const std::string& error);
+    // Empty while the password is known.
+    std::string GetPasswordError() const;
     bool HasAlarmChan() const;
 
     tagDecoderData GetDecoderData() const;
@@ -135,6 +142,10 @@ protected:
     std::vector<CRelinkableHandle<CDecChannel>> m_vsRHDecChannels;
     std::vector<CRelinkableHandle<CDecOutput>> m_vsRHOutputs;
     bool m_bLoginPending;
+    // A logout ended an open alarm channel: the next login opens it again.
+    bool m_bReopenAlarm;
+    // Why the stored password could not be read; empty when it could.
+    std::string m_strPasswordError;
     std::string m_strLoginAddress;
     // Guards the record, the login id, the alarm handle and both lists; re-entrant.
     mutable Vekt_Mutex m_mutex;
@@ -149,9 +160,9 @@ public:
 private:
     bool ModifyLoginData(const std::string& name, const std::string& address, unsigned short port,
                          const std::string& user, const std::string& password, int loginType, bool save);
-    // The login on the device by login type; the id, or -1. badAnswer: the IP server's
-    // answer was no address.
-    int LoginToDevice(unsigned char* pDeviceInfo, bool& badAnswer);
+    // The login on the device by login type: the SDK's id (any negative value is a failure),
+    // or -1 with addressResult telling why no login was tried.
+    int LoginToDevice(unsigned char* pDeviceInfo, int& addressResult);
     void RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged);
     void AddOutput(const std::string& kind, int index, int outputNo, int typeIndex);
 };

@@ -7,11 +7,15 @@
 #include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "foundation/StartupGlobals.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 #include "devices/CScreenServer.h"
 #include "devices/DECRCCDecoderFactory.h"
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DecoderAbilityReader.h"
 #include "devices/DeviceCaps.h"
+#include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
 #include "data/ScreenServerDataProcess.h"
@@ -40,6 +44,31 @@ bool SameField(const char (&field)[N], const char (&other)[N])
     return std::strncmp(field, other, N - 1) == 0;
 }
 
+// A loaded device whose stored password could not be read keeps the error for its logins.
+void MarkUnreadablePassword(CDecoder& device, const std::vector<tagUnreadablePassword>& unreadable)
+{
+    const tagDecoderData data = device.GetDecoderData();
+    for (const tagUnreadablePassword& row : unreadable) {
+        if (row.uLsh != data.uLsh) continue;
+        device.SetPasswordUnreadable(row.error.GetMessage());
+        qCWarning(lcDevices, "[Vistrel][DecoderMgr]%s '%s' cannot log in: %s",
+                  data.uDeviceKind == 1 ? "screen server" : "decoder", FieldText(data.szName).c_str(),
+                  row.error.GetMessage().c_str());
+        return;
+    }
+}
+
+// The decoder's row with its output rows and the rows of its stored big screens, all or none.
+void DeleteDecoderRows(int key)
+{
+    DBGuarded([key] {
+        CSQLite3Transaction transaction(GetResourceSysDB());
+        DecoderDataProcess::DeleteDecoder(key);
+        BigScreenInfoDataProcess::DeleteBigScreensOfDevice(0, key);
+        transaction.Commit();
+    });
+}
+
 }  // namespace
 
 CDecoderMgr::CDecoderMgr() = default;
@@ -59,20 +88,27 @@ bool CDecoderMgr::Init()
     UnInit();
     assert(GetDecoderCount() == 0 && "m_vsRHDecocers.empty()");
 
+    // A row whose password cannot be read loads all the same; that device alone cannot log in.
     std::vector<tagDecoderData> decoders;
-    DecoderDataProcess::GetAllDecoders(decoders);
+    std::vector<tagUnreadablePassword> unreadableDecoders;
+    DecoderDataProcess::GetAllDecoders(decoders, unreadableDecoders);
     std::vector<tagScreenServerData> servers;
-    ScreenServerDataProcess::GetAllScreenServers(servers);
+    std::vector<tagUnreadablePassword> unreadableServers;
+    ScreenServerDataProcess::GetAllScreenServers(servers, unreadableServers);
 
     std::vector<CRelinkableHandle<CDecoder>> built;
     built.reserve(decoders.size() + servers.size());
     for (const tagDecoderData& data : decoders) {
         auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CDecoder>(data), true);
         handle->SetLoginPending(data.wSubSysType == DeviceTypeCodes::kTamoHdDecoder);
+        MarkUnreadablePassword(*handle.GetPtr(), unreadableDecoders);
         built.push_back(handle);
     }
-    for (const tagScreenServerData& data : servers)
-        built.push_back(CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CScreenServer>(data), true));
+    for (const tagScreenServerData& data : servers) {
+        auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CScreenServer>(data), true);
+        MarkUnreadablePassword(*handle.GetPtr(), unreadableServers);
+        built.push_back(handle);
+    }
     {
         std::unique_lock<std::shared_mutex> lock(m_lock);
         m_vsRHDecocers.reserve(built.size());
@@ -416,7 +452,7 @@ void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
         if (handle->GetDeviceKind() == 1)
             ScreenServerDataProcess::DeleteScreenServer(key);
         else
-            DecoderDataProcess::DeleteDecoder(key);
+            DeleteDecoderRows(key);
     }
 
     // Observers may call back into the manager.
@@ -437,8 +473,7 @@ void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
 
 bool CDecoderMgr::DeleteDecoderFromDb(int key)
 {
-    DecoderDataProcess::DeleteDecoder(key);
-    DecoderOutputDataProcess::DeleteOutputsOfDecoder(key);
+    DeleteDecoderRows(key);
     return true;
 }
 

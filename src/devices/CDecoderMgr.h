@@ -94,9 +94,11 @@ public:
     // ---- Removing ----
     void RemoveDecoder(int key, bool deleteFromDb);
     // Event 6 first; then every copy of the handle is empty and the entry deleted. An index
-    // outside the list changes nothing.
+    // outside the list changes nothing. With deleteFromDb a decoder's rows go as in
+    // DeleteDecoderFromDb, a screen server's row from its own table.
     void RemoveDecoderAt(int index, bool deleteFromDb);
-    // The decoder's row and its output rows; the objects are not touched. True.
+    // The decoder's row, its output rows and the rows of its stored big screens, in one
+    // transaction; the objects are not touched. True.
     bool DeleteDecoderFromDb(int key);
 
     // True when an entry other than the one with the own key satisfies the predicate.

@@ -47,9 +47,33 @@ CMatrixDev::~CMatrixDev()
 
 bool CMatrixDev::Login()
 {
-    Vekt_Guard guard(&m_mutex);
-    if (m_iUserID >= 0) return true;
+    // Lock order: a manager's lock before a matrix's mutex. The big-screen refresh looks the
+    // matrix up through the manager, so it and the notifications run with the mutex released.
+    bool bLoggedIn = false;
+    {
+        Vekt_Guard guard(&m_mutex);
+        if (m_iUserID >= 0) return true;
+        if (!m_strPasswordError.empty()) {
+            // A login without the password would only be refused, or count against the account.
+            SetErrorCode(ERROR_MODULE, ERROR_SUBMODULE, ERROR_PASSWORD_UNREADABLE);
+            qCWarning(lcDevices, "[Vistrel][MatrixDev]Login of matrix '%s' not tried: %s",
+                      CFieldText<sizeof(m_struMatrix.szMatrixName)>(m_struMatrix.szMatrixName).szText,
+                      m_strPasswordError.c_str());
+        } else {
+            bLoggedIn = LoginLocked();
+        }
+    }
+    if (!bLoggedIn) {
+        Notify(EVENT_LOGIN_FAILED);
+        return false;
+    }
+    if (m_pBigScreenMgr->RefreshFromDevice()) m_pBigScreenMgr->UpdateBigScreenState();
+    Notify(EVENT_LOGIN);
+    return true;
+}
 
+bool CMatrixDev::LoginLocked()
+{
     BRONTEL_DEVICE_INFO struDeviceInfo;
     std::memset(&struDeviceInfo, 0, sizeof(struDeviceInfo));
     int iUserID = -1;
@@ -63,15 +87,11 @@ bool CMatrixDev::Login()
             const char* pszText = BRONTEL_GetErrorMsg(nullptr);
             SetErrorCode(ERROR_MODULE, ERROR_SUBMODULE_LOGIN, static_cast<int>(uError));
             qCDebug(lcDevices, "[Vistrel][MatrixDev]Login %s:%u failed, lastError:%u %s", address.szText,
-                   static_cast<unsigned>(m_struMatrix.wPort), uError, pszText ? pszText : "");
+                    static_cast<unsigned>(m_struMatrix.wPort), uError, pszText ? pszText : "");
         }
     }
-    if (iUserID < 0) {
-        Notify(EVENT_LOGIN_FAILED);
-        return false;
-    }
+    if (iUserID < 0) return false;
     m_iUserID = iUserID;
-
     // Read once, at the first successful login; a failed read is tried again at the next one.
     if (m_ability.IsEmpty()) {
         std::vector<char> vecAbility(CMatrixAbility::ABILITY_SIZE, 0);
@@ -79,18 +99,17 @@ bool CMatrixDev::Login()
                                      CMatrixAbility::ABILITY_SIZE))
             m_ability.Assign(vecAbility.data(), vecAbility.size());
     }
-
-    if (m_pBigScreenMgr->RefreshFromDevice()) m_pBigScreenMgr->UpdateBigScreenState();
-    Notify(EVENT_LOGIN);
     return true;
 }
 
 bool CMatrixDev::Logout()
 {
-    Vekt_Guard guard(&m_mutex);
-    if (m_iUserID >= 0) {
-        BRONTEL_Logout_V30(m_iUserID);
-        m_iUserID = -1;
+    {
+        Vekt_Guard guard(&m_mutex);
+        if (m_iUserID >= 0) {
+            BRONTEL_Logout_V30(m_iUserID);
+            m_iUserID = -1;
+        }
     }
     Notify(EVENT_LOGOUT);
     return true;
@@ -122,9 +141,24 @@ int CMatrixDev::GetMatrixLsh() const
 
 void CMatrixDev::SetMatrixInfo(const _tagMatrix& struMatrix)
 {
-    Vekt_Guard guard(&m_mutex);
-    m_struMatrix = struMatrix;
+    {
+        Vekt_Guard guard(&m_mutex);
+        m_struMatrix = struMatrix;
+        if (m_struMatrix.szUserPwd[0] != '\0') m_strPasswordError.clear();
+    }
     Notify(EVENT_INFO_CHANGED);
+}
+
+void CMatrixDev::SetPasswordUnreadable(const std::string& strError)
+{
+    Vekt_Guard guard(&m_mutex);
+    m_strPasswordError = strError;
+}
+
+std::string CMatrixDev::GetPasswordError() const
+{
+    Vekt_Guard guard(&m_mutex);
+    return m_strPasswordError;
 }
 
 int CMatrixDev::GetScreenCount() const

@@ -10,6 +10,7 @@
 #include <Vekt.h>
 
 #include <cstdint>
+#include <string>
 
 class CBigScreenMgr_Matrix;
 
@@ -23,8 +24,9 @@ public:
         EVENT_LOGIN_FAILED = 4,  // after a failed login
         EVENT_INFO_CHANGED = 5,  // after SetMatrixInfo
     };
-    // Error values: module 2, sub-module 1, the device SDK's last error after a failed login.
-    enum { ERROR_MODULE = 2, ERROR_SUBMODULE_LOGIN = 1 };
+    // Error values: module 2, sub-module 1, the device SDK's last error after a failed login;
+    // sub-module 0, ERROR_PASSWORD_UNREADABLE when the stored password cannot be read.
+    enum { ERROR_MODULE = 2, ERROR_SUBMODULE_LOGIN = 1, ERROR_SUBMODULE = 0, ERROR_PASSWORD_UNREADABLE = 0x30104 };
 
     // Not logged in, zero ability; the big-screen manager loads the matrix's stored big screens.
     explicit CMatrixDev(const _tagMatrix& struMatrix);
@@ -35,6 +37,7 @@ public:
 
     // True when already logged in. Reads the ability at the first successful login, refreshes the
     // big screens from the device, then sends event 1; a failure keeps the SDK's error and sends 4.
+    // The refresh and every event run without the matrix's mutex: a manager's lock comes first.
     bool Login();
     // Ends the login when there is one, then sends event 2; true.
     bool Logout();
@@ -45,8 +48,14 @@ public:
     // A copy of the record.
     _tagMatrix GetMatrixInfo() const;
     int GetMatrixLsh() const;
-    // Replaces the whole record (no row is written) and sends event 5.
+    // Replaces the whole record (no row is written) and sends event 5. A record with a password
+    // makes an unreadable stored one forgotten.
     void SetMatrixInfo(const _tagMatrix& struMatrix);
+    // The stored password could not be read (the text names the row and the key file): every
+    // login fails with event 4 and ERROR_PASSWORD_UNREADABLE, no login is tried.
+    void SetPasswordUnreadable(const std::string& strError);
+    // Empty while the password is known.
+    std::string GetPasswordError() const;
 
     int GetScreenCount() const;
     int GetAbilityByte17() const;
@@ -59,9 +68,13 @@ public:
     CBigScreenMgr_Matrix* GetBigScreenMgr() const { return m_pBigScreenMgr; }
 
 private:
+    // The device login and the first ability read; the caller holds the mutex.
+    bool LoginLocked();
+
     CBigScreenMgr_Matrix* m_pBigScreenMgr;
     _tagMatrix m_struMatrix;
     int32_t m_iUserID;
     mutable Vekt_Mutex m_mutex;  // record, login id and ability; re-entrant for its holder
     CMatrixAbility m_ability;
+    std::string m_strPasswordError;
 };

@@ -1,4 +1,5 @@
 #include "devices/CMatrixManage.h"
+#include "devices/LogCategory.h"
 
 #include "foundation/Functional.h"
 #include "devices/DECRCCDecoderFactory.h"
@@ -42,11 +43,19 @@ bool CMatrixManage::LoadAll()
         std::unique_lock<std::shared_mutex> lock(m_lock);
         if (m_bLoaded) return true;
         // Everything is read and built first, so that a failure leaves the list as it was.
-        MatrixDataProcess::GetMatricesOfDomain(vecRows, LOCAL_DOMAIN);
+        // A row whose password cannot be read loads all the same; that matrix alone cannot log in.
+        std::vector<Korvane::tagUnreadablePassword> vecUnreadable;
+        MatrixDataProcess::GetMatricesOfDomain(vecRows, LOCAL_DOMAIN, vecUnreadable);
         std::vector<Korvane::CRelinkableHandle<CMatrixDev>> vecNew;
         try {
             for (const _tagMatrix& struRow : vecRows) {
                 std::unique_ptr<CMatrixDev> pMatrix(new CMatrixDev(struRow));
+                for (const Korvane::tagUnreadablePassword& struRowError : vecUnreadable) {
+                    if (struRowError.uLsh != struRow.uLsh) continue;
+                    pMatrix->SetPasswordUnreadable(struRowError.error.GetMessage());
+                    qCWarning(lcDevices, "[Vistrel][MatrixManage]matrix '%s' cannot log in: %s",
+                              FieldText(struRow.szMatrixName).c_str(), struRowError.error.GetMessage().c_str());
+                }
                 vecNew.emplace_back(pMatrix.get(), true);
                 pMatrix.release();
             }

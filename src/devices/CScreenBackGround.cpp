@@ -78,7 +78,9 @@ bool CScreenBackGround::GetBlockMonitorIDs(int iRow, int iColumn, int iRows, int
 {
     tagMatrixBackGround data;
     GetData(data);
-    if (!IsInside(data, iRow, iColumn, iRows, iColumns)) return false;
+    // A block may run past the screen's edge: it gives the cells inside the screen. Only a
+    // block larger than the screen, or an empty one, is refused.
+    if (iRows < 1 || iColumns < 1 || iRows > data.uRow || iColumns > data.uColumn) return false;
 
     std::vector<MONITORINFO_ID> ids;
     GetMonitorIDs(ids);
@@ -98,8 +100,6 @@ bool CScreenBackGround::GetBlockMonitorIDs(int iRow, int iColumn, int iRows, int
     const int firstColumn = start % C;
     const int endColumn = firstColumn + iColumns;
     const int endRow = start / C + iRows;
-    // A start whose position is not its cell would take cells outside the screen.
-    if (endColumn > C || endRow > data.uRow) return false;
     for (int i = start; i < count; ++i) {
         if (i % C >= firstColumn && i % C < endColumn && i / C < endRow) vecIDs.push_back(ids[i]);
     }

@@ -25,7 +25,8 @@ public:
     // Appends the screen's monitors in registry order.
     void GetMonitorIDs(std::vector<MONITORINFO_ID>& vecIDs) const;
     // Appends the monitors of the block of rows x columns cells whose first cell is (row, column) and holds
-    // a monitor of that kind. False, appending nothing, when the block does not lie inside the screen.
+    // a monitor of that kind; a block running past the screen's edge gives the cells inside it. False,
+    // appending nothing, for a block larger than the screen or without such a first cell.
     bool GetBlockMonitorIDs(int iRow, int iColumn, int iRows, int iColumns, std::vector<MONITORINFO_ID>& vecIDs,
                             int iKind) const;
     // Appends the monitors on one cell: all of them for kind -1, else the first of that kind.

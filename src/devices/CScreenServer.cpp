@@ -1,4 +1,5 @@
 #include "devices/CScreenServer.h"
+#include "devices/LogCategory.h"
 
 #include "foundation/Functional.h"
 #include "data/ScreenCtrlDataProcess.h"
@@ -46,6 +47,15 @@ bool ReadConfig(int loginId, unsigned int command, int channel, std::vector<uint
         return true;
     std::fill(block.begin(), block.end(), 0);
     return false;
+}
+
+// The columns of a controller's row that a login writes agree.
+bool SameStoredColumns(const tagScreenCtrlData& stored, const tagScreenCtrlData& record)
+{
+    return IsEqualField(stored.szName, FieldText(record.szName)) && stored.uServerLsh == record.uServerLsh &&
+           stored.uCtrlNo == record.uCtrlNo && stored.uCtrlType == record.uCtrlType &&
+           stored.uPortNum == record.uPortNum && stored.uRowNum == record.uRowNum &&
+           stored.uColumnNum == record.uColumnNum;
 }
 
 }  // namespace
@@ -191,6 +201,12 @@ int CScreenServer::FindIndexByCtrlNo(int ctrlNo) const
 
 bool CScreenServer::OpenDeviceLogin()
 {
+    const std::string passwordError = GetPasswordError();
+    if (!passwordError.empty()) {
+        qCWarning(lcDevices, "[Vistrel][CScreenServer]Login of screen server '%s' not tried: %s",
+                  FieldText(m_struServerData.szName).c_str(), passwordError.c_str());
+        return false;
+    }
     BRONTEL_DEVICE_INFO info;
     std::memset(&info, 0, sizeof(info));
     const std::string address = FieldText(m_struServerData.szAddress);
@@ -220,10 +236,34 @@ bool CScreenServer::OpenDeviceLogin()
 bool CScreenServer::Login()
 {
     if (IsLogin()) return true;
+    const uint16_t wStoredComPorts = m_struServerData.wComPortNum;
     if (!OpenDeviceLogin()) return false;
-    ScreenServerDataProcess::UpdateScreenServer(m_struServerData);
-    ReadScreenCtrlsFromDevice(GetUserID());
+    try {
+        // The row is written only when the device reports another number of COM ports.
+        if (m_struServerData.wComPortNum != wStoredComPorts)
+            ScreenServerDataProcess::UpdateScreenServer(m_struServerData);
+        ReadScreenCtrlsFromDevice(GetUserID());
+    } catch (...) {
+        // A login left open would count as done, and the server would stay without its
+        // controllers: the next login starts again.
+        m_struServerData.wComPortNum = wStoredComPorts;
+        CloseDeviceLogin();
+        throw;
+    }
     return true;
+}
+
+void CScreenServer::CloseDeviceLogin()
+{
+    int loginId = -1;
+    {
+        Vekt_Guard guard(&m_mutex);
+        loginId = m_iUserID;
+        m_iUserID = -1;
+    }
+    if (loginId >= 0) BRONTEL_Logout_V30(loginId);
+    for (auto& handle : m_vsRHScreenCtrl)
+        handle->SetLoginID(-1);
 }
 
 void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
@@ -276,14 +316,15 @@ void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
         record.uCtrlNo = n;
         record.uServerLsh = m_struServerData.uLsh;
 
-        // The stored row of the same controller keeps its key and its placement.
+        // The stored row of the same controller keeps its key and its placement; it is
+        // rewritten only when the device reports it otherwise.
         bool bStored = false;
         for (size_t i = 0; i < stored.size() && !bStored; ++i) {
             if (bMatched[i] || stored[i].uCtrlNo != n) continue;
             bMatched[i] = true;
             bStored = true;
             record.uLsh = stored[i].uLsh;
-            ScreenCtrlDataProcess::UpdateScreenCtrl(record);
+            if (!SameStoredColumns(stored[i], record)) ScreenCtrlDataProcess::UpdateScreenCtrl(record);
         }
         if (!bStored) ScreenCtrlDataProcess::AddScreenCtrl(record);
         AppendScreenCtrl(record, loginId);
@@ -347,6 +388,7 @@ bool CScreenServer::SetLoginInfo(const std::string& name, const std::string& add
     CopyToField(m_struServerData.szUserPwd, password);
     m_struServerData.wPort = port;
     ScreenServerDataProcess::UpdateScreenServer(m_struServerData);
+    SetPasswordUnreadable(std::string());
     return true;
 }
 

@@ -30,8 +30,10 @@ public:
     ~CScreenServer() override;
 
     // True at once when logged in. Otherwise logs in, reads the server ability (a failed read
-    // logs out again and gives false), rewrites the server's row, reads the serial ports and
-    // rebuilds the controllers from the device, matching their rows by controller number.
+    // logs out again and gives false), rewrites the server's row when its COM-port count
+    // changed, reads the serial ports and rebuilds the controllers from the device, matching
+    // their rows by controller number and rewriting only rows that differ. When a row write
+    // throws, the device login is ended again before the error goes on.
     bool Login() override;
     // Logs out of the device; the controllers and their rows stay, without a login id.
     void Logout() override;
@@ -72,6 +74,8 @@ private:
     // Login on the device, the server ability and the serial ports. False, logged out, when
     // the login or the ability read fails.
     bool OpenDeviceLogin();
+    // Ends the device login and takes the login id from the controllers.
+    void CloseDeviceLogin();
     void SetLoginIDLocked(int loginId);
     void FillDecoderRecordFromServer();
     // Empties every controller handle, then destroys the controllers.

@@ -21,6 +21,7 @@ DECRCCDecoderFactory* DECRCCDecoderFactory::GetInstance()
 DECRCCDecoder* DECRCCDecoderFactory::CreateDecoder(const Korvane::tagDecoderData& data)
 {
     std::unique_ptr<DECRCCDecoder> pDecoder;
+    bool bMatrixBoard = false;
     switch (data.wSubSysType) {
         case DeviceTypeCodes::kOltanDecoder:
             pDecoder.reset(new DECRCCDecoder_HostOltan_D(data));
@@ -40,11 +41,17 @@ DECRCCDecoder* DECRCCDecoderFactory::CreateDecoder(const Korvane::tagDecoderData
         case DeviceTypeCodes::kMatrixBoardC:
         case DeviceTypeCodes::kMatrixBoardD:
             pDecoder.reset(new DECRCCDecoder_Matrix(data));
+            bMatrixBoard = true;
             break;
         default:
             return nullptr;
     }
     if (!DECRCCDecoderMgr::GetInstance()->AddDecoder(pDecoder.get())) return nullptr;
+    // A board made anew (a modified decoder) rejoins its matrix's boards at once when the
+    // matrix is logged in, instead of at the matrix's next login.
+    DECRCCMatrix* pMatrix = nullptr;
+    if (bMatrixBoard && DECRCCDecoderMgr::GetInstance()->FindMatrix(data.uLshMatrix, pMatrix))
+        pMatrix->JoinBoard(*pDecoder);
     return pDecoder.release();
 }
 

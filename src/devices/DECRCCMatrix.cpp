@@ -94,18 +94,31 @@ bool DECRCCMatrix::Login()
     if (userID < 0) return false;
     m_iUserID = userID;
 
+    m_vcBoards.clear();
     std::vector<char> ability(CMatrixAbility::ABILITY_SIZE, 0);
     if (BRONTEL_GetDeviceAbility(m_iUserID, CMatrixAbility::ABILITY_NUMBER, nullptr, 0, ability.data(),
                                  static_cast<unsigned int>(ability.size()))) {
         CMatrixAbility reader;
         reader.Assign(ability.data(), ability.size());
-        for (const tagMatrixBoardAbility& board : reader.GetPresentBoards()) {
+        m_vcBoards = reader.GetPresentBoards();
+        for (const tagMatrixBoardAbility& board : m_vcBoards) {
             DECRCCDecoder* pBoard = nullptr;
             if (DECRCCDecoderMgr::GetInstance()->FindDecoderBySlot(GetKey(), board.bySlot, pBoard))
                 pBoard->SetDecChanInfo(board.byStartChan, board.byChanNum);
         }
     }
     return true;
+}
+
+void DECRCCMatrix::JoinBoard(DECRCCDecoder& board)
+{
+    if (!IsLogin()) return;
+    const int slot = board.GetDecRcDecoderData().struDecoder.uSlotNum;
+    for (const tagMatrixBoardAbility& present : m_vcBoards) {
+        if (present.bySlot != slot) continue;
+        board.SetDecChanInfo(present.byStartChan, present.byChanNum);
+        return;
+    }
 }
 
 bool DECRCCMatrix::RefreshRcFrmDevice()

@@ -2,6 +2,7 @@
 // information read from the matrix, and the searches for decode channels across its boards.
 #pragma once
 
+#include "devices/CMatrixAbility.h"
 #include "devices/DECRCCMatrixDecoderRc.h"
 #include "devices/DECRCRecords.h"
 
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <vector>
+
+class DECRCCDecoder;
 
 class DECRCCMatrix {
 public:
@@ -33,6 +36,10 @@ public:
     // Takes the matrix's current login, logging it in when it is not; on a new login reads the matrix
     // ability and tells every present board its channels. True also when the ability cannot be read.
     bool Login();
+    // A board's resource object made anew while the matrix is logged in here learns its
+    // channels from the ability of that login and joins the board list at once; otherwise it
+    // does so at the next login.
+    void JoinBoard(DECRCCDecoder& board);
     // Reads the join information and applies it to the listed boards.
     bool RefreshRcFrmDevice();
     // Keeps the block and sets the join records of every listed board that a valid entry names.
@@ -67,4 +74,6 @@ private:
     int32_t m_iUserID;
     tagDecRcMatrixData m_struMatrixData;
     BRONTEL_SUBDEC_JOIN_INFO m_struJoinInfo;
+    // The present boards of the current login's ability.
+    std::vector<tagMatrixBoardAbility> m_vcBoards;
 };

@@ -14,4 +14,9 @@ CError::CError(const CError& other)
 
 CError::~CError() = default;
 
+const char* CError::what() const noexcept
+{
+    return m_strMessage.c_str();
+}
+
 }  // namespace Korvane

@@ -16,6 +16,9 @@ public:
     CError(const CError& other);
     ~CError() override;
 
+    // The message, so that a handler of std::exception logs the real text.
+    const char* what() const noexcept override;
+
     int GetCode() const { return m_iCode; }
     int GetSubCode() const { return m_iSubCode; }
     const std::string& GetMessage() const { return m_strMessage; }

@@ -21,6 +21,8 @@ static_assert(LOG_FILE_FLAGS == 0x16, "the log file's open flags");
 
 // How long the writer may take to end when a stop does not wait, and at unload.
 const unsigned int STOP_DISCARD_MS = 2000;
+// How long a waiting stop, and switching an output off, let the writer drain the queue.
+const unsigned int STOP_DRAIN_MS = 3000;
 const unsigned int UNLOAD_DRAIN_MS = 3000;
 const unsigned int UNLOAD_DISCARD_MS = 1000;
 
@@ -114,8 +116,8 @@ int DisableLogOutput(int type)
 {
     if (type != LOG_OUTPUT_CONSOLE && type != LOG_OUTPUT_DEBUGGER && type != LOG_OUTPUT_FILE) return -6;
     LogService* service = LogService::GetInstance();
-    // Lines queued while the output was on still reach it.
-    service->Flush();
+    // Lines queued while the output was on still reach it, unless the writer is stuck.
+    const bool drained = service->Flush(STOP_DRAIN_MS);
     if (type == LOG_OUTPUT_CONSOLE) {
         service->m_bConsole = false;
     } else if (type == LOG_OUTPUT_DEBUGGER) {
@@ -123,7 +125,8 @@ int DisableLogOutput(int type)
     } else {
         service->SetFileOutput(false, nullptr, 0, true);
     }
-    if (!service->IsAnyOutputOn()) service->Stop(true);
+    // A writer that did not drain in time gets no second wait.
+    if (!service->IsAnyOutputOn()) service->Stop(drained);
     return 0;
 }
 
@@ -184,7 +187,8 @@ LogService::~LogService()
     try {
         Vekt_Guard guard(&m_stateLock);
         m_bStarted = false;
-        if (m_bAbandoned) return;
+        // A writer given up on that has ended since is joined, and the service released as usual.
+        if (m_bAbandoned && !WaitWriter(0)) return;
         if (m_hThread && !EndWriter(UNLOAD_DRAIN_MS, UNLOAD_DISCARD_MS)) return;
         {
             Vekt_Guard fileGuard(&m_fileLock);
@@ -242,7 +246,7 @@ int LogService::Stop(bool wait)
     if (!m_bStarted.load()) return 0;
     m_bStarted = false;
     if (m_hThread) {
-        bool ended = wait ? EndWriter(VEKT_INFINITE, 0) : EndWriter(0, STOP_DISCARD_MS);
+        bool ended = wait ? EndWriter(STOP_DRAIN_MS, STOP_DISCARD_MS) : EndWriter(0, STOP_DISCARD_MS);
         if (!ended) return 0;
     }
     SetFileOutput(false, nullptr, 0, true);
@@ -284,17 +288,19 @@ void LogService::ReleaseQueue()
     Vekt_MutexUnlock(&m_queueLock);
 }
 
-void LogService::Flush()
+bool LogService::Flush(unsigned int milliseconds)
 {
-    if (!m_queueLock.handle) return;
+    if (!m_queueLock.handle) return true;
     Vekt_MutexLock(&m_queueLock);
     unsigned long long target = m_ullPushed;
     Vekt_MutexUnlock(&m_queueLock);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
         Vekt_MutexLock(&m_queueLock);
         bool done = m_ullSent >= target || !m_bStarted.load();
         Vekt_MutexUnlock(&m_queueLock);
-        if (done) return;
+        if (done) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         Vekt_Sleep(1);
     }
 }

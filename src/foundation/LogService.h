@@ -49,8 +49,9 @@ KORVANE_API int WriteLog(int level, const char* file, int line, const char* form
 KORVANE_API int SetLogLevel(int level);
 // 0 console, 1 debugger output, 2 files (directory, maximum file size, wrap not 0); -6 for another type.
 KORVANE_API int EnableLogOutput(int type, const char* directory, unsigned int maxFileSize, int wrap);
-// Switches an output off once the lines queued so far are written; stops the
-// service when no output is left. -6 for another type.
+// Switches an output off once the lines queued so far are written (a writer stuck
+// in an output gets a bounded time); stops the service when no output is left.
+// -6 for another type.
 KORVANE_API int DisableLogOutput(int type);
 // Clears the shut-down flag. Returns 0.
 KORVANE_API int InitLog();
@@ -99,8 +100,8 @@ private:
     bool EndWriter(unsigned int drainMs, unsigned int discardMs);
     bool WaitWriter(unsigned int milliseconds);
     void ReleaseQueue();
-    // Waits until every line queued so far has been sent.
-    void Flush();
+    // Waits, at most that long, until every line queued so far has been sent; false when the time ran out.
+    bool Flush(unsigned int milliseconds);
 
     static void* WriterThread(void* arg);
     void RunWriter();

@@ -1,7 +1,9 @@
 #include "module/ModuleStartup.h"
 
 #include "foundation/ClientConfigMgr.h"
+#include "foundation/db/CSQLite3ReadScope.h"
 #include "foundation/db/Databases.h"
+#include "data/CDeviceRowsPreload.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
@@ -53,18 +55,24 @@ bool ModuleStartup::Run()
     Step("DeviceSdk");
     BRONTEL_Init();
 
-    // Matrices of domain 0, then decoders and screen servers, then wall screens.
-    Step("Matrices");
-    CMatrixManage::GetInstance()->LoadAll();
-    Step("Decoders");
-    // The device layer reaches the TV wall's monitors, big-screen controller and
-    // decode-resource callback through what the TV wall installs.
-    CTvwallDeviceHooks::Install();
-    Korvane::CDecoderMgr::GetInstance()->Init();
-    Step("WallScreens");
-    CScreenBackGroundMgr::GetInstance()->Load();
-    // The item-model registry of the TV wall is created here.
-    Step("ModelRegistry");
+    {
+        // The load reads thousands of small row sets: one read transaction for all of them, and
+        // one read of each table that is read once per device.
+        Korvane::CSQLite3ReadScope readScope(Korvane::GetResourceSysDB());
+        CDeviceRowsPreload preload;
+        // Matrices of domain 0, then decoders and screen servers, then wall screens.
+        Step("Matrices");
+        CMatrixManage::GetInstance()->LoadAll();
+        Step("Decoders");
+        // The device layer reaches the TV wall's monitors, big-screen controller and
+        // decode-resource callback through what the TV wall installs.
+        CTvwallDeviceHooks::Install();
+        Korvane::CDecoderMgr::GetInstance()->Init();
+        Step("WallScreens");
+        CScreenBackGroundMgr::GetInstance()->Load();
+        // The item-model registry of the TV wall is created here.
+        Step("ModelRegistry");
+    }
     Step("MatrixLogins");
     CMatrixManage::GetInstance()->LoginAll();
     return true;

@@ -299,6 +299,27 @@ TEST_F(DecodeResourceMatrixTest, RemovedBoardLeavesTheSearch)
     EXPECT_EQ(Taken(m_out), (TakenList{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {3, 1}}));
 }
 
+TEST_F(DecodeResourceMatrixTest, ABoardMadeAnewWhileTheMatrixIsLoggedInKeepsItsResources)
+{
+    // A modified board's resource object is made anew from its record, as the wall does.
+    MakeMatrix({1, 2, 3, 4});
+    ASSERT_TRUE(m_pMatrix->RefreshRcFrmDevice());
+    const int loginsBefore = BrontelControl_CallCount("BRONTEL_Login_V30");
+    m_boards[2] = CreateRc(m_hBoards[2]);
+    ASSERT_NE(m_boards[2], nullptr);
+    EXPECT_EQ(m_pMatrix->GetMatrixDecoderRc()->GetBoardCount(), 4);
+    EXPECT_EQ(m_pMatrix->GetMatrixDecoderRc()->GetTotalChanNum(), 16);
+    EXPECT_EQ(m_boards[2]->GetDecoderRc()->GetChanNum(), 4);
+
+    ASSERT_TRUE(Search(2, 1, 4)) << DECRCGetLastError();
+    EXPECT_EQ(Taken(m_out), (TakenList{{2, 1}, {2, 2}, {2, 3}, {2, 4}}));
+    // It rejoined the list at its end, so the walk from the last board meets it first.
+    ASSERT_TRUE(Search(1, 1, 9)) << DECRCGetLastError();
+    EXPECT_EQ(Taken(m_out), (TakenList{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {4, 1}}));
+    // Nothing logged the matrix in again for it.
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Login_V30"), loginsBefore);
+}
+
 TEST_F(DecodeResourceMatrixTest, LogoutAndLoginOfTheMatrixKeepWorking)
 {
     MakeMatrix({1, 2});

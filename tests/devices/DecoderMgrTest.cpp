@@ -3,16 +3,18 @@
 // patrol, the reconnection guard and the pass-throughs of output regions and streams on the wall.
 #include "DeviceTestSupport.h"
 
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
+#include "data/BigScreenInfoDataProcess.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
+#include "data/ScreenServerDataProcess.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderGuard.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenCtrl.h"
 #include "devices/CScreenServer.h"
-#include "data/DecoderDataProcess.h"
-#include "data/DecoderOutputDataProcess.h"
-#include "data/ScreenServerDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSecretStore.h"
 
 #include <BrontelControl.h>
 #include <VektControl.h>
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -713,4 +716,136 @@ TEST_F(DecoderMgrTest, ScreenServersLoadAddAndLeadToTheirControllers)
     EXPECT_TRUE(server.Empty());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_ScreenServer WHERE LSH = " + Key(record.uLsh) + ";"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 1);
+}
+
+namespace {
+
+void StoreBigScreen(int decoderLsh, int matrixLsh, int number)
+{
+    tagBigScreenInfo row;
+    std::snprintf(row.szBigScreenName, sizeof(row.szBigScreenName), "big %d", number);
+    row.uDecLsh = decoderLsh;
+    row.uMatrixLsh = matrixLsh;
+    row.uBigScreenID = number;
+    BigScreenInfoDataProcess::AddBigScreen(row);
+}
+
+long long BigScreensOf(int decoderLsh, int matrixLsh = 0)
+{
+    return Count("SELECT COUNT(*) FROM TInfo_BigScreenInfo WHERE DecLsh = " + Key(decoderLsh) +
+                 " AND MatrixLsh = " + Key(matrixLsh) + ";");
+}
+
+// A protected value that no key decrypts.
+const char* const kTamperedPassword = "enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+
+}  // namespace
+
+TEST_F(DecoderMgrTest, RemovingADecoderTakesItsBigScreenRowsInTheSameTransaction)
+{
+    HDecoder gone = Add(Record("gone", "198.51.100.1"));
+    HDecoder kept = Add(Record("kept", "198.51.100.2"));
+    const int goneKey = gone->GetDecoderID();
+    const int keptKey = kept->GetDecoderID();
+    StoreBigScreen(goneKey, 0, 1);
+    StoreBigScreen(goneKey, 0, 2);
+    StoreBigScreen(keptKey, 0, 1);
+    // A matrix whose key happens to equal the decoder's keeps its rows.
+    StoreBigScreen(0, goneKey, 1);
+
+    // A failing delete of the big screens leaves every row and the decoder as they were.
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER TestNoBigScreenDelete BEFORE DELETE ON TInfo_BigScreenInfo BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_THROW(Manager()->RemoveDecoder(goneKey, true), CError);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder WHERE LSH = " + Key(goneKey) + ";"), 1);
+    EXPECT_EQ(BigScreensOf(goneKey), 2);
+    EXPECT_FALSE(gone.Empty());
+    EXPECT_THROW(Manager()->DeleteDecoderFromDb(goneKey), CError);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder WHERE LSH = " + Key(goneKey) + ";"), 1);
+    TestDatabases::ExecResourceSys("DROP TRIGGER TestNoBigScreenDelete;");
+
+    Manager()->RemoveDecoder(goneKey, true);
+    EXPECT_TRUE(gone.Empty());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder WHERE LSH = " + Key(goneKey) + ";"), 0);
+    EXPECT_EQ(BigScreensOf(goneKey), 0);
+    EXPECT_EQ(BigScreensOf(keptKey), 1);
+    EXPECT_EQ(BigScreensOf(0, goneKey), 1);
+
+    // The rows of a decoder the host's add gave up on go the same way.
+    StoreBigScreen(keptKey, 0, 2);
+    EXPECT_TRUE(Manager()->DeleteDecoderFromDb(keptKey));
+    EXPECT_EQ(BigScreensOf(keptKey), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 0);
+}
+
+TEST_F(DecoderMgrTest, AStoredPasswordThatCannotBeReadStopsOnlyItsOwnDevice)
+{
+    AddDevice(Device("198.51.100.1"));
+    AddDevice(Device("198.51.100.2"));
+    tagDecoderData bad = Record("bad", "198.51.100.1");
+    DecoderDataProcess::AddDecoder(bad);
+    tagDecoderData good = Record("good", "198.51.100.2");
+    DecoderDataProcess::AddDecoder(good);
+    tagScreenServerData server;
+    CopyToField(server.szName, "screens");
+    CopyToField(server.szAddress, "198.51.100.3");
+    CopyToField(server.szUserName, "admin");
+    CopyToField(server.szUserPwd, kPassword);
+    ScreenServerDataProcess::AddScreenServer(server);
+    TestDatabases::ExecResourceSys(std::string("UPDATE TInfo_Decoder SET UserPwd = '") + kTamperedPassword +
+                                   "' WHERE LSH = " + Key(bad.uLsh) + ";");
+    TestDatabases::ExecResourceSys(std::string("UPDATE TInfo_ScreenServer SET UserPwd = '") + kTamperedPassword +
+                                   "' WHERE LSH = " + Key(server.uLsh) + ";");
+
+    ASSERT_TRUE(Manager()->Init());
+    ASSERT_EQ(Manager()->GetDecoderCount(), 3);
+    HDecoder badDecoder = Manager()->FindDecoderByID(bad.uLsh);
+    HDecoder goodDecoder = Manager()->FindDecoderByID(good.uLsh);
+    ASSERT_FALSE(badDecoder.Empty());
+    ASSERT_FALSE(goodDecoder.Empty());
+    HDecoder serverEntry;
+    Manager()->GetDecoderAt(serverEntry, 2);
+    ASSERT_EQ(serverEntry->GetDeviceKind(), 1);
+    EXPECT_TRUE(goodDecoder->GetPasswordError().empty());
+
+    // The error names the row and the key file.
+    const std::string error = badDecoder->GetPasswordError();
+    EXPECT_NE(error.find("TInfo_Decoder row " + Key(bad.uLsh)), std::string::npos) << error;
+    EXPECT_NE(error.find(CSecretStore::GetKeyFileName()), std::string::npos) << error;
+    EXPECT_NE(serverEntry->GetPasswordError().find("TInfo_ScreenServer row " + Key(server.uLsh)), std::string::npos);
+
+    EventRecorder<CDecoder> events(badDecoder.GetPtr());
+    Manager()->LoginAllDecoders(true);
+    EXPECT_TRUE(goodDecoder->IsLogin());
+    EXPECT_FALSE(badDecoder->IsLogin());
+    EXPECT_FALSE(serverEntry->IsLogin());
+    EXPECT_EQ(events.Events(), std::vector<int>{7});
+    EXPECT_FALSE(badDecoder->IsLoginPending());
+    EXPECT_EQ(badDecoder->GetErrorValue(), MakeErrorValue(2, 0, DECODER_ERROR_PASSWORD_UNREADABLE));
+    // No login with an empty password reached either device.
+    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_Login_V30"))
+        EXPECT_EQ(call.device, "198.51.100.2:8000");
+
+    CScreenServer* pServer = dynamic_cast<CScreenServer*>(serverEntry.GetPtr());
+    ASSERT_NE(pServer, nullptr);
+    EXPECT_FALSE(pServer->CheckLogin());
+    EXPECT_EQ(TestDatabases::QueryResourceSysText(
+                  "SELECT UserPwd FROM TInfo_ScreenServer WHERE LSH = " + Key(server.uLsh) + ";"),
+              kTamperedPassword);
+
+    // Row writes of the device keep the stored value.
+    EXPECT_FALSE(badDecoder->SetupAlarmChan(true, true));
+    EXPECT_EQ(Count("SELECT GuardState FROM TInfo_Decoder WHERE LSH = " + Key(bad.uLsh) + ";"), 1);
+    EXPECT_EQ(
+        TestDatabases::QueryResourceSysText("SELECT UserPwd FROM TInfo_Decoder WHERE LSH = " + Key(bad.uLsh) + ";"),
+        kTamperedPassword);
+
+    // New login data make it work again.
+    ASSERT_TRUE(badDecoder->ModifyDecoderInfo("bad", "198.51.100.1", 8000, "admin", kPassword, true));
+    EXPECT_TRUE(badDecoder->GetPasswordError().empty());
+    EXPECT_TRUE(badDecoder->Login());
+    EXPECT_NE(
+        TestDatabases::QueryResourceSysText("SELECT UserPwd FROM TInfo_Decoder WHERE LSH = " + Key(bad.uLsh) + ";"),
+        kTamperedPassword);
 }

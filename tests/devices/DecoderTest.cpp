@@ -616,9 +616,11 @@ TEST_F(DecoderTest, TheAlarmChannelOpensClosesAndStoresTheGuardState)
     EXPECT_TRUE(decoder->SetupAlarmChan(true, false));
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_SetupAlarmChan_V30"), 2);
 
-    // Logout keeps the channel.
+    // The channel ends with the login; the stored guard choice stays.
     decoder->Logout();
-    EXPECT_TRUE(decoder->HasAlarmChan());
+    EXPECT_FALSE(decoder->HasAlarmChan());
+    EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 0);
+    EXPECT_EQ(DecoderColumn(key, "GuardState"), 1);
 
     EXPECT_TRUE(decoder->SetupAlarmChan(false, false));
     EXPECT_FALSE(decoder->HasAlarmChan());
@@ -1025,4 +1027,129 @@ TEST_F(DecoderTest, TheBigScreenListComesFromTheRows)
 
     // Not of type 701 and not logged in: no refresh.
     EXPECT_FALSE(decoder.RefreshBigScreens());
+}
+
+TEST_F(DecoderTest, AnSdkLoginResultOfMinusTwoIsAFailedLoginLikeAnyOther)
+{
+    // The SDK promises only a negative result; -2 is no host-name failure of the decoder's own.
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    BrontelFailure rule;
+    rule.function = "BRONTEL_Login_V30";
+    rule.error = BRONTEL_ERR_TIMEOUT;
+    rule.failedResult = -2;
+    BrontelControl_InjectFailure(rule);
+
+    LogCapture log;
+    EXPECT_FALSE(decoder->Login());
+    const std::string text = log.Finish();
+    EXPECT_EQ(BrontelControl_Journal("BRONTEL_Login_V30").size(), 1u);
+    EXPECT_EQ(Events(), std::vector<int>{7});
+    EXPECT_FALSE(decoder->IsLoginPending());
+    EXPECT_EQ(decoder->GetErrorValue(), MakeErrorValue(2, 1, BRONTEL_ERR_TIMEOUT));
+    EXPECT_NE(text.find("Login decoder failed, decoder name: 'east', error code: 10"), std::string::npos) << text;
+
+    // The next login goes through.
+    m_events->Clear();
+    EXPECT_TRUE(decoder->Login());
+    EXPECT_EQ(Events().back(), 1);
+}
+
+TEST_F(DecoderTest, ALogoutForgetsTheAlarmChannelAndTheNextLoginOpensItAgain)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    const int key = decoder->GetDecoderID();
+    ASSERT_TRUE(decoder->Login());
+    ASSERT_TRUE(decoder->SetupAlarmChan(true, true));
+    const int firstHandle = BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").back().channel;
+
+    decoder->Logout();
+    EXPECT_FALSE(decoder->HasAlarmChan());
+    EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 0);
+    EXPECT_EQ(decoder->GetDecoderData().uGuardState, 1);
+    EXPECT_EQ(DecoderColumn(key, "GuardState"), 1);
+
+    // Reopened on the new login, before its event 1.
+    bool openAtEvent1 = false;
+    struct Watch : CObserver {
+        Watch(CDecoder* p, bool& seen) : m_p(p), m_seen(seen) { AddObservable(p); }
+        ~Watch() override { RemoveAllObservables(); }
+        void Update() override
+        {
+            if (m_p->GetNotifyType() == 1) m_seen = m_p->HasAlarmChan();
+        }
+        CDecoder* m_p;
+        bool& m_seen;
+    } watch(decoder.GetPtr(), openAtEvent1);
+    ASSERT_TRUE(decoder->Login());
+    EXPECT_TRUE(openAtEvent1);
+    EXPECT_TRUE(decoder->HasAlarmChan());
+    EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 1);
+    const BrontelCall reopened = BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").back();
+    EXPECT_EQ(reopened.loginId, decoder->GetUserID());
+    EXPECT_NE(reopened.channel, firstHandle);
+
+    // A channel closed on purpose stays closed across logins.
+    EXPECT_TRUE(decoder->SetupAlarmChan(false, false));
+    decoder->Logout();
+    ASSERT_TRUE(decoder->Login());
+    EXPECT_FALSE(decoder->HasAlarmChan());
+}
+
+TEST_F(DecoderTest, ThePatrolReopensTheAlarmChannelAfterALogout)
+{
+    AddDevice(StandardDesc());
+    tagDecoderData record = Record("east");
+    record.uGuardState = 1;
+    HDecoder decoder = AddDecoder(record);
+    CDecoderMgr::GetInstance()->LoginAllDecoders(true);
+    ASSERT_TRUE(decoder->HasAlarmChan());
+
+    // The channel whose opening failed at the last login: the patrol opens it.
+    BrontelControl_FailNext("BRONTEL_SetupAlarmChan_V30", BRONTEL_ERR_BUSY, 1);
+    decoder->Logout();
+    ASSERT_TRUE(decoder->Login());
+    EXPECT_FALSE(decoder->HasAlarmChan());
+    CDecoderMgr::GetInstance()->LoginAllDecoders(true);
+    EXPECT_TRUE(decoder->HasAlarmChan());
+    EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 1);
+    EXPECT_EQ(BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").back().loginId, decoder->GetUserID());
+}
+
+TEST_F(DecoderTest, AZeroFirstNumberOfAKindWithoutOutputsKeepsItsUsualStart)
+{
+    // The device leaves the first-number bytes of its HDMI and DVI blocks at 0.
+    AddDevice(StandardDesc());
+    std::vector<uint8_t> ability = BrontelControl_GetAbility(kAddress, 8000, 608);
+    ASSERT_EQ(ability.size(), 1184u);
+    ability[276 + 1] = 0;
+    ability[408 + 1] = 0;
+    ASSERT_TRUE(BrontelControl_SetAbility(kAddress, 8000, 608, ability));
+
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    const tagDecoderData data = decoder->GetDecoderData();
+    EXPECT_EQ(data.uVGAOutputStartNo, 1);
+    EXPECT_EQ(data.uBNCOutputStartNo, 9);
+    EXPECT_EQ(data.uHDMIOutputStartNo, 25);
+    EXPECT_EQ(data.uDVIOutputStartNo, 29);
+
+    CHandle<CDecOutput> bnc;
+    ASSERT_TRUE(decoder->FindOutputByNo(10, bnc));
+    EXPECT_EQ(bnc->GetLocalOutputNo(), 1u);
+    int range = -1;
+    int local = -1;
+    ASSERT_TRUE(SplitOutputNo(10, range, local, data));
+    EXPECT_EQ(range, 1);
+    EXPECT_EQ(local, 1);
+    EXPECT_FALSE(IsNonBNCOutputNo(10, data));
+
+    // A kind with outputs takes the device's number.
+    ability[276] = 1;
+    ability[276 + 1] = 27;
+    ASSERT_TRUE(BrontelControl_SetAbility(kAddress, 8000, 608, ability));
+    decoder->RefreshAbility(false);
+    EXPECT_EQ(decoder->GetDecoderData().uHDMIOutputStartNo, 27);
+    EXPECT_EQ(decoder->GetDecoderData().uDVIOutputStartNo, 29);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/CBaseErrorCode.h"
 #include "foundation/CError.h"
+#include "foundation/db/CSecretStore.h"
 
 #include <string>
 
@@ -342,4 +343,45 @@ TEST_F(MatrixManageTest, AFailingTableReadLeavesTheListAsItWas)
         EXPECT_EQ(Manager()->GetMatrixCount(), 1) << table;
         Manager()->Clear();
     }
+}
+
+TEST_F(MatrixManageTest, AStoredPasswordThatCannotBeReadStopsOnlyThatMatrix)
+{
+    AddDevice(MatrixDesc("192.0.2.10"));
+    AddDevice(MatrixDesc("192.0.2.12"));
+    StoreThreeRows();
+    const std::string tampered = "enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    TestDatabases::ExecResourceSys("UPDATE TMatrix SET UserPwd = '" + tampered +
+                                   "' WHERE LSH = " + std::to_string(m_recA.uLsh) + ";");
+
+    ASSERT_TRUE(Manager()->LoadAll());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C"}));
+    CHandle<CMatrixDev> hBad;
+    CHandle<CMatrixDev> hGood;
+    ASSERT_TRUE(Manager()->FindMatrix(m_recA.uLsh, hBad));
+    ASSERT_TRUE(Manager()->FindMatrix(m_recC.uLsh, hGood));
+    const std::string error = hBad->GetPasswordError();
+    EXPECT_NE(error.find("TMatrix row " + std::to_string(m_recA.uLsh)), std::string::npos) << error;
+    EXPECT_NE(error.find(Korvane::CSecretStore::GetKeyFileName()), std::string::npos) << error;
+    EXPECT_TRUE(hGood->GetPasswordError().empty());
+
+    CMatrixEventLog events(hBad);
+    EXPECT_TRUE(Manager()->LoginAll());
+    EXPECT_FALSE(hBad->IsLoggedIn());
+    EXPECT_TRUE(hGood->IsLoggedIn());
+    EXPECT_EQ(events.m_vecEvents, std::vector<int>{CMatrixDev::EVENT_LOGIN_FAILED});
+    EXPECT_EQ(hBad->GetErrorValue(), Korvane::MakeErrorValue(CMatrixDev::ERROR_MODULE, CMatrixDev::ERROR_SUBMODULE,
+                                                             CMatrixDev::ERROR_PASSWORD_UNREADABLE));
+    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_Login_V30"))
+        EXPECT_EQ(call.device, "192.0.2.12:8000");
+    EXPECT_EQ(TestDatabases::QueryResourceSysText(
+                  "SELECT UserPwd FROM TMatrix WHERE LSH = " + std::to_string(m_recA.uLsh) + ";"),
+              tampered);
+
+    // A record with a password given again logs in.
+    _tagMatrix fixed = hBad->GetMatrixInfo();
+    CopyToField(fixed.szUserPwd, Password());
+    hBad->SetMatrixInfo(fixed);
+    EXPECT_TRUE(hBad->GetPasswordError().empty());
+    EXPECT_TRUE(hBad->Login());
 }

@@ -5,6 +5,7 @@
 #include "ScreenServerTestFixture.h"
 
 #include "data/ScreenCtrlDataProcess.h"
+#include "foundation/CError.h"
 
 #include <QString>
 
@@ -568,4 +569,75 @@ TEST_F(ScreenServerTest, ANewServerFromADecoderRecord)
     CScreenServer empty;
     EXPECT_EQ(empty.GetScreenCtrlCount(), 0);
     EXPECT_EQ(empty.GetScreenServerData().uLsh, -1);
+}
+
+TEST_F(ScreenServerTest, ALoginWhoseRowWriteFailsIsUndoneAndTheNextLoginRepairsIt)
+{
+    struct Case {
+        const char* what;
+        const char* trigger;
+    } cases[] = {
+        {"server row", "BEFORE UPDATE ON TInfo_ScreenServer"},
+        {"controller row", "BEFORE INSERT ON TInfo_ScreenCtrl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrontelControl_Reset();
+        TestDatabases::ExecResourceSys("DELETE FROM TInfo_ScreenCtrl; DELETE FROM TInfo_ScreenServer;");
+        AddDevice(ServerDesc());
+        auto server = StoredServer();
+        TestDatabases::ExecResourceSys(std::string("CREATE TRIGGER TestRefuse ") + c.trigger +
+                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        EXPECT_THROW(server->Login(), CError);
+        EXPECT_FALSE(server->IsLogin());
+        EXPECT_EQ(BrontelControl_LoginCount(Address(), 8000), 0);
+        TestDatabases::ExecResourceSys("DROP TRIGGER TestRefuse;");
+
+        ASSERT_TRUE(server->Login());
+        EXPECT_EQ(CtrlNumbers(*server), (std::vector<int>{0, 3}));
+        EXPECT_EQ(server->GetScreenCtrlAt(0)->GetLoginID(), server->GetUserID());
+        EXPECT_EQ(CtrlRowCount(m_iServerLsh), 2);
+        EXPECT_EQ(TestDatabases::QueryResourceSysInt(
+                      "SELECT ComPortNum FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(m_iServerLsh) + ";"),
+                  4);
+        EXPECT_EQ(BrontelControl_LoginCount(Address(), 8000), 1);
+    }
+}
+
+TEST_F(ScreenServerTest, ALoginThatFindsNothingChangedWritesNoRow)
+{
+    AddDevice(ServerDesc());
+    {
+        auto first = StoredServer();
+        ASSERT_TRUE(first->Login());
+    }
+    const std::string password = TestDatabases::QueryResourceSysText(
+        "SELECT UserPwd FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(m_iServerLsh) + ";");
+    std::vector<tagScreenServerData> rows;
+    ScreenServerDataProcess::GetAllScreenServers(rows);
+    ASSERT_EQ(rows.size(), 1u);
+    CScreenServer server(rows[0]);
+
+    // The next start-up runs from data it may only read.
+    TestDatabases::ExecResourceSys("PRAGMA query_only = 1;");
+    const bool loggedIn = server.Login();
+    TestDatabases::ExecResourceSys("PRAGMA query_only = 0;");
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(CtrlNumbers(server), (std::vector<int>{0, 3}));
+    EXPECT_EQ(TestDatabases::QueryResourceSysText(
+                  "SELECT UserPwd FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(m_iServerLsh) + ";"),
+              password);
+
+    // A controller that the device reports otherwise has its row rewritten.
+    server.Logout();
+    BrontelScreenServerDesc changed = ServerDesc();
+    changed.controllers[0].rows = 4;
+    ReplaceDevice(changed);
+    RowWriteCounter ctrlWrites("TInfo_ScreenCtrl");
+    RowWriteCounter serverWrites("TInfo_ScreenServer");
+    ASSERT_TRUE(server.Login());
+    EXPECT_EQ(ctrlWrites.Updates(), 1);
+    EXPECT_EQ(ctrlWrites.Inserts() + ctrlWrites.Deletes(), 0);
+    EXPECT_EQ(serverWrites.All(), 0);
+    EXPECT_EQ(CtrlRow(m_iServerLsh, 0).rows, 4);
 }

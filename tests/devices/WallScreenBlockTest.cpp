@@ -59,7 +59,7 @@ protected:
         ASSERT_EQ(m_vecCells.size(), 9u);
     }
 
-    std::vector<MONITORINFO_ID> Cells(std::initializer_list<int> positions) const
+    std::vector<MONITORINFO_ID> Cells(const std::vector<int>& positions) const
     {
         std::vector<MONITORINFO_ID> ids;
         for (int position : positions)
@@ -93,6 +93,26 @@ TEST_F(WallScreenBlockTest, BlockGivesTheCellsRowByRow)
     }
 }
 
+TEST_F(WallScreenBlockTest, BlockRunningPastTheEdgeGivesTheCellsInsideTheScreen)
+{
+    struct Case {
+        int row, column, rows, columns;
+        std::vector<int> positions;
+    };
+    const Case cases[] = {
+        {2, 2, 2, 1, {8}},           // past the last row
+        {1, 2, 1, 2, {5}},           // past the last column
+        {1, 1, 3, 3, {4, 5, 7, 8}},  // past both
+        {2, 0, 3, 1, {6}},
+    };
+    for (const Case& c : cases) {
+        std::vector<MONITORINFO_ID> ids;
+        ASSERT_TRUE(m_pMgr->GetBlockMonitorIDs(1, c.row, c.column, c.rows, c.columns, ids, enumNormalMonitor))
+            << c.row << "," << c.column << " " << c.rows << "x" << c.columns;
+        EXPECT_EQ(ids, Cells(c.positions)) << c.row << "," << c.column << " " << c.rows << "x" << c.columns;
+    }
+}
+
 TEST_F(WallScreenBlockTest, BlockOutsideTheScreenIsRefusedAndNothingAppended)
 {
     struct Case {
@@ -101,8 +121,6 @@ TEST_F(WallScreenBlockTest, BlockOutsideTheScreenIsRefusedAndNothingAppended)
     const Case cases[] = {
         {0, 0, 4, 1},  // more rows than the screen
         {0, 0, 1, 4},  // more columns
-        {2, 2, 2, 1},  // runs past the last row
-        {1, 2, 1, 2},  // runs past the last column
         {3, 0, 1, 1},  // starts below the screen
         {-1, 0, 1, 1}, {0, -1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0},
     };

@@ -49,14 +49,25 @@ TEST(Exceptions, CopiesCarryEverything)
     EXPECT_EQ(copy.GetCode(), 4);
     EXPECT_EQ(copy.GetSubCode(), 9);
     EXPECT_EQ(copy.GetMessage(), "stored data abnormal");
-    // what() is the standard library's, not the message.
-    EXPECT_STREQ(copy.what(), std::exception().what());
+    EXPECT_STREQ(copy.what(), "stored data abnormal");
 
     const CSQlite3Error sqlError(19, "constraint failed");
     const CSQlite3Error sqlCopy(sqlError);
     EXPECT_EQ(sqlCopy.GetErrorCode(), 19);
     EXPECT_EQ(sqlCopy.GetErrorMessage(), "constraint failed");
     EXPECT_STREQ(sqlCopy.what(), "constraint failed");
+}
+
+TEST(Exceptions, HandlerOfStdExceptionSeesTheMessage)
+{
+    // What a catch-all that logs what() gets from a database failure.
+    try {
+        throw CError(Korvane::ERROR_DATABASE, "no such table: TInfo_Decoder", 1);
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "no such table: TInfo_Decoder");
+    }
+    const CError empty(1, "", 0);
+    EXPECT_STREQ(empty.what(), "");
 }
 
 }  // namespace

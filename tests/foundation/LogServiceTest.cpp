@@ -617,6 +617,38 @@ TEST(LogServiceStuckOutputDeathTest, StopWithoutWaitingGivesUpOnAStuckWriter)
         testing::ExitedWithCode(0), "");
 }
 
+TEST(LogServiceStuckOutputDeathTest, SwitchingOffOrFinishingGivesUpOnAStuckWriter)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Both waiting ways to stop: the last output switched off, and FiniLog.
+    for (const bool viaFini : {false, true}) {
+        EXPECT_EXIT(
+            {
+                DebugCapture capture;
+                capture.Close();
+                if (EnableLogOutput(LOG_OUTPUT_DEBUGGER, nullptr, 0, 0) != 0) std::_Exit(2);
+                for (int i = 0; i < 50; ++i) {
+                    if (WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "line %d", i) != 0) std::_Exit(3);
+                }
+                if (!capture.WaitUntilHeld()) std::_Exit(4);
+                // The writer cannot finish its line: the call returns all the same.
+                if (viaFini) {
+                    if (FiniLog(false) != 0) std::_Exit(5);
+                } else {
+                    if (DisableLogOutput(LOG_OUTPUT_DEBUGGER) != 0) std::_Exit(5);
+                }
+                if (EnableLogOutput(LOG_OUTPUT_DEBUGGER, nullptr, 0, 0) != 0) std::_Exit(6);
+                // A writer left running keeps the service from starting again.
+                if (WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "refused") != -1) std::_Exit(7);
+                capture.Open();
+                if (!capture.WaitForMoreThan(0)) std::_Exit(8);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "")
+            << (viaFini ? "FiniLog" : "DisableLogOutput");
+    }
+}
+
 TEST(LogServiceStuckOutputDeathTest, UnloadingWithAStuckOutputDoesNotHang)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

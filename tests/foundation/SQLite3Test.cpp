@@ -4,6 +4,7 @@
 #include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQLite3ReadScope.h"
 #include "foundation/db/CSQLite3Recordset.h"
 #include "foundation/db/CSQLite3Transaction.h"
 #include "foundation/db/CSQlite3Error.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <ctime>
+#include <memory>
 #include <unistd.h>
 #include <stdexcept>
 
@@ -205,6 +207,174 @@ TEST_F(SQLite3ConnTest, TransactionsAndClosedConnection)
     EXPECT_FALSE(m_conn.Execute("DELETE FROM T;"));
     EXPECT_FALSE(m_conn.Query("SELECT * FROM T;", rs));
     EXPECT_FALSE(rs.IsValid());
+}
+
+// ---- Kept statements ----------------------------------------------------------------------
+
+TEST_F(SQLite3ConnTest, KeptStatementsRunAgainWithTheirNewValues)
+{
+    const std::string insert = "INSERT INTO T (Name, Num) VALUES (?, ?);";
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(m_conn.Execute(insert, {"n" + std::to_string(i), i * 10}));
+    EXPECT_EQ(m_conn.GetCachedStatementCount(), 1u);
+
+    const std::string select = "SELECT Name FROM T WHERE Num >= ? ORDER BY Num;";
+    auto names = [&](int from) {
+        std::string joined;
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(m_conn.Query(select, {from}, rs));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            joined += rs.GetStringField(0) + ";";
+        return joined;
+    };
+    EXPECT_EQ(names(20), "n2;n3;");
+    EXPECT_EQ(names(0), "n1;n2;n3;");
+    // A recordset left on a row gives its statement back whole: the next run starts afresh.
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Query(select, {30}, rs));
+        EXPECT_EQ(rs.GetStringField(0), "n3");
+    }
+    EXPECT_EQ(names(10), "n1;n2;n3;");
+    EXPECT_EQ(m_conn.GetCachedStatementCount(), 2u);
+
+    // Two runs of one text at once each get a statement of their own.
+    CSQLite3Recordset outer;
+    ASSERT_TRUE(m_conn.Query(select, {0}, outer));
+    std::string pairs;
+    for (; !outer.IsEOF(); outer.MoveNext())
+        pairs += outer.GetStringField(0) + ":" + names(30) + " ";
+    EXPECT_EQ(pairs, "n1:n3; n2:n3; n3:n3; ");
+
+    // A failing run gives its statement back too, and the next run is sound.
+    ASSERT_TRUE(m_conn.Execute("CREATE UNIQUE INDEX IX_T_Num ON T (Num);"));
+    EXPECT_THROW(m_conn.Execute(insert, {"dup", 10}), CSQlite3Error);
+    ASSERT_TRUE(m_conn.Execute(insert, {"n4", 40}));
+    EXPECT_EQ(names(40), "n4;");
+}
+
+TEST_F(SQLite3ConnTest, KeptStatementsFollowTheSchema)
+{
+    ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Name) VALUES (?);", {"a"}));
+    const std::string select = "SELECT * FROM T WHERE Name = ?;";
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Query(select, {"a"}, rs));
+        std::vector<std::string> names;
+        ASSERT_TRUE(rs.GetFieldNames(names));
+        EXPECT_EQ(names.size(), 6u);
+    }
+    ASSERT_TRUE(m_conn.Execute("ALTER TABLE T ADD COLUMN Extra TEXT DEFAULT 'x';"));
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_conn.Query(select, {"a"}, rs));
+    std::vector<std::string> names;
+    ASSERT_TRUE(rs.GetFieldNames(names));
+    ASSERT_EQ(names.size(), 7u);
+    EXPECT_EQ(rs.GetStringField("Extra"), "x");
+}
+
+TEST(SQLite3OpenTest, ClosingDropsKeptStatementsAlsoWhileOneIsInUse)
+{
+    TestDatabases first;
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(otherDir.isValid());
+    const QString otherPath = otherDir.filePath(QStringLiteral("ResourceSys.db"));
+    std::string error;
+    ASSERT_TRUE(TestDatabases::CreateFromSchema(otherPath, TestDatabases::GetSchemaPath("ResourceSys.sql"), &error))
+        << error;
+
+    const std::string select = "SELECT Name FROM TInfo_Decoder WHERE LSH = ?;";
+    CSQLite3Conn conn;
+    conn.Open(first.GetResourceSysPath().toStdString());
+    ASSERT_TRUE(conn.Execute("INSERT INTO TInfo_Decoder (LSH, Name) VALUES (?, ?);", {1, "first file"}));
+    auto held = std::make_unique<CSQLite3Recordset>();
+    ASSERT_TRUE(conn.Query(select, {1}, *held));
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(conn.Query("SELECT COUNT(*) FROM TInfo_Decoder WHERE LSH >= ?;", {0}, rs));
+    }
+    EXPECT_EQ(conn.GetCachedStatementCount(), 2u);
+    conn.Close();
+    EXPECT_EQ(conn.GetCachedStatementCount(), 0u);
+
+    // The same text on another file reads that file.
+    conn.Open(otherPath.toStdString());
+    ASSERT_TRUE(conn.Execute("INSERT INTO TInfo_Decoder (LSH, Name) VALUES (?, ?);", {1, "other file"}));
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(conn.Query(select, {1}, rs));
+    EXPECT_EQ(rs.GetStringField(0), "other file");
+    // The statement of the closed handle comes back, and is not kept for the new one.
+    const size_t kept = conn.GetCachedStatementCount();
+    held.reset();
+    EXPECT_EQ(conn.GetCachedStatementCount(), kept);
+    rs.Close();
+    conn.Close();
+}
+
+TEST(DatabasesTest, KeptStatementsDoNotCrossToANewDataDirectory)
+{
+    TestDatabases first;
+    TestDatabases::ExecResourceSys("INSERT INTO TInfo_Decoder (LSH, Name) VALUES (1, 'first');");
+    const std::string select = "SELECT Name FROM TInfo_Decoder WHERE LSH = ?;";
+    auto name = [&] {
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(GetResourceSysDB()->Query(select, {1}, rs));
+        return rs.IsEOF() ? std::string("<none>") : rs.GetStringField(0);
+    };
+    EXPECT_EQ(name(), "first");
+    {
+        TestDatabases second;
+        EXPECT_EQ(name(), "<none>");
+        TestDatabases::ExecResourceSys("INSERT INTO TInfo_Decoder (LSH, Name) VALUES (1, 'second');");
+        EXPECT_EQ(name(), "second");
+    }
+    SetDataDir(first.GetDir());
+    EXPECT_EQ(name(), "first");
+}
+
+// ---- Read scopes --------------------------------------------------------------------------
+
+TEST_F(SQLite3ConnTest, ReadScopeHoldsOneTransactionAndKeepsWhatIsWrittenInside)
+{
+    CSQLite3Conn other;
+    other.Open(m_databases.GetResourceSysPath().toStdString());
+    auto count = [](CSQLite3Conn& conn) {
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(conn.Query("SELECT COUNT(*) FROM T;", rs));
+        return rs.GetIntField(0);
+    };
+    {
+        CSQLite3ReadScope scope(&m_conn);
+        EXPECT_TRUE(scope.IsActive());
+        EXPECT_TRUE(m_conn.IsInTransaction());
+        EXPECT_EQ(count(m_conn), 0);
+        ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {1}));
+        // A scope inside an open transaction leaves it alone.
+        {
+            CSQLite3ReadScope inner(&m_conn);
+            EXPECT_FALSE(inner.IsActive());
+        }
+        EXPECT_TRUE(m_conn.IsInTransaction());
+        EXPECT_EQ(count(m_conn), 1);
+    }
+    EXPECT_FALSE(m_conn.IsInTransaction());
+    EXPECT_EQ(count(other), 1);
+
+    // A statement inside that ends the transaction itself (begin immediate fails, commit ends it).
+    {
+        CSQLite3ReadScope scope(&m_conn);
+        EXPECT_FALSE(m_conn.BeginTransaction());
+        ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {2}));
+        EXPECT_TRUE(m_conn.Commit());
+    }
+    EXPECT_FALSE(m_conn.IsInTransaction());
+    EXPECT_EQ(count(other), 2);
+
+    CSQLite3Conn closed;
+    CSQLite3ReadScope none(&closed);
+    EXPECT_FALSE(none.IsActive());
+    CSQLite3ReadScope null(nullptr);
+    EXPECT_FALSE(null.IsActive());
 }
 
 TEST(SQLite3OpenTest, MissingFileIsNotCreated)

@@ -1,5 +1,6 @@
 // Passwords kept in the databases: encrypted under the installation's key file.
 #include "TestDatabases.h"
+#include "TestErrors.h"
 
 #include "foundation/CError.h"
 #include "foundation/db/CSecretStore.h"
@@ -75,6 +76,46 @@ TEST_F(SecretStoreTest, KeyFileIsOwnerOnlyAndKept)
     // Another store of the same directory reads the same key.
     CSecretStore other;
     EXPECT_EQ(other.Reveal(stored), "abc");
+}
+
+TEST_F(SecretStoreTest, KeyFileOpenToGroupOrOthersIsRefused)
+{
+    const std::string stored = m_store.Protect("abc");
+    const QByteArray path = QFile::encodeName(KeyPath());
+    QFile key(KeyPath());
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    const QByteArray keyBytes = key.readAll();
+    key.close();
+
+    const struct {
+        mode_t mode;
+        const char* text;  // as the error shows it; null: accepted
+    } cases[] = {{0640, "0640"}, {0604, "0604"},  {0660, "0660"}, {0644, "0644"},
+                 {0610, "0610"}, {0600, nullptr}, {0400, nullptr}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(chmod(path.constData(), c.mode), 0);
+        // Fresh stores, so that no key is held from before.
+        CSecretStore reader;
+        CSecretStore writer;
+        if (!c.text) {
+            EXPECT_EQ(reader.Reveal(stored), "abc") << std::oct << c.mode;
+            EXPECT_TRUE(CSecretStore::IsProtected(writer.Protect("def")));
+            continue;
+        }
+        for (const CError& error : {ErrorOf([&] { reader.Reveal(stored); }), ErrorOf([&] { writer.Protect("x"); })}) {
+            EXPECT_EQ(error.GetCode(), ERROR_DATABASE) << c.text;
+            EXPECT_NE(error.GetMessage().find(path.toStdString()), std::string::npos) << error.GetMessage();
+            EXPECT_NE(error.GetMessage().find(std::string("Permissions ") + c.text), std::string::npos)
+                << error.GetMessage();
+        }
+        // The file is refused, not changed.
+        struct stat info;
+        ASSERT_EQ(stat(path.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+        EXPECT_EQ(key.readAll(), keyBytes);
+        key.close();
+    }
 }
 
 TEST_F(SecretStoreTest, AlteredValuesAreRefused)

@@ -343,6 +343,16 @@ TEST_F(BrontelBlockTest, WritesLandInTheStoreOfTheMatchingRead)
                                           static_cast<unsigned>(shortBlock.size())));
         EXPECT_EQ(BRONTEL_GetLastError(), BRONTEL_ERR_PARAMETER);
         EXPECT_EQ(Config(c.id, c.read, c.readChannel, c.size), block);
+        // So is a block whose leading word is not its size, as a device refuses it.
+        for (uint32_t word : {0u, static_cast<uint32_t>(c.size) - 1, static_cast<uint32_t>(c.size) + 4}) {
+            Bytes wrong(c.size, 0x5A);
+            B::PutU32(wrong, 0, word);
+            EXPECT_FALSE(
+                BRONTEL_SetDVRConfig(c.id, c.write, c.writeChannel, wrong.data(), static_cast<unsigned>(wrong.size())))
+                << word;
+            EXPECT_EQ(BRONTEL_GetLastError(), BRONTEL_ERR_PARAMETER) << word;
+            EXPECT_EQ(Config(c.id, c.read, c.readChannel, c.size), block) << word;
+        }
     }
     // The other controllers' and big screens' blocks are untouched.
     EXPECT_EQ(Config(decoderId, BRONTEL_GET_BIGSCREEN_CFG, 1, 1232)[4], 0);
@@ -445,6 +455,18 @@ TEST_F(BrontelBlockTest, WindowControlKeepsTheOpenWindowsPerController)
     EXPECT_EQ(B::U16(windows[19], 12), 100);
     EXPECT_EQ(B::U16(windows[18], 6), 300);
     EXPECT_EQ(windows[18][20], 18);
+
+    // A window block must carry its size.
+    for (uint32_t word : {0u, 40u, 48u}) {
+        BRONTEL_SCREEN_WINDOW wrong = window;
+        wrong.dwSize = word;
+        wrong.wX = 7;
+        EXPECT_FALSE(BRONTEL_ScreenWinCtrl(id, BRONTEL_WINDOW_KEY(2, 19), BRONTEL_WINDOW_OPEN, &wrong)) << word;
+        EXPECT_EQ(BRONTEL_GetLastError(), BRONTEL_ERR_PARAMETER) << word;
+        EXPECT_FALSE(BRONTEL_ScreenWinCtrl(id, BRONTEL_WINDOW_KEY(2, 18), BRONTEL_WINDOW_CLOSE, &wrong)) << word;
+    }
+    EXPECT_EQ(B::U16(BrontelControl_GetWindows("10.3.0.1", 8000, 2)[19], 12), 100);
+    EXPECT_EQ(BrontelControl_GetWindows("10.3.0.1", 8000, 2).count(18), 1u);
 
     ASSERT_TRUE(BRONTEL_ScreenWinCtrl(id, BRONTEL_WINDOW_KEY(2, 18), BRONTEL_WINDOW_CLOSE, &window));
     EXPECT_EQ(BrontelControl_GetWindows("10.3.0.1", 8000, 2).count(18), 0u);

@@ -155,6 +155,30 @@ TEST_F(BrontelLoginTest, InjectedFailuresFireOnceForNCallsOrAlways)
     EXPECT_GE(Login(), 0);
 }
 
+TEST_F(BrontelLoginTest, InjectedFailuresReturnTheRulesNegativeResult)
+{
+    struct Case {
+        int failedResult;
+        int returned;
+    } cases[] = {{-2, -2}, {-77, -77}, {5, -1}, {-1, -1}};
+    const int id = Login();
+    ASSERT_GE(id, 0);
+    for (const Case& c : cases) {
+        for (const char* function : {"BRONTEL_Login_V30", "BRONTEL_SetupAlarmChan_V30"}) {
+            BrontelFailure rule;
+            rule.function = function;
+            rule.error = BRONTEL_ERR_TIMEOUT;
+            rule.failedResult = c.failedResult;
+            BrontelControl_InjectFailure(rule);
+            const bool login = std::strcmp(function, "BRONTEL_Login_V30") == 0;
+            const int result = login ? Login() : BRONTEL_SetupAlarmChan_V30(id);
+            EXPECT_EQ(result, c.returned) << function << " " << c.failedResult;
+            EXPECT_EQ(BRONTEL_GetLastError(), BRONTEL_ERR_TIMEOUT);
+        }
+    }
+    EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 0);
+}
+
 TEST_F(BrontelLoginTest, InjectedFailuresMatchDeviceCommandAndChannel)
 {
     BrontelDecoderDesc other;

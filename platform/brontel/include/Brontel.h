@@ -1,8 +1,9 @@
 // Device network SDK: C interface.
 //
 // All blocks are little-endian byte images. Callers zero-fill them; unless noted, the leading 32-bit word holds
-// the block's own size (the stand-in does not insist on it). Failures are learnt from the result, then from
-// BRONTEL_GetLastError, which keeps the last error of the calling thread.
+// the block's own size (the stand-in insists on it for the blocks written by BRONTEL_SetDVRConfig and
+// BRONTEL_ScreenWinCtrl). Failures are learnt from the result, then from BRONTEL_GetLastError, which keeps the last
+// error of the calling thread.
 #pragma once
 
 #include <cstddef>

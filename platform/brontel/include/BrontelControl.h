@@ -61,6 +61,7 @@ struct BrontelFailure {
     unsigned int error = BRONTEL_ERR_BUSY;
     int count = 1;       // calls to fail; -1: every call
     bool apply = false;  // do the work, then report the failure
+    int failedResult = -1;  // BRONTEL_Login_V30 and BRONTEL_SetupAlarmChan_V30: the negative value they return
 };
 
 // One SDK call as the journal keeps it. Passwords are never kept.

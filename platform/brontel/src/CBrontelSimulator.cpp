@@ -30,6 +30,14 @@ bool IsControllerCommand(unsigned int readCommand)
            readCommand == BRONTEL_GET_SCREEN_SERIAL_CFG || readCommand == BRONTEL_GET_SIGNAL_SOURCES;
 }
 
+// The leading 32-bit word of a block, little-endian.
+uint32_t LeadingWord(const void* block)
+{
+    const auto* bytes = static_cast<const uint8_t*>(block);
+    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
 bool HasCommand(const BrontelDeviceBlocks& blocks, unsigned int readCommand)
 {
     auto it = blocks.configs.lower_bound({readCommand, INT_MIN});
@@ -132,6 +140,7 @@ CBrontelSimulator::Injected CBrontelSimulator::TakeFailure(const std::string& fu
         if (rule.channel != kBrontelAny && rule.channel != channel) continue;
         injected.error = rule.error;
         injected.apply = rule.apply;
+        injected.failedResult = rule.failedResult < 0 ? rule.failedResult : -1;
         if (rule.count > 0 && --rule.count == 0) m_rules.erase(it);
         break;
     }
@@ -202,7 +211,10 @@ unsigned int CBrontelSimulator::Login(const char* address, unsigned short port, 
     call.device = DeviceKey(address, port);
     call.text = user;
     Injected injected = TakeFailure(call.function, call.device, -1, port);
-    if (injected.error != 0 && !injected.apply) return Leave(call, injected.error, injected);
+    if (injected.error != 0 && !injected.apply) {
+        loginId = injected.failedResult;
+        return Leave(call, injected.error, injected);
+    }
     Device* device = FindDevice(call.device);
     if (!device || !device->blocks.device.online) return Leave(call, BRONTEL_ERR_CONNECT, injected);
     if (device->blocks.device.user != user || device->blocks.device.password != password)
@@ -297,7 +309,10 @@ unsigned int CBrontelSimulator::SetupAlarm(int loginId, int& handle)
     Device* device = nullptr;
     Injected injected;
     unsigned int error = Enter("BRONTEL_SetupAlarmChan_V30", loginId, -1, kBrontelAny, call, device, injected);
-    if (error != 0) return Leave(call, error, injected);
+    if (error != 0) {
+        if (error == injected.error) handle = injected.failedResult;
+        return Leave(call, error, injected);
+    }
     handle = m_nextAlarm++;
     m_alarms[handle] = Alarm{call.device, loginId};
     call.channel = handle;
@@ -357,6 +372,8 @@ unsigned int CBrontelSimulator::SetConfig(int loginId, unsigned int command, int
     auto it = device->blocks.configs.find({target, StoreKey(target, channel)});
     if (it == device->blocks.configs.end() || !in || inLength < it->second.size())
         return Leave(call, BRONTEL_ERR_PARAMETER, injected);
+    // Every writable block starts with its own size, as the device checks.
+    if (LeadingWord(in) != it->second.size()) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
     std::memcpy(it->second.data(), in, it->second.size());
     return Leave(call, 0, injected);
 }
@@ -379,7 +396,7 @@ unsigned int CBrontelSimulator::WindowControl(int loginId, unsigned int key, uns
     auto ctrl = device->blocks.configs.find({BRONTEL_GET_SCREEN_CTRL_CFG, controller});
     const bool present = ctrl != device->blocks.configs.end() &&
                          CBrontelBlockBuilder::U8(ctrl->second, CBrontelBlockBuilder::kCtrlPresent) != 0;
-    if (!present || !window) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
+    if (!present || !window || window->dwSize != sizeof(*window)) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
     auto& windows = device->windows[controller];
     if (command == BRONTEL_WINDOW_OPEN && number != BRONTEL_ALL_WINDOWS) {
         windows[number] = call.in;

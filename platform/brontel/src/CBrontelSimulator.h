@@ -95,6 +95,7 @@ private:
     struct Injected {
         unsigned int error = 0;
         bool apply = false;
+        int failedResult = -1;
     };
 
     CBrontelSimulator() = default;

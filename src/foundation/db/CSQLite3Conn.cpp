@@ -1,6 +1,7 @@
 #include "foundation/db/CSQLite3Conn.h"
 
 #include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSQLite3StatementCache.h"
 #include "foundation/db/CSQlite3Error.h"
 
 #include <sqlite3.h>
@@ -19,6 +20,7 @@ namespace {
     throw CSQlite3Error(code != SQLITE_OK ? code : rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
 }
 
+// Binds the values; on failure the statement is finalized and the error thrown.
 void BindParams(sqlite3* db, sqlite3_stmt* stmt, const CSQLite3Params& params)
 {
     if (sqlite3_bind_parameter_count(stmt) != static_cast<int>(params.size())) {
@@ -58,7 +60,7 @@ bool IsBlank(const char* text)
     return true;
 }
 
-sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& params)
+sqlite3_stmt* PrepareNew(sqlite3* db, const std::string& sql)
 {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -73,13 +75,17 @@ sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params&
         sqlite3_finalize(stmt);
         throw CSQlite3Error(SQLITE_MISUSE, "a statement with values must stand alone");
     }
-    BindParams(db, stmt, params);
     return stmt;
 }
 
+// Statements kept per connection; the module runs a few dozen distinct texts.
+const size_t STATEMENT_CACHE_SIZE = 128;
+
 }  // namespace
 
-CSQLite3Conn::CSQLite3Conn() : m_pDb(nullptr) {}
+CSQLite3Conn::CSQLite3Conn() : m_pDb(nullptr), m_pCache(std::make_shared<CSQLite3StatementCache>(STATEMENT_CACHE_SIZE))
+{
+}
 
 CSQLite3Conn::~CSQLite3Conn()
 {
@@ -99,6 +105,7 @@ void CSQLite3Conn::Open(const std::string& fileName)
         throw CSQlite3Error(code != SQLITE_OK ? code : rc, message + ": " + fileName);
     }
     m_pDb = db;
+    m_pCache->Attach(m_pDb);
 }
 
 void CSQLite3Conn::Close()
@@ -106,8 +113,24 @@ void CSQLite3Conn::Close()
     if (!m_pDb) return;
     // Nothing may be open at this point but a transaction left by a failure; keep its work.
     if (IsInTransaction()) Commit();
+    // Kept statements go now; one still lent to a recordset is finalized when it comes back,
+    // and the handle is released with it.
+    m_pCache->Attach(nullptr);
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
+}
+
+size_t CSQLite3Conn::GetCachedStatementCount() const
+{
+    return m_pCache->Size();
+}
+
+sqlite3_stmt* CSQLite3Conn::Prepare(const std::string& sql, const CSQLite3Params& params)
+{
+    sqlite3_stmt* stmt = m_pCache->Take(sql);
+    if (!stmt) stmt = PrepareNew(m_pDb, sql);
+    BindParams(m_pDb, stmt, params);
+    return stmt;
 }
 
 bool CSQLite3Conn::IsInTransaction() const
@@ -130,7 +153,7 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
         }
         return true;
     }
-    sqlite3_stmt* stmt = Prepare(m_pDb, sql, params);
+    sqlite3_stmt* stmt = Prepare(sql, params);
     int rc;
     do {
         rc = sqlite3_step(stmt);
@@ -138,10 +161,10 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
     if (rc != SQLITE_DONE) {
         const int code = sqlite3_errcode(m_pDb);
         const std::string message = sqlite3_errmsg(m_pDb);
-        sqlite3_finalize(stmt);
+        m_pCache->Give(sql, stmt);
         throw CSQlite3Error(code != SQLITE_OK ? code : rc, message);
     }
-    sqlite3_finalize(stmt);
+    m_pCache->Give(sql, stmt);
     return true;
 }
 
@@ -149,8 +172,8 @@ bool CSQLite3Conn::Query(const std::string& sql, const CSQLite3Params& params, C
 {
     assert(!sql.empty());
     if (!m_pDb) return false;
-    sqlite3_stmt* stmt = Prepare(m_pDb, sql, params);
-    return recordset.Attach(m_pDb, stmt);
+    sqlite3_stmt* stmt = Prepare(sql, params);
+    return recordset.Attach(m_pDb, stmt, m_pCache, sql);
 }
 
 bool CSQLite3Conn::RunPlain(const char* sql)

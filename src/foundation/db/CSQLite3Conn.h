@@ -4,15 +4,21 @@
 #include "foundation/KorvaneExport.h"
 #include "foundation/db/CSQLite3Value.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Korvane {
 
 class CSQLite3Recordset;
+class CSQLite3StatementCache;
 
-// One connection to a database file. Every statement binds its values.
+// One connection to a database file. Every statement binds its values. Statements run
+// with values are prepared once and kept by the connection for the next run of the
+// same text; closing the connection (and so a new data directory) drops them.
 class KORVANE_API CSQLite3Conn : public CNoncopyable {
 public:
     CSQLite3Conn();
@@ -41,11 +47,17 @@ public:
     bool Rollback();
 
     sqlite3* GetHandle() const { return m_pDb; }
+    // Prepared statements kept for reuse now.
+    size_t GetCachedStatementCount() const;
 
 private:
     bool RunPlain(const char* sql);
+    // A kept or newly prepared statement of the text with the values bound; the caller gives it back.
+    sqlite3_stmt* Prepare(const std::string& sql, const CSQLite3Params& params);
 
     sqlite3* m_pDb;
+    // Shared with the recordsets, which give their statements back to it; may outlive the connection.
+    std::shared_ptr<CSQLite3StatementCache> m_pCache;
 };
 
 }  // namespace Korvane

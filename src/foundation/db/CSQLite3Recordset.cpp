@@ -1,6 +1,7 @@
 #include "foundation/db/CSQLite3Recordset.h"
 
 #include "foundation/Functional.h"
+#include "foundation/db/CSQLite3StatementCache.h"
 #include "foundation/db/CSQlite3Error.h"
 
 #include <sqlite3.h>
@@ -19,10 +20,18 @@ CSQLite3Recordset::~CSQLite3Recordset()
 
 bool CSQLite3Recordset::Attach(sqlite3* db, sqlite3_stmt* stmt)
 {
+    return Attach(db, stmt, nullptr, std::string());
+}
+
+bool CSQLite3Recordset::Attach(sqlite3* db, sqlite3_stmt* stmt, const std::shared_ptr<CSQLite3StatementCache>& cache,
+                               const std::string& sql)
+{
     if (!db || !stmt) return false;
     Close();
     m_pDb = db;
     m_pStmt = stmt;
+    m_pCache = cache;
+    m_strSql = sql;
     m_iColumnCount = sqlite3_column_count(stmt);
     Step();
     return true;
@@ -30,7 +39,14 @@ bool CSQLite3Recordset::Attach(sqlite3* db, sqlite3_stmt* stmt)
 
 void CSQLite3Recordset::Close()
 {
-    if (m_pStmt) sqlite3_finalize(m_pStmt);
+    if (m_pStmt) {
+        if (m_pCache)
+            m_pCache->Give(m_strSql, m_pStmt);
+        else
+            sqlite3_finalize(m_pStmt);
+    }
+    m_pCache.reset();
+    m_strSql.clear();
     m_pDb = nullptr;
     m_pStmt = nullptr;
     m_iColumnCount = 0;
@@ -40,6 +56,8 @@ void CSQLite3Recordset::Close()
 bool CSQLite3Recordset::Step()
 {
     const int rc = sqlite3_step(m_pStmt);
+    // A kept statement is prepared again by its step when the schema changed; "*" may give more columns now.
+    m_iColumnCount = sqlite3_column_count(m_pStmt);
     m_bEOF = rc != SQLITE_ROW;
     // A failing step is not the end of the rows: the caller must not take a cut result for all of it.
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {

@@ -4,6 +4,7 @@
 #include "foundation/KorvaneExport.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@ struct sqlite3_stmt;
 
 namespace Korvane {
 
-// Forward-only result of one query. Owns its statement and finalizes it on Close.
+class CSQLite3Conn;
+class CSQLite3StatementCache;
+
+// Forward-only result of one query. Owns its statement: on Close it finalizes it, or gives
+// it back to the connection that lent it.
 // Getters take the zero-based column position in the result, or the column name.
 class KORVANE_API CSQLite3Recordset : public CNoncopyable {
 public:
@@ -54,6 +59,11 @@ public:
     int64_t GetTimeField(const std::string& name) const;
 
 private:
+    friend class CSQLite3Conn;
+    // Attach for a statement lent by a connection's cache under that text.
+    bool Attach(sqlite3* db, sqlite3_stmt* stmt, const std::shared_ptr<CSQLite3StatementCache>& cache,
+                const std::string& sql);
+
     bool Step();
     void CheckIndex(int index) const;
     int IndexOf(const std::string& name) const;
@@ -62,6 +72,9 @@ private:
     sqlite3_stmt* m_pStmt;
     int32_t m_iColumnCount;
     bool m_bEOF;
+    // Where the statement goes back to, under which text; none for a statement it owns outright.
+    std::shared_ptr<CSQLite3StatementCache> m_pCache;
+    std::string m_strSql;
 };
 
 }  // namespace Korvane

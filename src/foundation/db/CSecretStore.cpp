@@ -2,6 +2,7 @@
 
 #include "foundation/CError.h"
 #include "foundation/db/Databases.h"
+#include "foundation/db/tagUnreadablePassword.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +33,13 @@ const int kTagSize = 16;
 // Ties every value to this use of the key.
 const char kContext[] = "Korvane stored password v1";
 
+// Fetched once: an implicit fetch on every value costs more than the value's decryption.
+const EVP_CIPHER* Cipher()
+{
+    static EVP_CIPHER* const s_pCipher = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+    return s_pCipher ? s_pCipher : EVP_aes_256_gcm();
+}
+
 struct CipherDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -41,12 +50,25 @@ typedef std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter> CipherPtr;
     throw CError(ERROR_DATABASE, what + " " + path + ": " + std::strerror(err), SQLITE_CANTOPEN);
 }
 
-[[noreturn]] void ThrowUndecryptable()
+[[noreturn]] void ThrowUndecryptable(const std::string& keyPath)
 {
     throw CError(ERROR_ABNORMAL_DATA,
-                 "A stored password cannot be decrypted: the key file does not belong to this data or the value "
-                 "was altered",
+                 "A stored password cannot be decrypted with the key file " + keyPath +
+                     ": the key file does not belong to this data or the value was altered",
                  0);
+}
+
+// A key file that group or others may reach is refused, as ssh refuses such keys.
+const int KEY_FILE_TOO_OPEN = -1;
+
+[[noreturn]] void ThrowTooOpen(const std::string& path, mode_t mode)
+{
+    char octal[8];
+    std::snprintf(octal, sizeof(octal), "%04o", static_cast<unsigned>(mode & 07777));
+    throw CError(ERROR_DATABASE,
+                 std::string("Permissions ") + octal + " for the key file " + path +
+                     " are too open: it must not be accessible by group or others (mode 0600)",
+                 SQLITE_PERM);
 }
 
 bool ReadAll(int fd, unsigned char* data, size_t size)
@@ -73,8 +95,9 @@ bool WriteAll(int fd, const unsigned char* data, size_t size)
     return true;
 }
 
-// 0 with the key read, ENOENT when there is no file, another errno on failure.
-int ReadKeyFile(const std::string& path, unsigned char* key)
+// 0 with the key read, ENOENT when there is no file, KEY_FILE_TOO_OPEN (with the file's mode)
+// when group or others may reach it, another errno on failure.
+int ReadKeyFile(const std::string& path, unsigned char* key, mode_t* mode)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return errno;
@@ -82,6 +105,9 @@ int ReadKeyFile(const std::string& path, unsigned char* key)
     int result = 0;
     if (fstat(fd, &info) != 0) {
         result = errno;
+    } else if (S_ISREG(info.st_mode) && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        *mode = info.st_mode;
+        result = KEY_FILE_TOO_OPEN;
     } else if (!S_ISREG(info.st_mode) || info.st_size != kKeySize || !ReadAll(fd, key, kKeySize)) {
         result = EILSEQ;
     }
@@ -136,14 +162,20 @@ bool CSecretStore::LoadKey(bool create)
     OPENSSL_cleanse(m_key, sizeof(m_key));
     m_bHaveKey = false;
 
-    int err = ReadKeyFile(path, m_key);
+    mode_t mode = 0;
+    int err = ReadKeyFile(path, m_key, &mode);
     if (err == ENOENT && create) {
         err = CreateKeyFile(path, m_key);
         // Someone else was first: use theirs.
-        if (err == EEXIST) err = ReadKeyFile(path, m_key);
-        if (err != 0 && err != EILSEQ) ThrowKeyFileError("Cannot create the key file", path, err);
+        if (err == EEXIST) err = ReadKeyFile(path, m_key, &mode);
+        if (err != 0 && err != EILSEQ && err != KEY_FILE_TOO_OPEN)
+            ThrowKeyFileError("Cannot create the key file", path, err);
     }
     if (err == ENOENT) return false;
+    if (err == KEY_FILE_TOO_OPEN) {
+        OPENSSL_cleanse(m_key, sizeof(m_key));
+        ThrowTooOpen(path, mode);
+    }
     if (err == EILSEQ) {
         OPENSSL_cleanse(m_key, sizeof(m_key));
         throw CError(ERROR_ABNORMAL_DATA, "The key file " + path + " is damaged", 0);
@@ -171,7 +203,7 @@ std::string CSecretStore::Protect(const std::string& clearText)
     int length = 0;
     int finalLength = 0;
     const bool ok =
-        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        ctx && EVP_EncryptInit_ex(ctx.get(), Cipher(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, m_key, nonce) == 1 &&
         EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kContext),
@@ -197,7 +229,7 @@ std::string CSecretStore::Reveal(const std::string& storedText)
         QByteArray::fromRawData(storedText.data() + kMarkLength, static_cast<int>(storedText.size() - kMarkLength));
     const QByteArray::FromBase64Result decoded =
         QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() < kNonceSize + kTagSize) ThrowUndecryptable();
+    if (!decoded || decoded.decoded.size() < kNonceSize + kTagSize) ThrowUndecryptable(GetDataDir() + GetKeyFileName());
     const QByteArray& sealed = decoded.decoded;
     const unsigned char* in = reinterpret_cast<const unsigned char*>(sealed.constData());
     const int cipherLength = static_cast<int>(sealed.size()) - kNonceSize - kTagSize;
@@ -217,7 +249,7 @@ std::string CSecretStore::Reveal(const std::string& storedText)
     int finalLength = 0;
     unsigned char* out = reinterpret_cast<unsigned char*>(&clearText[0]);
     const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        ctx && EVP_DecryptInit_ex(ctx.get(), Cipher(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
         EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, m_key, in) == 1 &&
         EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kContext),
@@ -227,9 +259,25 @@ std::string CSecretStore::Reveal(const std::string& storedText)
         EVP_DecryptFinal_ex(ctx.get(), out + (cipherLength == 0 ? 0 : length), &finalLength) == 1;
     if (!ok) {
         OPENSSL_cleanse(&clearText[0], clearText.size());
-        ThrowUndecryptable();
+        ThrowUndecryptable(m_strKeyPath);
     }
     return clearText;
+}
+
+std::string CSecretStore::RevealRow(const std::string& storedText, const char* table, int32_t key,
+                                    std::vector<tagUnreadablePassword>* unreadable)
+{
+    try {
+        return Reveal(storedText);
+    } catch (const CError& e) {
+        CError error(e.GetCode(),
+                     std::string("The stored password of ") + table + " row " + std::to_string(key) +
+                         " cannot be read: " + e.GetMessage(),
+                     e.GetSubCode());
+        if (!unreadable) throw error;
+        unreadable->push_back({key, error});
+        return std::string();
+    }
 }
 
 }  // namespace Korvane

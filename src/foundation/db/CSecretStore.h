@@ -5,9 +5,13 @@
 
 #include <Vekt.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Korvane {
+
+struct tagUnreadablePassword;
 
 // Protects the passwords kept in the databases: AES-256-GCM with a fresh nonce per value,
 // under a key of this installation kept in a key file beside the databases (mode 0600),
@@ -22,6 +26,11 @@ public:
     // The clear password. A value without the mark is older clear data and comes back unchanged;
     // a protected value that fails to decrypt raises CError code 4.
     std::string Reveal(const std::string& storedText);
+    // Reveal for a table reader, of the value of row `key` of `table`. When it cannot be read, the
+    // error names the table, the row and the key file: with `unreadable` given it is added there
+    // with the key and "" comes back, without it is raised.
+    std::string RevealRow(const std::string& storedText, const char* table, int32_t key,
+                          std::vector<tagUnreadablePassword>* unreadable);
 
     static bool IsProtected(const std::string& storedText);
     // The key file's name inside the data directory.

@@ -2,6 +2,7 @@
 
 #include "foundation/db/CSQLite3Conn.h"
 #include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSecretStore.h"
 
 #include <sqlite3.h>
 
@@ -36,6 +37,25 @@ int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite
     DBQuery(conn, maxKeySql, CSQLite3Params(), recordset);
     if (recordset.IsEOF()) throw CSQlite3Error(SQLITE_ERROR, "the new row's key cannot be read back");
     return recordset.GetIntField(0);
+}
+
+std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char* keyColumn, const char* passwordColumn,
+                              int32_t key, const std::string& clearText)
+{
+    CSecretStore* secrets = CSecretStore::GetInstance();
+    if (!clearText.empty()) return secrets->Protect(clearText);
+    CSQLite3Recordset rs;
+    DBQuery(conn, std::string("SELECT ") + passwordColumn + " FROM " + table + " WHERE " + keyColumn + " = ?;", {key},
+            rs);
+    if (rs.IsEOF()) return std::string();
+    const std::string stored = rs.GetStringField(0);
+    if (!CSecretStore::IsProtected(stored)) return std::string();
+    try {
+        secrets->Reveal(stored);
+    } catch (const CError&) {
+        return stored;
+    }
+    return std::string();
 }
 
 }  // namespace Korvane

@@ -26,6 +26,12 @@ KORVANE_API void DBQuery(CSQLite3Conn* conn, const std::string& sql, const CSQLi
 KORVANE_API int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite3Params& params,
                              const std::string& maxKeySql);
 
+// The value an update stores as a row's password, from the record's clear text: its protected
+// form. An empty text keeps the row's stored value when that one cannot be read, so that a row
+// loaded with its password marked unreadable and written back does not lose it; else "".
+KORVANE_API std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char* keyColumn,
+                                          const char* passwordColumn, int32_t key, const std::string& clearText);
+
 // FieldText: see Functional.h.
 using ::FieldText;
 
