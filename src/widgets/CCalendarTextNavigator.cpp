@@ -17,6 +17,18 @@ CCalendarTextNavigator::~CCalendarTextNavigator()
 
 bool CCalendarTextNavigator::eventFilter(QObject* object, QEvent* event)
 {
+    if (m_pDateFrame) {
+        const bool window = m_pWatchedWindow && object == m_pWatchedWindow.data();
+        if (event->type() == QEvent::Close && window) {
+            // Closed by the user (a teardown sends no close): what was typed counts.
+            ApplyDate();
+            RemoveDateLabel();
+        } else if (event->type() == QEvent::Hide || (event->type() == QEvent::MouseButtonPress && !window)) {
+            // Nothing is applied behind a hidden calendar; a click on a day wins over the typing.
+            RemoveDateLabel();
+        }
+        if (window) return QObject::eventFilter(object, event);
+    }
     if (!m_pWidget || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
         return QObject::eventFilter(object, event);
     }
@@ -69,6 +81,9 @@ void CCalendarTextNavigator::CreateDateLabel()
 
     m_pDateFrame->setAutoFillBackground(true);
     m_pDateFrame->setBackgroundRole(QPalette::Window);
+
+    m_pWatchedWindow = m_pWidget->window();
+    m_pWatchedWindow->installEventFilter(this);
 }
 
 void CCalendarTextNavigator::UpdateDateLabel()
@@ -100,6 +115,8 @@ void CCalendarTextNavigator::ApplyDate()
 void CCalendarTextNavigator::RemoveDateLabel()
 {
     if (!m_pDateFrame) return;
+    if (m_pWatchedWindow) m_pWatchedWindow->removeEventFilter(this);
+    m_pWatchedWindow = nullptr;
     m_acceptTimer.stop();
     m_pDateFrame->hide();
     m_pDateFrame->deleteLater();

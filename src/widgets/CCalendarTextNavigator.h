@@ -12,7 +12,9 @@ class QLabel;
 // Date typing over the kit's calendar: an event filter on the grid view that
 // opens a small label with the date being typed. Return, Enter and Select
 // accept, Escape drops the typing, and an idle pause of the accept delay
-// takes the typed date over.
+// takes the typed date over. Open typing never outlives the calendar: closing
+// its window takes the typed date over at once, a press on the grid (its
+// viewport is filtered too) or any other hiding drops it.
 class CCalendarTextNavigator : public QObject {
     Q_OBJECT
 
@@ -49,6 +51,8 @@ private:
 
     QLabel* m_pDateText = nullptr;
     QPointer<QFrame> m_pDateFrame;
+    // The window whose closing is watched while the label is open.
+    QPointer<QWidget> m_pWatchedWindow;
     QBasicTimer m_acceptTimer;
     CCalendarDateValidator* m_pDateValidator = nullptr;
     QWidget* m_pWidget = nullptr;

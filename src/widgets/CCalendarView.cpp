@@ -58,6 +58,12 @@ void CCalendarView::keyPressEvent(QKeyEvent* event)
             emit editingFinished();
             return;
         }
+        // The calendar shows its own date or range: the item view's select-all and
+        // space toggling would select cells that are no date of it.
+        if (CalendarModel() && (key == Qt::Key_Space || event->matches(QKeySequence::SelectAll))) {
+            event->ignore();
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }
@@ -133,6 +139,9 @@ void CCalendarView::mousePressEvent(QMouseEvent* event)
     const QDate date = DateAtEvent(event);
     if (date.isValid()) {
         m_bValidMousePress = true;
+        m_selectionAtPress = selectionModel()->selection();
+        m_iPressedYear = calendar->GetShownYear();
+        m_iPressedMonth = calendar->GetShownMonth();
         int row = -1;
         int column = -1;
         calendar->CellForDate(date, &row, &column);
@@ -147,6 +156,12 @@ void CCalendarView::mousePressEvent(QMouseEvent* event)
         event->ignore();
     }
     m_lastRangeIndex = m_pressedIndex;
+}
+
+bool CCalendarView::PressedPageShown() const
+{
+    const CCalendarModel* calendar = CalendarModel();
+    return calendar && calendar->GetShownYear() == m_iPressedYear && calendar->GetShownMonth() == m_iPressedMonth;
 }
 
 void CCalendarView::SelectDragRange(const QModelIndex& hovered)
@@ -197,17 +212,27 @@ void CCalendarView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QModelIndex hovered = calendar->index(row, column);
-    if (m_bPressedInShownMonth && m_pressedIndex.isValid()) {
+    const bool pageShown = PressedPageShown();
+    if (m_bPressedInShownMonth && m_pressedIndex.isValid() && pageShown) {
         SelectDragRange(hovered);
-        // The view's own drag selection would undo the range: only the hover
-        // tracking of the standard handling runs.
-        QMouseEvent hover(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(),
-                          Qt::NoButton, Qt::NoButton, event->modifiers());
-        QTableView::mouseMoveEvent(&hover);
+        // The view's own drag selection would undo the range.
+        HoverMove(event);
         return;
     }
     selectionModel()->setCurrentIndex(hovered, QItemSelectionModel::NoUpdate);
+    if (m_bValidMousePress && !pageShown) {
+        // A press made on another page selects nothing on this one.
+        HoverMove(event);
+        return;
+    }
     QTableView::mouseMoveEvent(event);
+}
+
+void CCalendarView::HoverMove(QMouseEvent* event)
+{
+    QMouseEvent hover(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(),
+                      Qt::NoButton, Qt::NoButton, event->modifiers());
+    QTableView::mouseMoveEvent(&hover);
 }
 
 void CCalendarView::mouseReleaseEvent(QMouseEvent* event)
@@ -219,7 +244,11 @@ void CCalendarView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton || !SelectionOn()) return;
 
-    if (m_bValidMousePress) {
+    if (m_bValidMousePress && !PressedPageShown()) {
+        // The page turned while the button was down (wheel, keys): the press is void.
+        m_bValidMousePress = false;
+        m_selectionAtPress = QItemSelection();
+    } else if (m_bValidMousePress) {
         m_bValidMousePress = false;
         QDate date = DateAtEvent(event);
         if (date.isValid()) {
@@ -236,7 +265,11 @@ void CCalendarView::mouseReleaseEvent(QMouseEvent* event)
             if (style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this)) {
                 emit editingFinished();
             }
+        } else {
+            // Released over no selectable day: nothing is reported, so the drag's cells go.
+            selectionModel()->select(m_selectionAtPress, QItemSelectionModel::ClearAndSelect);
         }
+        m_selectionAtPress = QItemSelection();
     } else {
         event->ignore();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QItemSelection>
 #include <QModelIndex>
 #include <QTableView>
 
@@ -43,9 +44,17 @@ private:
     bool SelectionOn() const { return selectionMode() != QAbstractItemView::NoSelection; }
     QDate DateOfIndex(const QModelIndex& index) const;
     void SelectDragRange(const QModelIndex& hovered);
+    bool PressedPageShown() const;
+    // The standard move handling without the buttons: hover tracking, no drag selection.
+    void HoverMove(QMouseEvent* event);
 
     bool m_bValidMousePress = false;
     QModelIndex m_pressedIndex;
     QModelIndex m_lastRangeIndex;
     bool m_bPressedInShownMonth = false;
+    // The selection before the press: a drag that reports nothing gives it back.
+    QItemSelection m_selectionAtPress;
+    // The page of the press: the pressed cell means its day on that page only.
+    int m_iPressedYear = 0;
+    int m_iPressedMonth = 0;
 };

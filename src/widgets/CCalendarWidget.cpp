@@ -282,12 +282,14 @@ void CCalendarWidget::SetNavigatorEnabled(bool enable)
                 qOverload<QDate>(&CCalendarWidget::OnChangeDate));
         connect(m_pNavigator, &CCalendarTextNavigator::editingFinished, this, &CCalendarWidget::OnEditingFinished);
         m_pView->installEventFilter(m_pNavigator);
+        m_pView->viewport()->installEventFilter(m_pNavigator);
     } else {
         m_pNavigator->SetWidget(nullptr);
         disconnect(m_pNavigator, &CCalendarTextNavigator::dateChanged, this,
                    qOverload<QDate>(&CCalendarWidget::OnChangeDate));
         disconnect(m_pNavigator, &CCalendarTextNavigator::editingFinished, this, &CCalendarWidget::OnEditingFinished);
         m_pView->removeEventFilter(m_pNavigator);
+        m_pView->viewport()->removeEventFilter(m_pNavigator);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "KitTestSupport.h"
 #include "widgets/CCalendarDateValidator.h"
+#include "widgets/CCalendarModel.h"
 #include "widgets/CCalendarTextNavigator.h"
 #include "widgets/CCalendarView.h"
 #include "widgets/CCalendarWidget.h"
@@ -327,6 +328,52 @@ TEST_F(CalendarNavigatorTest, EscapeDropsTypingAndReleasesAloneAreSwallowed)
     EXPECT_EQ(navigator->GetWidget(), calendar.get());
     calendar->SetDateEditEnabled(false);
     EXPECT_EQ(navigator->GetWidget(), nullptr);
+}
+
+// Open typing does not outlive the calendar: closing it takes the typed date over at once,
+// hiding it otherwise drops the typing, and a click on a day wins over it. Nothing is
+// left to be applied later behind the user's back.
+TEST_F(CalendarNavigatorTest, TypingEndsWithTheCalendar)
+{
+    QSignalSpy finished(navigator, &CCalendarTextNavigator::editingFinished);
+    auto reopen = [this] {
+        calendar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
+    };
+
+    TypeDigits(QStringLiteral("12"));
+    ASSERT_NE(navigator->GetDateLabel(), nullptr);
+    calendar->close();
+    EXPECT_EQ(navigator->GetDateLabel(), nullptr);
+    EXPECT_TRUE(Timers().isEmpty());
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 4, 12));
+    EXPECT_EQ(finished.count(), 0);
+
+    reopen();
+    TypeDigits(QStringLiteral("2"));
+    calendar->hide();
+    EXPECT_EQ(navigator->GetDateLabel(), nullptr);
+    EXPECT_TRUE(Timers().isEmpty());
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 4, 12));
+
+    reopen();
+    TypeDigits(QStringLiteral("2"));
+    ASSERT_NE(navigator->GetDateLabel(), nullptr);
+    auto* model = calendar->findChild<CCalendarModel*>();
+    int row = -1;
+    int column = -1;
+    model->CellForDate(QDate(2024, 4, 25), &row, &column);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(model->index(row, column)).center());
+    EXPECT_EQ(navigator->GetDateLabel(), nullptr);
+    EXPECT_TRUE(Timers().isEmpty());
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 4, 25));
+
+    // A calendar destroyed while typing is open applies nothing.
+    QSignalSpy changed(calendar.get(), &CCalendarWidget::SignalDateChanged);
+    TypeDigits(QStringLiteral("3"));
+    calendar.reset();
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(CalendarNavigatorTest, LabelIsCentredOverTheCalendar)

@@ -164,6 +164,38 @@ TEST_F(CCalendarViewTest, ReleaseOverAnotherMonthEndsWhereTheDragEnded)
     EXPECT_EQ(log.entries.at(1), QStringLiteral("SignalSelectDate 2024-05-20 2024-05-20"));
 }
 
+// A drag released where no selectable day is (beyond the maximum, over the header row)
+// reports nothing, and the cells it selected on the way go again.
+TEST_F(CCalendarViewTest, DragReleasedOverNoDayLeavesTheSelectionAsBefore)
+{
+    model->SetRange(QDate(2024, 5, 1), QDate(2024, 5, 25));
+    const QList<QDate> before = SelectedDates();
+    ASSERT_EQ(before, QList<QDate>{QDate(2024, 5, 14)});
+    const struct {
+        const char* name;
+        QPoint release;
+    } cases[] = {
+        {"beyond the maximum", PointOf(QDate(2024, 5, 28))},
+        {"over the header row", view->visualRect(model->index(0, 3)).center()},
+    };
+    SignalLog log(view.get());
+    for (const auto& c : cases) {
+        log.entries.clear();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(QDate(2024, 5, 20)));
+        Move(QDate(2024, 5, 23), Qt::LeftButton);
+        ASSERT_EQ(SelectedDates().size(), 4) << c.name;  // the drag shows the 20th to the 23rd
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, c.release);
+        EXPECT_TRUE(log.entries.isEmpty()) << c.name << ": " << log.entries.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(SelectedDates(), before) << c.name;
+    }
+
+    // A later click is a plain click again.
+    log.entries.clear();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(QDate(2024, 5, 22)));
+    ASSERT_FALSE(log.entries.isEmpty());
+    EXPECT_EQ(log.entries.first(), QStringLiteral("changeDate 2024-05-22 1 0"));
+}
+
 TEST_F(CCalendarViewTest, PressesOutsideSelectableDaysArmNothing)
 {
     model->SetRange(QDate(2024, 5, 10), QDate(2024, 5, 25));
@@ -235,6 +267,23 @@ TEST_F(CCalendarViewTest, CursorKeysAskForDatesAndLettersDoNotMove)
     QTest::keyClicks(view.get(), QStringLiteral("2"));
     EXPECT_TRUE(log.entries.isEmpty());
     EXPECT_EQ(view->currentIndex(), IndexOf(QDate(2024, 5, 14)));
+}
+
+// The calendar decides what is selected: the item view's Space and select-all must not
+// select the cell under the mouse, or every cell with the header row.
+TEST_F(CCalendarViewTest, SpaceAndSelectAllLeaveTheSelectionToTheCalendar)
+{
+    const QList<QDate> before = SelectedDates();
+    // Hovering moves the current cell away from the selected date.
+    view->selectionModel()->setCurrentIndex(IndexOf(QDate(2024, 5, 20)), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    EXPECT_EQ(SelectedDates(), before);
+
+    view->setSelectionMode(QAbstractItemView::MultiSelection);
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(SelectedDates(), before);
+    QTest::keyClick(view.get(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(SelectedDates(), before);
 }
 
 TEST_F(CCalendarViewTest, DoubleClickOnTheCurrentDateFinishesEditing)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -306,6 +307,38 @@ TEST_F(CCalendarWidgetTest, SingleSelectionReportsARangeButKeepsShowingTheDate)
     calendar->GetSelectRange(begin, end);
     EXPECT_EQ(begin, QDate(2024, 5, 5));
     EXPECT_EQ(end, QDate(2024, 5, 12));
+}
+
+// A press belongs to the page it was made on: when the wheel turns the page while the
+// button is down, the pressed cell holds another day, so the drag selects and reports nothing.
+TEST_F(CCalendarWidgetTest, PageTurnedDuringAPressVoidsTheDrag)
+{
+    calendar->SetSelectedDate(QDate(2024, 5, 14));
+    Show();
+    QSignalSpy range(calendar.get(), &CCalendarWidget::SignalSelectDate);
+    QSignalSpy clicked(calendar.get(), &CCalendarWidget::clicked);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, PointOf(QDate(2024, 5, 20)));
+    const QPoint at = PointOf(QDate(2024, 5, 20));
+    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::LeftButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &wheel);
+    ASSERT_EQ(calendar->GetMonthShown(), 4);
+
+    const QPoint to = PointOf(QDate(2024, 4, 10));
+    QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(SelectedDates().isEmpty());  // 14 May is not on the April page, and nothing else is selected
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(range.count(), 0);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(calendar->GetSelectedDate(), QDate(2024, 5, 14));
+
+    // The next click on the new page is an ordinary click.
+    Click(QDate(2024, 4, 10));
+    ASSERT_EQ(range.count(), 1);
+    EXPECT_EQ(range.at(0).at(0).toDate(), QDate(2024, 4, 10));
+    EXPECT_EQ(range.at(0).at(1).toDate(), QDate(2024, 4, 10));
 }
 
 TEST_F(CCalendarWidgetTest, MultiSelectionShowsTheRangeOnEveryPage)

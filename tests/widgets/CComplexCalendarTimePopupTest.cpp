@@ -162,6 +162,20 @@ TEST_F(CComplexCalendarTimePopupTest, QuickPickKeepsSecondsAndConfirmReportsIt)
     EXPECT_EQ(confirmed.count(), 1);
 }
 
+// A date typed into the calendar and "Confirm" before the typing pause ends: the typed
+// date is the one confirmed.
+TEST_F(CComplexCalendarTimePopupTest, ConfirmTakesADateStillBeingTyped)
+{
+    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));  // "dd/MM/yyyy"
+    QSignalSpy confirmed(popup, &CComplexCalendarTimePopup::SignalNewDateSelected);
+    Open(QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
+    QTest::keyClicks(calendar->findChild<CCalendarView*>(), QStringLiteral("20"));
+    confirm->click();
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_EQ(confirmed.count(), 1);
+    EXPECT_EQ(confirmed.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 5, 20), QTime(10, 7, 42)));
+}
+
 TEST_F(CComplexCalendarTimePopupTest, TimeFieldClicksOpenTheTableOfTheSection)
 {
     time->setDisplayFormat(QStringLiteral("hh:mm:ss"));

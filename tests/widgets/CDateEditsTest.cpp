@@ -2,6 +2,7 @@
 // opens in place of Qt's calendar, with what each pop-up gives back to the edit.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 
 #include "KitTestSupport.h"
 #include "widgets/CCalendarModel.h"
+#include "widgets/CCalendarTextNavigator.h"
 #include "widgets/CCalendarTimePopup.h"
 #include "widgets/CCalendarView.h"
 #include "widgets/CCalendarWidget.h"
@@ -190,6 +192,45 @@ TEST(CDateEditTest, CalendarPopupFollowsAndGivesBack)
     ClickDay(calendar, QDate(2024, 5, 27));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(edit->date(), QDate(2024, 5, 21));
+}
+
+// What the calendar's date typing still has pending (its accept timer) runs now.
+void RunPendingTyping(CCalendarWidget* calendar)
+{
+    auto* navigator = calendar->findChild<CCalendarTextNavigator*>();
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(navigator)) {
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(navigator, &event);
+    }
+}
+
+// A date half typed into the pop-up's calendar never reaches the edit after the pop-up
+// has gone: a click on a day wins over it, a press outside takes it over at once.
+TEST(CDateEditTest, TypingInThePopupEndsWithIt)
+{
+    auto edit = ShownEdit<CDateEdit>(QPoint(100, 100));
+    edit->setDate(QDate(2024, 5, 14));
+    PressEdit(edit.get());
+    CCalendarTimePopup* popup = edit->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    CCalendarWidget* calendar = popup->calendarWidget();
+    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));  // "dd/MM/yyyy"
+    auto* view = calendar->findChild<CCalendarView*>();
+
+    QTest::keyClicks(view, QStringLiteral("2"));
+    ClickDay(calendar, QDate(2024, 5, 25));
+    EXPECT_FALSE(popup->isVisible());
+    RunPendingTyping(calendar);
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 25));
+
+    PressEdit(edit.get());
+    QTest::keyClicks(view, QStringLiteral("20"));
+    PressOutside(popup);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(edit->date(), QDate(2024, 5, 20));
+    QSignalSpy changed(edit.get(), &QDateEdit::dateChanged);
+    RunPendingTyping(calendar);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 }  // namespace
