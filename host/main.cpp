@@ -73,12 +73,8 @@ int main(int argc, char** argv)
     }
 
     QString error;
-    bool createdResourceSys = false;
-    if (!HostDatabases::EnsureCreated(dataDir, appDir + QStringLiteral("/schema"), &error, &createdResourceSys))
-        return Fail(error);
-    // A fresh database gets the sample wall of the demo devices.
-    if (createdResourceSys &&
-        !HostDatabases::SeedDemoWall(dataDir, appDir + QStringLiteral("/schema/DemoWall.sql"), deviceSet, &error))
+    // Databases without a wall get the sample wall of the demo devices.
+    if (!HostDatabases::PrepareDemoData(dataDir, appDir + QStringLiteral("/schema"), deviceSet, &error))
         return Fail(error);
 
     ModuleLoader module;
@@ -101,6 +97,8 @@ int main(int argc, char** argv)
     module.SetScreensRight(true);
     module.SupportScreenCtrl(true);
     module.StartDecoderPatrol();
+    // The sample streams come on line one by one, told from a worker thread as a host would.
+    SampleCatalogue::StartStreamWorker(300);
 
     QMainWindow window;
     auto* tabs = new QTabWidget(&window);
@@ -137,6 +135,7 @@ int main(int argc, char** argv)
         });
     }
     const int loopRc = app.exec();
+    SampleCatalogue::StopStreamWorker();
     module.Release();
     // The frames belong to the module and live until the process ends.
     for (int i = tabs->count() - 1; i >= 0; --i) tabs->widget(i)->setParent(nullptr);

@@ -42,7 +42,9 @@ CREATE INDEX IX_UserPermission_User ON TInfo_UserPermission (UserLSH, Permission
 -- The 66 templates: six groups of eleven. In each group the first is the whole-day
 -- template, the second the business-day template (Monday to Friday); the record
 -- group (1..11) and the capture group (56..66) have an alarm template third. The
--- other templates start empty. Spans carry the group's record type.
+-- other templates start empty. Spans carry the index of the group's record type
+-- (type - 1): 0 in the record and capture groups, 3 to 6 in the groups 12, 23, 34
+-- and 45; the alarm template records events (type 2, index 1).
 WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 66)
 INSERT INTO TCfg_RecordScheduleTemplate ("No", Name) SELECT n, '' FROM t;
 
@@ -54,17 +56,17 @@ SELECT d.n, t."No" FROM TCfg_RecordScheduleTemplate AS t, d ORDER BY t."No", d.n
 -- Whole day, every day and the holiday.
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
 SELECT '00:00:00', '23:59:59',
-       CASE (s.TemplateNo - 1) / 11 WHEN 1 THEN 4 WHEN 2 THEN 5 WHEN 3 THEN 6 WHEN 4 THEN 7 ELSE 1 END, s.LSH
+       CASE (s.TemplateNo - 1) / 11 WHEN 1 THEN 3 WHEN 2 THEN 4 WHEN 3 THEN 5 WHEN 4 THEN 6 ELSE 0 END, s.LSH
 FROM TCfg_RecordSchedule AS s WHERE (s.TemplateNo - 1) % 11 = 0 ORDER BY s.LSH;
 
 -- Business days: Monday to Friday.
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
 SELECT '00:00:00', '23:59:59',
-       CASE (s.TemplateNo - 1) / 11 WHEN 1 THEN 4 WHEN 2 THEN 5 WHEN 3 THEN 6 WHEN 4 THEN 7 ELSE 1 END, s.LSH
+       CASE (s.TemplateNo - 1) / 11 WHEN 1 THEN 3 WHEN 2 THEN 4 WHEN 3 THEN 5 WHEN 4 THEN 6 ELSE 0 END, s.LSH
 FROM TCfg_RecordSchedule AS s WHERE (s.TemplateNo - 1) % 11 = 1 AND s.DayOfWeek < 5 ORDER BY s.LSH;
 
 -- Alarm template of the record and capture groups: event recording all day.
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
-SELECT '00:00:00', '23:59:59', 2, s.LSH
+SELECT '00:00:00', '23:59:59', 1, s.LSH
 FROM TCfg_RecordSchedule AS s
 WHERE (s.TemplateNo - 1) % 11 = 2 AND (s.TemplateNo - 1) / 11 IN (0, 5) ORDER BY s.LSH;

@@ -11,7 +11,7 @@ class IWallScreenMonitors {
 public:
     virtual ~IWallScreenMonitors() = default;
 
-    // The monitors placed on that wall screen, in the registry's order (number, then kind).
+    // The monitors placed on that wall screen, in the registry's order (by number).
     virtual void FindMonitorIDsByScreen(int uLsh, std::vector<MONITORINFO_ID>& vecIDs) const = 0;
     // The cell of a registered monitor; false when it is not registered.
     virtual bool GetMonitorCell(const MONITORINFO_ID& struID, int& iRow, int& iColumn) const = 0;

@@ -1,6 +1,8 @@
 // The key of a monitor on the wall: its number and its kind.
 #pragma once
 
+#include <QMetaType>
+
 #include <cstdint>
 
 namespace nameMonitorInfoData {
@@ -32,13 +34,10 @@ struct MONITORINFO_ID {
     }
     bool operator!=(const MONITORINFO_ID& other) const { return !(*this == other); }
 
-    // By number, then kind.
+    // By number alone, unsigned; numbers are unique across kinds.
     bool operator<(const MONITORINFO_ID& other) const
     {
-        const uint32_t mine = static_cast<uint32_t>(iInfoID);
-        const uint32_t theirs = static_cast<uint32_t>(other.iInfoID);
-        if (mine != theirs) return mine < theirs;
-        return static_cast<int32_t>(enumInfoType) < static_cast<int32_t>(other.enumInfoType);
+        return static_cast<uint32_t>(iInfoID) < static_cast<uint32_t>(other.iInfoID);
     }
     bool operator>(const MONITORINFO_ID& other) const { return other < *this; }
 };
@@ -46,3 +45,6 @@ struct MONITORINFO_ID {
 }  // namespace nameMonitorInfoData
 
 using nameMonitorInfoData::MONITORINFO_ID;
+
+// Travels in signals under the name "MONITORINFO_ID".
+Q_DECLARE_METATYPE(MONITORINFO_ID)

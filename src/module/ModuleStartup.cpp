@@ -7,7 +7,10 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
+#include "module/HostStreamCatalogue.h"
 #include "tvwall/CTvwallDeviceHooks.h"
+#include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/ModelManager.h"
 
 #include <Brontel.h>
 
@@ -72,6 +75,9 @@ bool ModuleStartup::Run()
         CScreenBackGroundMgr::GetInstance()->Load();
         // The item-model registry of the TV wall is created here.
         Step("ModelRegistry");
+        // The trees read the host's catalogue through the callbacks the host has set.
+        IHostStreamCatalogue::Install(HostStreamCatalogue::Instance());
+        ModelManager::GetInstance();
     }
     Step("MatrixLogins");
     CMatrixManage::GetInstance()->LoginAll();

@@ -5,8 +5,12 @@
 #include "devices/DECRCCDecoderFactory.h"
 #include "devices/DECRCCDecoderMgr.h"
 
+#include "tvwall/ModelManager.h"
+#include "tvwall/TvwallGroupModelEx.h"
+
+#include "ui_DisplayMainFrame.h"
+
 #include <QFile>
-#include <QVBoxLayout>
 
 #include <cstring>
 #include <string>
@@ -14,11 +18,16 @@
 #include <vector>
 
 DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
-    : CBaseFrame(parent), m_fnStartup(std::move(startup)), m_iCurScreenLsh(-1), m_bTVWallRight(true), m_bSupportScreenCtrl(true), m_iRefreshCount(0)
+    : CBaseFrame(parent),
+      m_ui(new Ui::DisplayMainFrame),
+      m_fnStartup(std::move(startup)),
+      m_iCurScreenLsh(-1),
+      m_bTVWallRight(true),
+      m_bSupportScreenCtrl(true),
+      m_iRefreshCount(0)
 {
-    setObjectName(QStringLiteral("DisplayMainFrame"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The form names the frame "DisplayMainFrame" unless it has a name already.
+    m_ui->setupUi(this);
 
     Init();
 
@@ -142,8 +151,10 @@ bool DisplayMainFrame::ModifyHostDecoder(const Korvane::tagDecoderData& data)
 
 void DisplayMainFrame::AddToDecoderTree(const HDecoder& decoder)
 {
-    // The decoder tree model of the item-model registry takes the new device here.
-    (void)decoder;
+    // The decoder tree of the item-model registry takes the new device.
+    if (auto* tree =
+            dynamic_cast<TvwallGroupModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumDecoderTree)))
+        tree->AddDecoder(decoder);
 }
 
 void DisplayMainFrame::RegisterWithControlCentre(const HDecoder& decoder)

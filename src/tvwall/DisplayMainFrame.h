@@ -6,6 +6,11 @@
 #include <vistrel/DecoderData.h>
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class DisplayMainFrame;
+}
 
 // The TV-wall page. Building it is the module's start-up.
 class DisplayMainFrame : public CBaseFrame {
@@ -41,6 +46,9 @@ public:
     // How often the refresh slot ran.
     int RefreshCount() const { return m_iRefreshCount; }
 
+    // The frame's form: its trees, tool bar, combo boxes and progress bar by member name.
+    Ui::DisplayMainFrame* GetForm() const { return m_ui.get(); }
+
 Q_SIGNALS:
     void RefreshFrameSiganl();
 
@@ -57,6 +65,7 @@ private:
     // Gives a decoder its decode-resource object from its current record.
     void RegisterWithControlCentre(const HDecoder& decoder);
 
+    std::unique_ptr<Ui::DisplayMainFrame> m_ui;
     Startup m_fnStartup;
     int m_iCurScreenLsh;
     bool m_bTVWallRight;

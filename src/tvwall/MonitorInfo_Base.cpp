@@ -3,14 +3,47 @@
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/MonitorInfoData.h"
 
+#include "foundation/CSingleton.h"
+#include "foundation/ClientConfigMgr.h"
+
 #include <vistrel/DecoderData.h>
 
-#include "data/DecoderOutputDataProcess.h"
+#include "data/tagDecoderOutputData.h"
+
+#include <QTextCodec>
 
 #include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+
+namespace {
+
+// The longest prefix of at most uMax bytes that ends on a character boundary of the device codec.
+size_t CutAtCharBoundary(const char* pszText, size_t uLength, size_t uMax)
+{
+    if (uLength <= uMax) return uLength;
+    ClientConfigMgr* config = Korvane::CSingleton<ClientConfigMgr>::GetInstance();
+    QTextCodec* codec = config ? config->GetCodec() : nullptr;
+    if (!codec) codec = QTextCodec::codecForName("UTF-8");
+    for (size_t cut = uMax; cut > 0; --cut) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        codec->toUnicode(pszText, static_cast<int>(cut), &state);
+        // A cut inside a character leaves its first bytes pending.
+        if (state.remainingChars == 0) return cut;
+    }
+    return 0;
+}
+
+bool IsWindowIndex(int iIndex)
+{
+    return iIndex >= 0 && iIndex < MonitorInfoData::MAX_SUB_WINDOWS;
+}
+
+}  // namespace
 
 MonitorInfo_Base::MonitorInfo_Base(MonitorInfoData* pBaseInfoData) : m_pBaseInfoData(pBaseInfoData)
 {
@@ -129,6 +162,20 @@ int MonitorInfo_Base::GetParam2() const
     return column;
 }
 
+bool MonitorInfo_Base::SetParam4(int iIndex)
+{
+    if (!m_pBaseInfoData) return false;
+    m_pBaseInfoData->m_iSelectedWindow = iIndex;
+    return true;
+}
+
+bool MonitorInfo_Base::GetParam4(int& iIndex) const
+{
+    if (!m_pBaseInfoData) return false;
+    iIndex = m_pBaseInfoData->m_iSelectedWindow;
+    return true;
+}
+
 bool MonitorInfo_Base::SetCellCount(int iCount)
 {
     if (!m_pBaseInfoData || iCount < 1) return false;
@@ -229,25 +276,169 @@ bool MonitorInfo_Base::GetBindKey4(int& iKey) const
     return true;
 }
 
+bool MonitorInfo_Base::SetExtData(const void* pData, size_t uSize)
+{
+    if (!m_pBaseInfoData || (!pData && uSize > 0)) return false;
+    std::memset(m_pBaseInfoData->m_abyExtData, 0, sizeof(m_pBaseInfoData->m_abyExtData));
+    if (uSize > 0) {
+        std::memcpy(m_pBaseInfoData->m_abyExtData, pData, std::min(uSize, sizeof(m_pBaseInfoData->m_abyExtData)));
+    }
+    return true;
+}
+
+bool MonitorInfo_Base::GetExtData(void* pData, size_t uSize) const
+{
+    if (!m_pBaseInfoData || !pData) return false;
+    std::memcpy(pData, m_pBaseInfoData->m_abyExtData, std::min(uSize, sizeof(m_pBaseInfoData->m_abyExtData)));
+    return true;
+}
+
+bool MonitorInfo_Base::ClearExtData()
+{
+    return SetExtData(nullptr, 0);
+}
+
+bool MonitorInfo_Base::SetLayoutData(const void* pData, size_t uSize)
+{
+    if (!m_pBaseInfoData || (!pData && uSize > 0)) return false;
+    std::memset(m_pBaseInfoData->m_abyLayoutData, 0, sizeof(m_pBaseInfoData->m_abyLayoutData));
+    if (uSize > 0) {
+        std::memcpy(m_pBaseInfoData->m_abyLayoutData, pData, std::min(uSize, sizeof(m_pBaseInfoData->m_abyLayoutData)));
+    }
+    return true;
+}
+
+bool MonitorInfo_Base::GetLayoutData(void* pData, size_t uSize) const
+{
+    if (!m_pBaseInfoData || !pData) return false;
+    std::memcpy(pData, m_pBaseInfoData->m_abyLayoutData, std::min(uSize, sizeof(m_pBaseInfoData->m_abyLayoutData)));
+    return true;
+}
+
+bool MonitorInfo_Base::ClearLayoutData()
+{
+    return SetLayoutData(nullptr, 0);
+}
+
 bool MonitorInfo_Base::SetSubWindowState(int iIndex, int iUsage)
 {
-    if (!m_pBaseInfoData || iIndex < 0 || iIndex >= MonitorInfoData::MAX_SUB_WINDOWS) return false;
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
     m_pBaseInfoData->m_astruSubWindows[iIndex].iUsage = iUsage;
     return true;
 }
 
 bool MonitorInfo_Base::GetSubWindowState(int iIndex, int& iUsage) const
 {
-    if (!m_pBaseInfoData || iIndex < 0 || iIndex >= MonitorInfoData::MAX_SUB_WINDOWS) return false;
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
     iUsage = m_pBaseInfoData->m_astruSubWindows[iIndex].iUsage;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowValue1(int iIndex, int iValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruSubWindows[iIndex].iDisplayState = iValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowValue1(int iIndex, int& iValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    iValue = m_pBaseInfoData->m_astruSubWindows[iIndex].iDisplayState;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowValue2(int iIndex, int iValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruSubWindows[iIndex].iCycleState = iValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowValue2(int iIndex, int& iValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    iValue = m_pBaseInfoData->m_astruSubWindows[iIndex].iCycleState;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowFlag1(int iIndex, bool bValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruSubWindows[iIndex].bCycle = bValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowFlag1(int iIndex, bool& bValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    bValue = m_pBaseInfoData->m_astruSubWindows[iIndex].bCycle;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowFlag2(int iIndex, bool bValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruSubWindows[iIndex].bAudio = bValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowFlag2(int iIndex, bool& bValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    bValue = m_pBaseInfoData->m_astruSubWindows[iIndex].bAudio;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowAttr(int iIndex, uint8_t byValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruPtzAttr[iIndex].byLight = byValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowAttr(int iIndex, uint8_t& byValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    byValue = m_pBaseInfoData->m_astruPtzAttr[iIndex].byLight;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowAttr2(int iIndex, uint8_t byValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruPtzAttr[iIndex].byWiper = byValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowAttr2(int iIndex, uint8_t& byValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    byValue = m_pBaseInfoData->m_astruPtzAttr[iIndex].byWiper;
+    return true;
+}
+
+bool MonitorInfo_Base::SetSubWindowAttr3(int iIndex, uint8_t byValue)
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    m_pBaseInfoData->m_astruPtzAttr[iIndex].byAutoTurn = byValue;
+    return true;
+}
+
+bool MonitorInfo_Base::GetSubWindowAttr3(int iIndex, uint8_t& byValue) const
+{
+    if (!m_pBaseInfoData || !IsWindowIndex(iIndex)) return false;
+    byValue = m_pBaseInfoData->m_astruPtzAttr[iIndex].byAutoTurn;
     return true;
 }
 
 bool MonitorInfo_Base::SetName(const char* pszName)
 {
     if (!m_pBaseInfoData || !pszName) return false;
-    std::memset(m_pBaseInfoData->m_szName, 0, sizeof(m_pBaseInfoData->m_szName));
-    std::memcpy(m_pBaseInfoData->m_szName, pszName, strnlen(pszName, MonitorInfoData::NAME_LEN));
+    char* field = m_pBaseInfoData->m_szName;
+    std::memset(field, 0, MonitorInfoData::NAME_LEN);
+    const size_t length = strnlen(pszName, INT_MAX);
+    std::memcpy(field, pszName, CutAtCharBoundary(pszName, length, MonitorInfoData::NAME_LEN - 1));
     return true;
 }
 
@@ -322,4 +513,46 @@ bool MonitorInfo_Base::GetAllChildMonitorIDs(std::vector<MONITORINFO_ID>& vecChi
     if (!m_pBaseInfoData) return false;
     vecChildIDs = m_pBaseInfoData->m_vecChildIDs;
     return true;
+}
+
+bool MonitorInfo_Base::GetChildMonitorIDs(std::vector<MONITORINFO_ID>& vecChildIDs, int iKind) const
+{
+    if (!m_pBaseInfoData) return false;
+    for (const MONITORINFO_ID& child : m_pBaseInfoData->m_vecChildIDs) {
+        if (child.enumInfoType == iKind) vecChildIDs.push_back(child);
+    }
+    return true;
+}
+
+void MonitorInfo_Base::ClearBinding()
+{
+    SetBindKey1(-1);
+    SetBindKey3(-1);
+    SetBindKey4(-1);
+    SetBindKey2(-1);
+    ResetDefaultName();
+    SetCellCount(1);
+    SetSubWindowState(0, 1);
+}
+
+void MonitorInfo_Base::ResetDefaultName()
+{
+    int decoderKey = -1;
+    int outputNo = -1;
+    GetBindKey1(decoderKey);
+    GetBindKey2(outputNo);
+    if (decoderKey >= 0 && outputNo >= 0) return;
+    char name[32];
+    std::snprintf(name, sizeof(name), "%d-%d", GetParam1() + 1, GetParam2() + 1);
+    SetName(name);
+}
+
+bool MonitorInfo_Base::SetNameF(const char* pszFormat, ...)
+{
+    char name[256];
+    va_list args;
+    va_start(args, pszFormat);
+    std::vsnprintf(name, sizeof(name), pszFormat, args);
+    va_end(args);
+    return SetName(name);
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class MonitorInfoData;
@@ -53,6 +54,9 @@ public:
     bool SetParam2(int iColumn);
     bool GetParam2(int& iColumn) const;
     int GetParam2() const;  // -1 without a block
+    // The selected sub-window, 0..15 (-1 none).
+    bool SetParam4(int iIndex);
+    bool GetParam4(int& iIndex) const;
     // Sub-windows in use; sub-windows from the count on go back to preview.
     bool SetCellCount(int iCount);
     bool GetCellCount(int& iCount) const;
@@ -68,12 +72,41 @@ public:
     bool GetBindKey3(int& iKey) const;
     bool SetBindKey4(int iKey);  // decoder's slot on its matrix
     bool GetBindKey4(int& iKey) const;
-    // Usage of one sub-window (0..15).
+    // The decode source the window shows (268 bytes). Copies at most that many bytes; a shorter
+    // input leaves the rest zero.
+    bool SetExtData(const void* pData, size_t uSize);
+    bool GetExtData(void* pData, size_t uSize) const;
+    bool ClearExtData();
+    // The window's cycle-decoding record (31,512 bytes), copied the same way.
+    bool SetLayoutData(const void* pData, size_t uSize);
+    bool GetLayoutData(void* pData, size_t uSize) const;
+    bool ClearLayoutData();
+    // Usage of one sub-window (0..15): 1 preview, 2 alarm.
     bool SetSubWindowState(int iIndex, int iUsage);
     bool GetSubWindowState(int iIndex, int& iUsage) const;
-    // The name is cut to its first 64 bytes.
+    // Display state: 0 idle, 1 showing, 2 stopped.
+    bool SetSubWindowValue1(int iIndex, int iValue);
+    bool GetSubWindowValue1(int iIndex, int& iValue) const;
+    // Cycling state: 1 running, 2 paused.
+    bool SetSubWindowValue2(int iIndex, int iValue);
+    bool GetSubWindowValue2(int iIndex, int& iValue) const;
+    // The window cycles a list of sources.
+    bool SetSubWindowFlag1(int iIndex, bool bValue);
+    bool GetSubWindowFlag1(int iIndex, bool& bValue) const;
+    // The window's audio is on.
+    bool SetSubWindowFlag2(int iIndex, bool bValue);
+    bool GetSubWindowFlag2(int iIndex, bool& bValue) const;
+    // PTZ switches of the camera in the window: light, wiper, auto turn.
+    bool SetSubWindowAttr(int iIndex, uint8_t byValue);
+    bool GetSubWindowAttr(int iIndex, uint8_t& byValue) const;
+    bool SetSubWindowAttr2(int iIndex, uint8_t byValue);
+    bool GetSubWindowAttr2(int iIndex, uint8_t& byValue) const;
+    bool SetSubWindowAttr3(int iIndex, uint8_t byValue);
+    bool GetSubWindowAttr3(int iIndex, uint8_t& byValue) const;
+    // Device text, cut at a character boundary of the device codec to 63 bytes; the stored
+    // field stays terminated.
     bool SetName(const char* pszName);
-    // Copies at most 64 bytes and a terminator, cut to fit the buffer; false without a buffer.
+    // Copies the stored name and a terminator, cut to fit the buffer; false without a buffer.
     bool GetName(char* pszName, size_t uSize) const;
     bool SetMonitorType(int iType);
     bool GetMonitorType(int& iType) const;
@@ -83,6 +116,13 @@ public:
     // Also points each child back here; false at the first child that is not registered.
     bool SetChildMonitorIDs(const std::vector<MONITORINFO_ID>& vecChildIDs);
     bool GetAllChildMonitorIDs(std::vector<MONITORINFO_ID>& vecChildIDs) const;
+    // Appends the children of that kind, in list order.
+    bool GetChildMonitorIDs(std::vector<MONITORINFO_ID>& vecChildIDs, int iKind) const;
+
+    // Unbinds the monitor: binding keys -1, default name when unbound, one window in preview.
+    void ClearBinding();
+    // Names an unbound monitor "row-column" (from 1).
+    void ResetDefaultName();
 
 protected:
     explicit MonitorInfo_Base(MonitorInfoData* pBaseInfoData);
@@ -90,6 +130,18 @@ protected:
     // Drops the held block and takes the given one.
     void ShareBaseData(MonitorInfoData* pBaseInfoData);
     MonitorInfoData* GetBaseData() const { return m_pBaseInfoData; }
+
+    // Counted sharing of a kind block: takes a reference to the new one, releases the old one.
+    template <typename Block>
+    static void ShareBlock(Block*& pMine, Block* pTheirs)
+    {
+        if (pTheirs) pTheirs->AddRef();
+        Block* old = pMine;
+        pMine = pTheirs;
+        if (old) old->Release();
+    }
+    // Names the monitor with printf-style arguments (the name is cut as SetName cuts it).
+    bool SetNameF(const char* pszFormat, ...);
 
 private:
     MonitorInfoData* m_pBaseInfoData;

@@ -1,5 +1,6 @@
 #include "tvwall/ScreenCrtlMonitorInfo.h"
 
+#include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/MonitorInfoData.h"
 #include "tvwall/ScreenCtrlMonitorInfoData.h"
 
@@ -82,4 +83,26 @@ bool ScreenCrtlMonitorInfo::Init(const tagScreenCtrlInitData& struInitData)
     SetName(name);
     SetScreenCtrlKey(struInitData.iScreenCtrlKey);
     return true;
+}
+
+void ScreenCrtlMonitorInfo::DetachChildren()
+{
+    std::vector<MONITORINFO_ID> cells;
+    GetChildMonitorIDs(cells, nameMonitorInfoData::enumNormalMonitor);
+    for (const MONITORINFO_ID& cellID : cells) {
+        std::unique_ptr<MonitorInfo_Base> cell = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(cellID);
+        if (cell) cell->SetParentMonitorID(MONITORINFO_ID());
+    }
+}
+
+void ScreenCrtlMonitorInfo::UpdateChildParents()
+{
+    MONITORINFO_ID self;
+    if (!GetMonitorInfoID(self)) return;
+    std::vector<MONITORINFO_ID> children;
+    GetAllChildMonitorIDs(children);
+    for (const MONITORINFO_ID& childID : children) {
+        std::unique_ptr<MonitorInfo_Base> child = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(childID);
+        if (child) child->SetParentMonitorID(self);
+    }
 }

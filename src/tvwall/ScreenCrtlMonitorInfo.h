@@ -41,6 +41,10 @@ public:
 
     bool SetScreenCtrlKey(int iKey);
     bool GetScreenCtrlKey(int& iKey) const;
+    // Clears the parent of every registered plain cell listed as a child.
+    void DetachChildren();
+    // Makes this area the parent of every child listed in its block.
+    void UpdateChildParents();
 
     // Spans the area over its cells and names it "name-rows*columns"; false for no rows or columns.
     bool Init(const tagScreenCtrlInitData& struInitData);

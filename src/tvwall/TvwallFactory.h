@@ -1,8 +1,8 @@
-// The one place where monitors come into being, and where stored wall screens are built with them.
+// The one place where monitors come into being, and where wall screens are built with them.
 #pragma once
 
-#include "foundation/CSingleton.h"
 #include "devices/MONITORINFO_ID.h"
+#include "foundation/CSingleton.h"
 #include "tvwall/tagMonitorCreateData.h"
 
 #include <vector>
@@ -17,11 +17,19 @@ struct tagDecoderOutputData;
 
 class TvwallFactory : public Korvane::CSingleton<TvwallFactory> {
 public:
-    // The new monitor's key, or the invalid key {g_ciInvalidID, 1}.
+    // The new monitor's key, or the invalid key {g_ciInvalidID, 1}. A monitor is registered, and
+    // gets its widget (every kind but the plain cell), only when all of its steps succeeded.
     MONITORINFO_ID CreateMonitor(const tagMonitorCreateData& InitData);
     MONITORINFO_ID CreateNormalMonitor(const tagMonitorCreateData& InitData);
+    MONITORINFO_ID CreateMainMonitor(const tagMonitorCreateData& InitData);
+    MONITORINFO_ID CreateRoveMonitor(const tagMonitorCreateData& InitData);
     MONITORINFO_ID CreateScreenCtrlMonitor(const tagMonitorCreateData& InitData);
+    MONITORINFO_ID CreateScreenCtrlRoveMonitor(const tagMonitorCreateData& InitData);
+    MONITORINFO_ID CreateDecoderMainMonitor(const tagMonitorCreateData& InitData);
 
+    // A new wall screen, added to the wall-screen manager, with one plain monitor per cell row by
+    // row. Null when it cannot be added.
+    CScreenBackGround* CreateScreenBackGround(const tagMatrixBackGround& struBackGround);
     // A stored wall screen, registered with the wall-screen manager, with its decoder and
     // screen-controller monitors. Null when a screen with that key is there already.
     CScreenBackGround* CreateBackGroundFromDb(const tagMatrixBackGround& struBackGround);

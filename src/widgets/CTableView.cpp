@@ -41,7 +41,8 @@ CTableView::~CTableView()
 
 void CTableView::setModel(QAbstractItemModel* model)
 {
-    if (m_pModel) {
+    // Given its own model back, the view keeps it.
+    if (m_pModel && m_pModel != model) {
         CTreeViewModel* own = m_pModel;
         m_pModel = nullptr;
         delete own;

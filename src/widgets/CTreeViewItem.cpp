@@ -67,6 +67,11 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant& value)
     return true;
 }
 
+void CTreeViewItem::SetText(int column, const QString& text)
+{
+    SetData(column, Qt::DisplayRole, text);
+}
+
 Qt::ItemFlags CTreeViewItem::DefaultFlags()
 {
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;
@@ -82,6 +87,22 @@ Qt::ItemFlags CTreeViewItem::GetFlags(int column) const
 void CTreeViewItem::SetFlags(int column, Qt::ItemFlags flags)
 {
     SetData(column, FlagsRole, int(flags));
+}
+
+void CTreeViewItem::SetFlag(int column, bool on, Qt::ItemFlags flags)
+{
+    Qt::ItemFlags current = GetFlags(column);
+    if (on) {
+        current |= flags;
+    } else {
+        current &= ~flags;
+    }
+    SetFlags(column, current);
+}
+
+void CTreeViewItem::SetItemEnabled(int column, bool enabled)
+{
+    SetFlag(column, enabled, Qt::ItemIsEnabled);
 }
 
 QVariant CTreeViewItem::GetHeaderData(int column, int role) const
@@ -119,6 +140,33 @@ void CTreeViewItem::InsertCells(int position, int count)
     if (position < 0 || position >= m_lstColumnData.size()) return;
     for (int i = 0; i < count; ++i)
         m_lstColumnData.insert(position, RoleList());
+}
+
+bool CTreeViewItem::RemoveColumns(int position, int count)
+{
+    if (position < 0 || count < 0 || position + count > m_lstHeaderData.size()) return false;
+    for (int i = 0; i < count; ++i) {
+        m_lstHeaderData.removeAt(position);
+        m_lstHeaderCheck.removeAt(position);
+    }
+    for (CTreeViewItem* child : m_lstChildren)
+        child->RemoveColumns(position, count);
+    return true;
+}
+
+void CTreeViewItem::RemoveCells(int position, int count)
+{
+    if (position < 0 || count < 1 || position >= m_lstColumnData.size()) return;
+    const int last = qMin(int(m_lstColumnData.size()), position + count);
+    m_lstColumnData.erase(m_lstColumnData.begin() + position, m_lstColumnData.begin() + last);
+}
+
+bool CTreeViewItem::InsertChild(int row, CTreeViewItem* item)
+{
+    Q_ASSERT_X(item != nullptr, "pItem", "pItem != NULL");
+    if (!item || row < 0 || row > m_lstChildren.size()) return false;
+    m_lstChildren.insert(row, item);
+    return true;
 }
 
 bool CTreeViewItem::InsertChildren(int position, int count)

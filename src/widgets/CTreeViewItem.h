@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ItemRoles.h"
+
 #include <QList>
 #include <QPair>
 #include <QVariant>
@@ -9,7 +11,7 @@
 // check states. Item flags are kept as the int value of role 31.
 class CTreeViewItem {
 public:
-    enum { FlagsRole = 31 };
+    enum { FlagsRole = ItemRoles::FlagsRole };
 
     explicit CTreeViewItem(CTreeViewItem* parent = nullptr);
     virtual ~CTreeViewItem();
@@ -24,9 +26,14 @@ public:
     // Qt::EditRole is kept as Qt::DisplayRole. An invalid value removes the role.
     QVariant GetData(int column, int role) const;
     bool SetData(int column, int role, const QVariant& value);
+    // The column's display text.
+    void SetText(int column, const QString& text);
 
     Qt::ItemFlags GetFlags(int column) const;
     void SetFlags(int column, Qt::ItemFlags flags);
+    // Adds (on) or removes the flags from the cell's flags.
+    void SetFlag(int column, bool on, Qt::ItemFlags flags);
+    void SetItemEnabled(int column, bool enabled);
 
     QVariant GetHeaderData(int column, int role) const;
     bool SetHeaderData(int column, int role, const QVariant& value);
@@ -35,6 +42,12 @@ public:
     bool InsertColumns(int position, int count);
     // Empty cells at position in this row; the cells from there on move one column on per cell.
     void InsertCells(int position, int count);
+    // Header entries at position, then the same on every child.
+    bool RemoveColumns(int position, int count);
+    // The cells of the columns position .. position + count - 1 of this row; the cells after them move back.
+    void RemoveCells(int position, int count);
+    // Inserts the item at row; the caller sets its parent. The item becomes this item's child.
+    bool InsertChild(int row, CTreeViewItem* item);
     bool InsertChildren(int position, int count);
     bool InsertChildren(int row, const QList<CTreeViewItem*>& items);
     bool RemoveChildren(int position, int count);

@@ -22,6 +22,11 @@ CTreeViewItem* CTreeViewModel::GetItem(const QModelIndex& index) const
     return m_pRootItem;
 }
 
+void CTreeViewModel::SetTreeView(QTreeView* view)
+{
+    if (view) m_pTreeView = view;
+}
+
 QModelIndex CTreeViewModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (row < 0 || column < 0) return QModelIndex();
@@ -119,6 +124,41 @@ void CTreeViewModel::InsertColumnsBelow(const QModelIndex& parent, int column, i
         InsertColumnsBelow(index(row, 0, parent), column, count);
 }
 
+bool CTreeViewModel::removeColumns(int column, int count, const QModelIndex& parent)
+{
+    Q_UNUSED(parent)
+    if (column < 0 || count < 1 || column + count > m_pRootItem->GetColumnCount()) return false;
+    // As on insertion: the rows' cells go with their columns, announced parent by parent.
+    beginRemoveColumns(QModelIndex(), column, column + count - 1);
+    const bool ok = m_pRootItem->RemoveColumns(column, count);
+    RemoveCellsOfChildren(m_pRootItem, column, count);
+    endRemoveColumns();
+    for (int row = 0; row < m_pRootItem->GetChildCount(); ++row)
+        RemoveColumnsBelow(index(row, 0, QModelIndex()), column, count);
+    if (m_pRootItem->GetColumnCount() == 0) {
+        const int rows = rowCount(QModelIndex());
+        if (rows > 0) removeRows(0, rows, QModelIndex());
+    }
+    return ok;
+}
+
+void CTreeViewModel::RemoveCellsOfChildren(CTreeViewItem* parentItem, int column, int count)
+{
+    for (int row = 0; row < parentItem->GetChildCount(); ++row)
+        parentItem->GetChild(row)->RemoveCells(column, count);
+}
+
+void CTreeViewModel::RemoveColumnsBelow(const QModelIndex& parent, int column, int count)
+{
+    CTreeViewItem* item = GetItem(parent);
+    if (item->GetChildCount() == 0) return;
+    beginRemoveColumns(parent, column, column + count - 1);
+    RemoveCellsOfChildren(item, column, count);
+    endRemoveColumns();
+    for (int row = 0; row < item->GetChildCount(); ++row)
+        RemoveColumnsBelow(index(row, 0, parent), column, count);
+}
+
 bool CTreeViewModel::insertRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() && parent.column() != 0) return false;
@@ -160,6 +200,22 @@ bool CTreeViewModel::InsertItems(int row, const QList<CTreeViewItem*>& items, co
     beginInsertRows(parent, row, row + int(rows.size()) - 1);
     const bool ok = parentItem->InsertChildren(row, rows);
     endInsertRows();
+    return ok;
+}
+
+bool CTreeViewModel::InsertItem(CTreeViewItem* item, int row, const QModelIndex& parent)
+{
+    Q_ASSERT_X(item != nullptr, "pItem", "pItem != NULL");
+    if (!item) return false;
+    if (parent.isValid() && parent.column() != 0) return false;
+    CTreeViewItem* parentItem = GetItem(parent);
+    if (row < 0 || row > parentItem->GetChildCount()) return false;
+
+    beginInsertRows(parent, row, row);
+    item->SetParent(parentItem);
+    const bool ok = parentItem->InsertChild(row, item);
+    endInsertRows();
+    if (m_pTreeView) m_pTreeView->expand(index(row, 0, parent));
     return ok;
 }
 

@@ -30,10 +30,16 @@ public:
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool insertColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Removing the last column removes every row as well.
+    bool removeColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The item behind the index; the root item for an invalid index.
     CTreeViewItem* GetItem(const QModelIndex& index) const;
+    // The view whose rows insertRows and InsertItem expand; a null view changes nothing.
+    void SetTreeView(QTreeView* view);
+    // Inserts one item (with its children and data) at row of parent and expands it; the model owns it.
+    bool InsertItem(CTreeViewItem* item, int row, const QModelIndex& parent = QModelIndex());
     // Inserts the items (with their children and data) as rows of parent from row on; the model owns them.
     bool InsertItems(int row, const QList<CTreeViewItem*>& items, const QModelIndex& parent = QModelIndex());
     // Removes every top-level row, then resets the model.
@@ -43,6 +49,8 @@ private:
     void InsertCellsOfChildren(CTreeViewItem* parentItem, int column, int count);
     // The column insertion for the rows below parent, each parent announced on its own.
     void InsertColumnsBelow(const QModelIndex& parent, int column, int count);
+    void RemoveCellsOfChildren(CTreeViewItem* parentItem, int column, int count);
+    void RemoveColumnsBelow(const QModelIndex& parent, int column, int count);
 
     CTreeViewItem* m_pRootItem;
     QPointer<QTreeView> m_pTreeView;

@@ -48,6 +48,8 @@ TEST_F(WallScreenMgrTest, LoadBuildsEveryStoredScreenWithItsMonitors)
     const int decoder = AddDecoder("Dec", 0);
     AddPlacedOutput(decoder, 1, "HDMI01", second, 0, 1, 1);
     const auto ctrl = AddPlacedCtrl("Ctl", first, 0, 1, 2, 2);
+    // As at start-up: the decoders are there before the wall screens.
+    LoadDecoders();
 
     ASSERT_TRUE(m_pMgr->Load());
     std::vector<tagMatrixBackGround> all;

@@ -91,7 +91,8 @@ TEST_F(RecordScheduleTest, LoadsTheSixtySixTemplatesOnFirstUse)
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(Time64ToTimeText(day[0].GetBeginTime()), "00:00:00");
     EXPECT_EQ(Time64ToTimeText(day[0].GetEndTime()), "23:59:59");
-    EXPECT_EQ(day[0].GetRecordType(), 1);
+    // The stored index of the continuous type (type 1).
+    EXPECT_EQ(day[0].GetRecordType(), 0);
     // The business-day template leaves the weekend empty.
     all[1]->GetDayTimes(day, 4);
     EXPECT_EQ(day.size(), 1u);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 using namespace nameMonitorInfoData;
@@ -47,7 +48,7 @@ MONITORINFO_ID Area(int screenLsh, const std::vector<MONITORINFO_ID>& cells, int
 
 }  // namespace
 
-TEST(MonitorInfoIdTest, OrdersByNumberThenKindWithTheInvalidNumberLast)
+TEST(MonitorInfoIdTest, OrdersByTheNumberAloneWithTheInvalidNumberLast)
 {
     const MONITORINFO_ID invalid;
     EXPECT_FALSE(invalid.IsValid());
@@ -60,12 +61,12 @@ TEST(MonitorInfoIdTest, OrdersByNumberThenKindWithTheInvalidNumberLast)
         bool less;
     };
     const Case cases[] = {
-        {{1, enumScreenCtrlMonitor}, {2, enumNormalMonitor}, true},  // the number first
+        {{1, enumScreenCtrlMonitor}, {2, enumNormalMonitor}, true},  // the number decides
         {{2, enumNormalMonitor}, {1, enumScreenCtrlMonitor}, false},
-        {{3, enumNormalMonitor}, {3, enumMainMonitor}, true},  // then the kind
-        {{3, enumDecoderMainMonitor}, {3, enumMainMonitor}, false},
-        {{3, enumMainMonitor}, {3, enumMainMonitor}, false},
+        {{5, enumNormalMonitor}, {5, enumMainMonitor}, false},  // the kind plays no part
+        {{5, enumMainMonitor}, {5, enumNormalMonitor}, false},
         {{0x7FFFFFFF, enumNormalMonitor}, invalid, true},  // unsigned: all ones is last
+        {{1, enumDecoderMainMonitor}, invalid, true},
         {invalid, {1, enumNormalMonitor}, false},
     };
     for (const Case& c : cases) {
@@ -73,8 +74,11 @@ TEST(MonitorInfoIdTest, OrdersByNumberThenKindWithTheInvalidNumberLast)
                                      << c.b.enumInfoType;
         EXPECT_EQ(c.b > c.a, c.less);
     }
-    EXPECT_NE(MONITORINFO_ID(3, enumNormalMonitor), MONITORINFO_ID(3, enumMainMonitor));
+    // Neither less nor equal: one number stands for one monitor whatever the kind says.
+    EXPECT_NE(MONITORINFO_ID(5, enumNormalMonitor), MONITORINFO_ID(5, enumMainMonitor));
     EXPECT_EQ(MONITORINFO_ID(3, enumMainMonitor), MONITORINFO_ID(3, enumMainMonitor));
+    std::map<MONITORINFO_ID, int> byKey{{MONITORINFO_ID(5, enumNormalMonitor), 1}};
+    EXPECT_EQ(byKey.count(MONITORINFO_ID(5, enumMainMonitor)), 1u);
 }
 
 TEST(MonitorInfoIdTest, NumbersComeOneAfterTheOther)
@@ -172,16 +176,32 @@ TEST(MonitorInfoViewTest, UnattachedViewAnswersFalseButStillByClass)
     EXPECT_FALSE(area.IsRoveWindow());
 }
 
-TEST(MonitorInfoViewTest, NameIsCutToSixtyFourBytes)
+TEST(MonitorInfoViewTest, NameIsCutToItsTerminatedField)
 {
     MonitorInfo_Normal info(new MonitorInfoData);
     const std::string longName(80, 'n');
     ASSERT_TRUE(info.SetName(longName.c_str()));
-    EXPECT_EQ(NameOf(info), longName.substr(0, 64));
+    char field[MonitorInfoData::NAME_LEN + 8];
+    std::memset(field, 'x', sizeof(field));
+    ASSERT_TRUE(info.GetName(field, sizeof(field)));
+    // 63 bytes and the terminator fill the 64-byte field.
+    EXPECT_EQ(std::string(field), longName.substr(0, 63));
     char small[8];
     ASSERT_TRUE(info.GetName(small, sizeof(small)));
     EXPECT_STREQ(small, "nnnnnnn");
     EXPECT_FALSE(info.GetName(small, 0));
+}
+
+TEST(MonitorInfoViewTest, NameIsCutOnACharacterBoundary)
+{
+    MonitorInfo_Normal info(new MonitorInfoData);
+    // 62 ASCII bytes, then a three-byte character that would end past byte 63.
+    const std::string name = std::string(62, 'a') + "\xe5\xa4\xa7" + "b";
+    ASSERT_TRUE(info.SetName(name.c_str()));
+    EXPECT_EQ(NameOf(info), std::string(62, 'a'));
+    const std::string fits = std::string(60, 'a') + "\xe5\xa4\xa7" + "bc";
+    ASSERT_TRUE(info.SetName(fits.c_str()));
+    EXPECT_EQ(NameOf(info), fits.substr(0, 63));
 }
 
 TEST(MonitorInfoViewTest, CellCountSendsLaterSubWindowsBackToPreview)

@@ -5,11 +5,18 @@
 #include "devices/CScreenBackGroundMgr.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/ScreenCrtlMonitorInfo.h"
+#include "tvwall/CDecoderMainMonitorInfo.h"
+#include "tvwall/Monitor.h"
+#include "tvwall/MonitorMgr.h"
+#include "tvwall/SCtrlRoveMointorInfo.h"
 #include "tvwall/TvwallFactory.h"
+
+#include "data/tagBigScreenInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace nameMonitorInfoData;
 using namespace WallTestRows;
@@ -104,6 +111,7 @@ TEST_F(TvwallFactoryTest, StoredOutputsBindTheirCells)
     AddPlacedOutput(decoder, 5, "VGA05", lsh, 0, 1, 2);       // a screen type that is not read
     AddPlacedOutput(decoder + 50, 1, "VGA01", lsh, 0, 2, 1);  // its decoder is gone
     AddPlacedOutput(decoder, 6, "VGA06", other, 0, 3, 1);     // another screen
+    LoadDecoders();
 
     ASSERT_NE(TvwallFactory::GetInstance()->CreateBackGroundFromDb(StoredScreen(lsh)), nullptr);
     const std::vector<MONITORINFO_ID> ids = MonitorsOfScreen(lsh);
@@ -157,7 +165,7 @@ TEST_F(TvwallFactoryTest, PlacedControllersGetAnAreaOverTheirCells)
 {
     const int lsh = AddScreen("Main", 3, 3);
     const auto ctrl = AddPlacedCtrl("C1", lsh, 1, 1, 2, 2, 3);
-    AddPlacedCtrl("Outside", lsh, 2, 2, 2, 1);  // runs past the last row: covers the cell inside
+    const auto outside = AddPlacedCtrl("Outside", lsh, 2, 2, 2, 1);  // runs past the last row
     AddPlacedCtrl("Elsewhere", lsh + 1, 0, 0, 1, 1);
 
     ASSERT_NE(TvwallFactory::GetInstance()->CreateBackGroundFromDb(StoredScreen(lsh)), nullptr);
@@ -165,6 +173,16 @@ TEST_F(TvwallFactoryTest, PlacedControllersGetAnAreaOverTheirCells)
     ASSERT_EQ(ids.size(), 11u);
     const MONITORINFO_ID area = ids[9];
     ASSERT_EQ(area.enumInfoType, enumScreenCtrlMonitor);
+
+    // A controller running past the screen's edge covers the cells inside it.
+    auto past = CMonitorInfoMgr::GetInstance()->CreateScreenCtrlMonitorInfo(ids[10]);
+    ASSERT_TRUE(past);
+    int pastKey = 0;
+    past->GetScreenCtrlKey(pastKey);
+    EXPECT_EQ(pastKey, outside.uLsh);
+    std::vector<MONITORINFO_ID> pastCells;
+    past->GetAllChildMonitorIDs(pastCells);
+    EXPECT_EQ(pastCells, (std::vector<MONITORINFO_ID>{ids[8]}));
 
     auto info = CMonitorInfoMgr::GetInstance()->CreateScreenCtrlMonitorInfo(area);
     ASSERT_TRUE(info);
@@ -184,7 +202,6 @@ TEST_F(TvwallFactoryTest, PlacedControllersGetAnAreaOverTheirCells)
     std::vector<MONITORINFO_ID> children;
     info->GetAllChildMonitorIDs(children);
     EXPECT_EQ(children, (std::vector<MONITORINFO_ID>{ids[4], ids[5], ids[7], ids[8]}));
-    // Cell 8 is covered by the controller past the edge too, which was placed last.
     for (size_t i = 0; i < 8; ++i) {
         MONITORINFO_ID parent;
         InfoOf(ids[i])->GetParentMonitorID(parent);
@@ -213,4 +230,227 @@ TEST_F(TvwallFactoryTest, MonitorBuildersNeedAKnownScreen)
     EXPECT_FALSE(factory->CreateBackGroundDecoderMonitors(77));
     EXPECT_FALSE(factory->CreateBackGroundScreenCtrlMonitors(77));
     EXPECT_TRUE(MonitorsOfScreen(77).empty());
+}
+
+namespace {
+
+MONITORINFO_ID PlainAt(int screen, int row, int column)
+{
+    tagMonitorCreateData data;
+    data.iScreenLsh = screen;
+    data.struRowColumn = tagRowColumn(1, 1);
+    data.iRowIndex = row;
+    data.iColumnIndex = column;
+    return TvwallFactory::GetInstance()->CreateMonitor(data);
+}
+
+tagMonitorCreateData JoinData(MonitorInfoType kind, const std::vector<MONITORINFO_ID>& cells, int rows, int columns)
+{
+    tagMonitorCreateData data;
+    data.iScreenLsh = 1;
+    data.enumInfoType = kind;
+    data.struRowColumn = tagRowColumn(rows, columns);
+    data.vecCellIDs = cells;
+    data.iRowIndex = 0;
+    data.iColumnIndex = 0;
+    return data;
+}
+
+size_t RegisteredCount()
+{
+    std::vector<MONITORINFO_ID> all;
+    for (int screen : {1, 2})
+        CMonitorInfoMgr::GetInstance()->FindMonitorInfoIDsByScreen(screen, all);
+    return all.size();
+}
+
+bool HasWidget(const MONITORINFO_ID& id)
+{
+    return MonitorMgr::GetInstance()->IsRegistered(id);
+}
+
+}  // namespace
+
+TEST_F(TvwallFactoryTest, NumbersFollowOneAnotherAndKindThreeMakesNothing)
+{
+    const MONITORINFO_ID first = PlainAt(1, 0, 0);
+    const MONITORINFO_ID second = PlainAt(1, 0, 1);
+    EXPECT_EQ(second.iInfoID, first.iInfoID + 1);
+
+    tagMonitorCreateData data = JoinData(static_cast<MonitorInfoType>(3), {first}, 1, 1);
+    const MONITORINFO_ID none = TvwallFactory::GetInstance()->CreateMonitor(data);
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none.enumInfoType, enumNormalMonitor);
+    EXPECT_EQ(RegisteredCount(), 2u);
+    EXPECT_EQ(PlainAt(1, 0, 2).iInfoID, second.iInfoID + 1);
+}
+
+TEST_F(TvwallFactoryTest, MatrixBigScreenNeedsAFullBlockWithItsFirstCellRegistered)
+{
+    std::vector<MONITORINFO_ID> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(PlainAt(1, i / 3, i % 3));
+    tagMonitorCreateData data = JoinData(enumMainMonitor, cells, 2, 3);
+    data.struMatrixJoinScreenData.iMatrixKey = 4;
+    data.struMatrixJoinScreenData.iScreenNo = 0;
+    data.struMatrixJoinScreenData.iOutputNo = 1;
+    data.struMatrixJoinScreenData.iValue = 1;
+    TvwallFactory* factory = TvwallFactory::GetInstance();
+    EXPECT_FALSE(factory->CreateMonitor(data).IsValid());
+    EXPECT_EQ(RegisteredCount(), 5u);
+    for (const MONITORINFO_ID& cell : cells) {
+        MONITORINFO_ID parent;
+        InfoOf(cell)->GetParentMonitorID(parent);
+        EXPECT_FALSE(parent.IsValid());
+    }
+
+    // A first cell that is not registered refuses the big screen but uses up a number.
+    cells.push_back(PlainAt(1, 1, 2));
+    cells[0] = MONITORINFO_ID(cells.back().iInfoID + 100, enumNormalMonitor);
+    data.vecCellIDs = cells;
+    EXPECT_FALSE(factory->CreateMonitor(data).IsValid());
+    const MONITORINFO_ID next = PlainAt(2, 0, 0);
+    EXPECT_EQ(next.iInfoID, cells.back().iInfoID + 2);
+
+    // Complete: registered, with its widget.
+    cells[0] = PlainAt(1, 0, 0);
+    data.vecCellIDs = cells;
+    const MONITORINFO_ID bigScreen = factory->CreateMonitor(data);
+    ASSERT_TRUE(bigScreen.IsValid());
+    EXPECT_EQ(bigScreen.enumInfoType, enumMainMonitor);
+    EXPECT_TRUE(HasWidget(bigScreen));
+}
+
+TEST_F(TvwallFactoryTest, DecoderBigScreenIsBoundToItsOutputOrRefusedUntouched)
+{
+    const int decoder = AddDecoder("Dec1");
+    AddPlacedOutput(decoder, 2, "VGA02", 1, 0, 0, 1);
+    LoadDecoders();
+    const std::vector<MONITORINFO_ID> cells = {PlainAt(1, 0, 0), PlainAt(1, 0, 1)};
+    tagMonitorCreateData data = JoinData(enumDecoderMainMonitor, cells, 1, 2);
+    data.struDecoderJoinScreenData.iDecoderKey = decoder;
+    data.struDecoderJoinScreenData.iScreenNo = 1;
+    data.struDecoderJoinScreenData.iOutputNo = 2;
+    data.struDecoderJoinScreenData.iValue = 3;
+    TvwallFactory* factory = TvwallFactory::GetInstance();
+
+    // The output is not on that decoder: nothing is made and the cells stay free.
+    data.struDecoderJoinScreenData.iOutputNo = 7;
+    EXPECT_FALSE(factory->CreateMonitor(data).IsValid());
+    for (const MONITORINFO_ID& cell : cells) {
+        MONITORINFO_ID parent;
+        auto info = InfoOf(cell);
+        info->GetParentMonitorID(parent);
+        EXPECT_FALSE(parent.IsValid());
+        int type = 0;
+        info->GetMonitorType(type);
+        EXPECT_EQ(type, 1);
+    }
+    EXPECT_EQ(RegisteredCount(), 2u);
+
+    data.struDecoderJoinScreenData.iOutputNo = 2;
+    const MONITORINFO_ID bigScreen = factory->CreateMonitor(data);
+    ASSERT_TRUE(bigScreen.IsValid());
+    EXPECT_EQ(bigScreen.enumInfoType, enumDecoderMainMonitor);
+    EXPECT_TRUE(HasWidget(bigScreen));
+    auto info = CMonitorInfoMgr::GetInstance()->CreateDecoderMainMonitorInfo(bigScreen);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(NameOf(*info), "Screen(2)-Dec1VGA02");
+    int value = 0;
+    info->GetOutputNo(value);
+    EXPECT_EQ(value, 2);
+    info->GetScreenNo(value);
+    EXPECT_EQ(value, 1);
+    QRect rect;
+    info->GetRect(rect);
+    EXPECT_EQ(rect, QRect(0, 0, 480, 240));
+    for (const MONITORINFO_ID& cell : cells) {
+        MONITORINFO_ID parent;
+        InfoOf(cell)->GetParentMonitorID(parent);
+        EXPECT_EQ(parent, bigScreen);
+        InfoOf(cell)->GetMonitorType(value);
+        EXPECT_EQ(value, 3);
+    }
+    std::vector<MONITORINFO_ID> found;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindDecoderMainMonitorInfoIDs(decoder, found));
+    EXPECT_EQ(found, (std::vector<MONITORINFO_ID>{bigScreen}));
+    MONITORINFO_ID one;
+    EXPECT_TRUE(CMonitorInfoMgr::GetInstance()->FindDecoderMainMonitorInfoID(decoder, 1, one));
+    EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->FindDecoderMainMonitorInfoID(decoder, 0, one));
+    tagBigScreenInfo keys;
+    ASSERT_TRUE(info->GetMonitorKeys(keys));
+    EXPECT_EQ(keys.uMatrixLsh, 0);
+    EXPECT_EQ(keys.uDecLsh, decoder);
+    EXPECT_EQ(keys.uBigScreenID, 1);
+}
+
+TEST_F(TvwallFactoryTest, ControllerAreaTakesItsRegisteredCellsAndItsWindowsOpenOnASelectedCell)
+{
+    const MONITORINFO_ID registered = PlainAt(1, 0, 0);
+    const MONITORINFO_ID missing(registered.iInfoID + 300, enumNormalMonitor);
+    tagMonitorCreateData data = JoinData(enumScreenCtrlMonitor, {registered, missing}, 1, 2);
+    std::strcpy(data.szName, "C1");
+    data.aiKindWords[0] = 8;
+    data.aiKindWords[1] = 2;
+    TvwallFactory* factory = TvwallFactory::GetInstance();
+    const MONITORINFO_ID area = factory->CreateMonitor(data);
+    ASSERT_TRUE(area.IsValid());
+    EXPECT_TRUE(HasWidget(area));
+    MONITORINFO_ID parent;
+    InfoOf(registered)->GetParentMonitorID(parent);
+    EXPECT_EQ(parent, area);
+
+    tagMonitorCreateData window;
+    window.iScreenLsh = 1;
+    window.enumInfoType = enumScreenCtrlRoveMonitor;
+    window.struParentID = area;
+    std::strcpy(window.szName, "Gate camera");
+    window.aiKindWords[0] = 8;
+    window.aiKindWords[1] = 3;
+    window.aiKindWords[2] = 11;
+    Monitor* areaWidget = nullptr;
+    ASSERT_TRUE(MonitorMgr::GetInstance()->FindMonitor(area, areaWidget));
+    areaWidget->UnselectArea();
+    // No cell of the area is selected: no window.
+    EXPECT_FALSE(factory->CreateMonitor(window).IsValid());
+    areaWidget->SelectArea(1, false);
+    QRect cellRect;
+    ASSERT_TRUE(areaWidget->GetSubAreaRect(cellRect));
+    const MONITORINFO_ID opened = factory->CreateMonitor(window);
+    ASSERT_TRUE(opened.IsValid());
+    EXPECT_TRUE(HasWidget(opened));
+    auto info = CMonitorInfoMgr::GetInstance()->CreateScreenCtrlRoveMonitorInfo(opened);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(NameOf(*info), "Gate camera");
+    QRect rect;
+    info->GetRect(rect);
+    EXPECT_EQ(rect, cellRect);
+    int value = 0;
+    info->GetValue3(value);
+    EXPECT_EQ(value, 11);
+    std::vector<MONITORINFO_ID> windows;
+    InfoOf(area)->GetChildMonitorIDs(windows, enumScreenCtrlRoveMonitor);
+    EXPECT_EQ(windows, (std::vector<MONITORINFO_ID>{opened}));
+}
+
+TEST_F(TvwallFactoryTest, NewScreenGetsOnePlainMonitorPerCell)
+{
+    tagMatrixBackGround screen;
+    screen.uLsh = 2;
+    screen.uRow = 3;
+    screen.uColumn = 4;
+    TvwallFactory* factory = TvwallFactory::GetInstance();
+    CScreenBackGround* created = factory->CreateScreenBackGround(screen);
+    ASSERT_NE(created, nullptr);
+    const std::vector<MONITORINFO_ID> ids = MonitorsOfScreen(2);
+    ASSERT_EQ(ids.size(), 12u);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        auto info = InfoOf(ids[i]);
+        EXPECT_EQ(info->GetParam1(), static_cast<int>(i) / 4);
+        EXPECT_EQ(info->GetParam2(), static_cast<int>(i) % 4);
+        EXPECT_FALSE(HasWidget(ids[i]));
+    }
+    // The same key again cannot be added: nothing more is made.
+    EXPECT_EQ(factory->CreateScreenBackGround(screen), nullptr);
+    EXPECT_EQ(MonitorsOfScreen(2).size(), 12u);
 }

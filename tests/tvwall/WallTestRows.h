@@ -10,8 +10,10 @@
 #include "data/DecoderOutputRegionDataProcess.h"
 #include "data/ScreenBackGroundDataProcess.h"
 #include "data/ScreenCtrlDataProcess.h"
+#include "devices/CDecoderMgr.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CTvwallDeviceHooks.h"
+#include "tvwall/MonitorMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +114,14 @@ inline std::vector<MONITORINFO_ID> MonitorsOfScreen(int screenLsh)
     return ids;
 }
 
-// Fresh databases; the wall screens and the monitor registry emptied before and after.
+// The stored decoders, loaded into the decoder manager as at start-up.
+inline void LoadDecoders()
+{
+    ASSERT_TRUE(Korvane::CDecoderMgr::GetInstance()->Init());
+}
+
+// Fresh databases; the monitor widgets, the decoders, the wall screens and the monitor registry
+// emptied before and after.
 class WallFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -125,6 +134,8 @@ protected:
 
     static void Reset()
     {
+        MonitorMgr::GetInstance()->DeleteAll();
+        Korvane::CDecoderMgr::GetInstance()->UnInit();
         CScreenBackGroundMgr::GetInstance()->Clear();
         CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
         registry->DeleteAll();

@@ -348,6 +348,25 @@ TEST_F(TableFixture, CurrentItemRelayAndAnotherModel)
     EXPECT_EQ(view.GetItemText(1, 0), QStringLiteral("more"));
 }
 
+TEST_F(TableFixture, GivenItsOwnModelBackTheViewKeepsIt)
+{
+    Fill(2);
+    CTreeViewModel* own = view.GetOwnModel();
+    ASSERT_NE(own, nullptr);
+    QSignalSpy current(&view, &CTableView::currentItemChanged);
+    view.setModel(view.model());
+    EXPECT_EQ(view.GetOwnModel(), own);
+    EXPECT_EQ(view.model(), own);
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(view.GetItemText(1, 2), QStringLiteral("1/2"));
+    EXPECT_EQ(view.InsertRow(), 2);
+    view.SetItemText(2, 0, QStringLiteral("more"));
+    EXPECT_EQ(view.GetItemText(2, 0), QStringLiteral("more"));
+    // The selection model stays the one made at construction, so the relay still runs.
+    view.setCurrentIndex(view.GetModelIndex(1, 0));
+    EXPECT_EQ(current.count(), 1);
+}
+
 TEST_F(TableFixture, HeaderCheckStateIsRelayed)
 {
     Fill(2);

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTreeView>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class TreeViewModelTest : public ::testing::Test {
@@ -253,6 +256,152 @@ TEST(TreeViewModelViewTest, InsertedRowsAreExpandedInTheOwningView)
     QAbstractItemModelTester tester(&loose, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(loose.insertColumns(0, 1));
     EXPECT_TRUE(loose.insertRows(0, 2));
+}
+
+TEST(TreeViewItemTest, FlagChangesStepByStep)
+{
+    // Each step starts from the result of the one before.
+    struct Step {
+        const char* what;
+        std::function<void(CTreeViewItem&)> change;
+        int flags;
+    };
+    const std::vector<Step> steps = {
+        {"fresh", [](CTreeViewItem&) {}, 57},
+        {"disabled", [](CTreeViewItem& i) { i.SetFlag(0, false, Qt::ItemIsEnabled); }, 25},
+        {"enabled again", [](CTreeViewItem& i) { i.SetItemEnabled(0, true); }, 57},
+        {"editable", [](CTreeViewItem& i) { i.SetFlag(0, true, Qt::ItemIsEditable); }, 57 | Qt::ItemIsEditable},
+        {"stored 0", [](CTreeViewItem& i) { i.SetFlags(0, Qt::NoItemFlags); }, 0},
+        {"enabled from 0", [](CTreeViewItem& i) { i.SetItemEnabled(0, true); }, Qt::ItemIsEnabled},
+    };
+    CTreeViewItem item(nullptr);
+    for (const Step& step : steps) {
+        step.change(item);
+        EXPECT_EQ(int(item.GetFlags(0)), step.flags) << step.what;
+    }
+    // Other columns keep the default.
+    EXPECT_EQ(int(item.GetFlags(1)), 57);
+}
+
+TEST(TreeViewItemTest, WritingAFarColumnGrowsTheRowAndKeepsOneValuePerRole)
+{
+    CTreeViewItem item(nullptr);
+    EXPECT_TRUE(item.SetData(5, Qt::EditRole, QStringLiteral("five")));
+    EXPECT_EQ(item.GetData(5, Qt::DisplayRole).toString(), QStringLiteral("five"));
+    for (int column = 0; column < 5; ++column)
+        EXPECT_FALSE(item.GetData(column, Qt::DisplayRole).isValid()) << column;
+    EXPECT_FALSE(item.GetData(7, Qt::DisplayRole).isValid());
+
+    // The columns in between exist: writing one leaves column 5 alone.
+    item.SetText(2, QStringLiteral("two"));
+    EXPECT_EQ(item.GetData(2, Qt::EditRole).toString(), QStringLiteral("two"));
+    EXPECT_EQ(item.GetData(5, Qt::EditRole).toString(), QStringLiteral("five"));
+    item.SetText(5, QStringLiteral("FIVE"));
+    EXPECT_EQ(item.GetData(5, Qt::DisplayRole).toString(), QStringLiteral("FIVE"));
+}
+
+TEST(TreeViewItemTest, InsertChildAndRemoveColumnsCheckTheirRange)
+{
+    CTreeViewItem root(nullptr);
+    auto* child = new CTreeViewItem(nullptr);
+    EXPECT_FALSE(root.InsertChild(1, child));
+    EXPECT_FALSE(root.InsertChild(-1, child));
+    ASSERT_TRUE(root.InsertChild(0, child));
+    child->SetParent(&root);
+    EXPECT_EQ(root.GetChild(0), child);
+    EXPECT_EQ(child->GetRow(), 0);
+
+    ASSERT_TRUE(root.InsertColumns(0, 3));
+    EXPECT_FALSE(root.RemoveColumns(2, 2));
+    EXPECT_FALSE(root.RemoveColumns(-1, 1));
+    EXPECT_EQ(root.GetColumnCount(), 3);
+    EXPECT_TRUE(root.RemoveColumns(1, 2));
+    EXPECT_EQ(root.GetColumnCount(), 1);
+}
+
+TEST_F(TreeViewModelTest, RemovedColumnsTakeTheirCellsAlong)
+{
+    Fill(2, 2);
+    ASSERT_TRUE(model.insertColumns(2, 1));
+    const QModelIndex group = model.index(1, 0);
+    model.setData(model.index(0, 2, group), QStringLiteral("third"));
+    ASSERT_TRUE(model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Number")));
+
+    QSignalSpy removed(&model, &QAbstractItemModel::columnsRemoved);
+    ASSERT_TRUE(model.removeColumns(1, 1));
+    EXPECT_GE(removed.count(), 1);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_TRUE(model.headerData(1, Qt::Horizontal).toString().isEmpty());
+    // Cells after the removed column move back, in every row.
+    EXPECT_EQ(model.data(model.index(0, 0, group)).toString(), QStringLiteral("S1.0"));
+    EXPECT_EQ(model.data(model.index(0, 1, group)).toString(), QStringLiteral("third"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("G1"));
+    EXPECT_EQ(model.rowCount(), 2);
+}
+
+TEST_F(TreeViewModelTest, RemovingTheLastColumnRemovesEveryRow)
+{
+    Fill(3, 2);
+    QSignalSpy rowsRemoved(&model, &QAbstractItemModel::rowsRemoved);
+    ASSERT_TRUE(model.removeColumns(0, 1));
+    EXPECT_EQ(model.rowCount(), 3);
+    ASSERT_TRUE(model.removeColumns(0, 1));
+    EXPECT_EQ(model.columnCount(), 0);
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_EQ(rowsRemoved.count(), 1);
+    EXPECT_EQ(rowsRemoved.at(0).at(2).toInt(), 2);
+}
+
+TEST_F(TreeViewModelTest, OutOfRangeChangesAnnounceNothing)
+{
+    Fill(2, 1);
+    QSignalSpy aboutRows(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy aboutColumns(&model, &QAbstractItemModel::columnsAboutToBeRemoved);
+    QSignalSpy aboutInsert(&model, &QAbstractItemModel::rowsAboutToBeInserted);
+    EXPECT_FALSE(model.removeRows(0, 0));
+    EXPECT_FALSE(model.removeRows(2, 1));
+    EXPECT_FALSE(model.removeRows(0, 2, model.index(0, 0)));
+    EXPECT_FALSE(model.removeColumns(1, 2));
+    EXPECT_FALSE(model.removeColumns(0, 0));
+    auto* item = new CTreeViewItem(nullptr);
+    EXPECT_FALSE(model.InsertItem(item, 3));
+    delete item;
+    EXPECT_EQ(aboutRows.count(), 0);
+    EXPECT_EQ(aboutColumns.count(), 0);
+    EXPECT_EQ(aboutInsert.count(), 0);
+    EXPECT_EQ(model.rowCount(), 2);
+}
+
+TEST(TreeViewModelViewTest, InsertItemAnnouncesOneRowAndExpandsIt)
+{
+    QTreeView first;
+    QTreeView second;
+    CTreeViewModel model(&first);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetTreeView(&second);
+    model.SetTreeView(nullptr);
+    second.setModel(&model);
+    ASSERT_TRUE(model.insertColumns(0, 1));
+    ASSERT_TRUE(model.insertRows(0, 2));
+
+    auto* item = new CTreeViewItem(nullptr);
+    item->SetText(0, QStringLiteral("new"));
+    auto* child = new CTreeViewItem(nullptr);
+    child->SetText(0, QStringLiteral("child"));
+    item->InsertChildren(0, QList<CTreeViewItem*>{child});
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    ASSERT_TRUE(model.InsertItem(item, 1));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 1);
+    const QModelIndex row = model.index(1, 0);
+    EXPECT_EQ(row.data().toString(), QStringLiteral("new"));
+    EXPECT_EQ(model.GetItem(row)->GetParent(), model.GetItem(QModelIndex()));
+    EXPECT_EQ(model.index(0, 0, row).data().toString(), QStringLiteral("child"));
+    // The view given last (a null one changes nothing) expands the row.
+    EXPECT_TRUE(second.isExpanded(row));
+    EXPECT_FALSE(first.isExpanded(row));
 }
 
 }  // namespace

@@ -110,6 +110,22 @@ TEST_F(CheckFixture, PartialStateChangesNothing)
     EXPECT_EQ(State(Stream(0, 2)), 0);
 }
 
+TEST_F(CheckFixture, GivenItsOwnModelBackTheTreeKeepsItAndItsChecks)
+{
+    QAbstractItemModel* own = view.model();
+    view.setModel(own);
+    EXPECT_EQ(view.model(), own);
+    EXPECT_EQ(view.GetOwnModel(), own);
+    ASSERT_EQ(model->rowCount(Group(0)), 3);
+    EXPECT_TRUE(view.isExpanded(Group(0)));
+    // The check propagation still runs, once per change.
+    Set(Group(0), true);
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(State(Stream(0, s)), 2);
+    Set(Stream(0, 1), false);
+    EXPECT_EQ(State(Group(0)), 1);
+}
+
 TEST_F(CheckFixture, IndexFormsOfTextAndRemoval)
 {
     view.SetItemText(Stream(0, 1), QStringLiteral("renamed"));

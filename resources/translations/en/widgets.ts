@@ -147,4 +147,208 @@
         <translation>Use space to separate the keywords.</translation>
     </message>
 </context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Templates Select</source>
+        <translation>Templates Select</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Schedule Capture</source>
+        <translation>Schedule Capture</translation>
+    </message>
+    <message>
+        <source>Event Capture</source>
+        <translation>Event Capture</translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation>Day Template</translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation>Business Day</translation>
+    </message>
+    <message>
+        <source>Alarm Template</source>
+        <translation>Alarm Template</translation>
+    </message>
+    <message>
+        <source>Template01</source>
+        <translation>Template01</translation>
+    </message>
+    <message>
+        <source>Template02</source>
+        <translation>Template02</translation>
+    </message>
+    <message>
+        <source>Template03</source>
+        <translation>Template03</translation>
+    </message>
+    <message>
+        <source>Template04</source>
+        <translation>Template04</translation>
+    </message>
+    <message>
+        <source>Template05</source>
+        <translation>Template05</translation>
+    </message>
+    <message>
+        <source>Template06</source>
+        <translation>Template06</translation>
+    </message>
+    <message>
+        <source>Template07</source>
+        <translation>Template07</translation>
+    </message>
+    <message>
+        <source>Template08</source>
+        <translation>Template08</translation>
+    </message>
+    <message>
+        <source>Template09</source>
+        <translation>Template09</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Templates Edit</source>
+        <translation>Templates Edit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.</source>
+        <translation>Template name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Template name already exist.</source>
+        <translation>Template name already exist.</translation>
+    </message>
+    <message>
+        <source>Template name cannot contain the following symbols: &apos; \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Template name cannot contain the following symbols: &apos; \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be saved.</source>
+        <translation>The template &quot;%1&quot; could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidgetClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>EventCommand</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleFrame</name>
+    <message>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDaySelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -147,4 +147,208 @@
         <translation>多个关键字请用空格分隔。</translation>
     </message>
 </context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Templates Select</source>
+        <translation>模板选择</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Schedule Capture</source>
+        <translation>定时抓图</translation>
+    </message>
+    <message>
+        <source>Event Capture</source>
+        <translation>事件抓图</translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation>全天模板</translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation>工作日模板</translation>
+    </message>
+    <message>
+        <source>Alarm Template</source>
+        <translation>报警模板</translation>
+    </message>
+    <message>
+        <source>Template01</source>
+        <translation>模板01</translation>
+    </message>
+    <message>
+        <source>Template02</source>
+        <translation>模板02</translation>
+    </message>
+    <message>
+        <source>Template03</source>
+        <translation>模板03</translation>
+    </message>
+    <message>
+        <source>Template04</source>
+        <translation>模板04</translation>
+    </message>
+    <message>
+        <source>Template05</source>
+        <translation>模板05</translation>
+    </message>
+    <message>
+        <source>Template06</source>
+        <translation>模板06</translation>
+    </message>
+    <message>
+        <source>Template07</source>
+        <translation>模板07</translation>
+    </message>
+    <message>
+        <source>Template08</source>
+        <translation>模板08</translation>
+    </message>
+    <message>
+        <source>Template09</source>
+        <translation>模板09</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Templates Edit</source>
+        <translation>模板编辑</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.</source>
+        <translation>模板名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Template name already exist.</source>
+        <translation>模板名称已存在。</translation>
+    </message>
+    <message>
+        <source>Template name cannot contain the following symbols: &apos; \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>模板名称不能包含以下字符：&apos; \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be saved.</source>
+        <translation>模板“%1”保存失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidgetClass</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>事件和命令</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleFrame</name>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDaySelect</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

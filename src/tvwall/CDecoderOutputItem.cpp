@@ -1,0 +1,41 @@
+#include "tvwall/CDecoderOutputItem.h"
+
+#include "foundation/Functional.h"
+#include "tvwall/CStreamTreeIcons.h"
+#include "widgets/CPlainText.h"
+#include "widgets/ItemRoles.h"
+#include "widgets/PublicControlFunc.h"
+
+CDecoderOutputItem::CDecoderOutputItem(const Korvane::CHandle<Korvane::CDecOutput>& hDecoderOutput)
+    : m_hDecOutput(hDecoderOutput)
+{
+    Q_ASSERT_X(!hDecoderOutput.Empty(), "CDecoderOutputItem", "!hDecoderOutput.Empty()");
+    setEditable(false);
+    setDragEnabled(false);
+    if (hDecoderOutput.Empty()) return;
+    const Korvane::tagDecoderOutputData data = hDecoderOutput->GetOutputData();
+    setData(int(data.uOutputType), ItemRoles::KindRole);
+    setToolTip(CPlainText::ToolTip(PublicControlFunc::MultiByteToQString(FieldText(data.szName).c_str())));
+    if (hDecoderOutput->IsOnline()) SetOnline(true);
+    AddObservable(hDecoderOutput.GetLinkKey());
+}
+
+CDecoderOutputItem::~CDecoderOutputItem()
+{
+    // No notification of another thread reaches the item once it goes.
+    RemoveAllObservables();
+}
+
+void CDecoderOutputItem::SetOnline(bool online)
+{
+    setIcon(online ? CStreamTreeIcons::Online() : CStreamTreeIcons::Offline());
+    setDragEnabled(online);
+}
+
+void CDecoderOutputItem::Update()
+{
+    if (m_hDecOutput.Empty()) return;
+    const int event = m_hDecOutput->GetNotifyType();
+    if (event != 1 && event != 2) return;
+    m_watch.Deliver(model(), [this, event] { SetOnline(event == 1); });
+}

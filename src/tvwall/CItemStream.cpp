@@ -1,0 +1,12 @@
+#include "tvwall/CItemStream.h"
+
+#include "tvwall/CStreamTreeIcons.h"
+#include "widgets/ItemRoles.h"
+
+CItemStream::CItemStream(int iStreamID, int iStreamIndex) : m_iStreamID(iStreamID), m_iStreamIndex(iStreamIndex)
+{
+    setData(int(enumKind), ItemRoles::KindRole);
+    setEditable(false);
+}
+
+CItemStream::~CItemStream() = default;

@@ -1,0 +1,706 @@
+#include "tvwall/CTvwallStreamModelEx.h"
+
+#include "devices/CMatrixManage.h"
+#include "foundation/Functional.h"
+#include "foundation/patterns/HostStreamObject.h"
+#include "tvwall/CItemDecoderBigScreen.h"
+#include "tvwall/CItemGroup.h"
+#include "tvwall/CItemGroup_Decoder.h"
+#include "tvwall/CItemGroup_Matrix.h"
+#include "tvwall/CItemGroup_Screen.h"
+#include "tvwall/CItemMatrixBigScreen.h"
+#include "tvwall/CItemMatrixSignal.h"
+#include "tvwall/CItemScreenSignal.h"
+#include "tvwall/CItemStream.h"
+#include "tvwall/CStreamTreeIcons.h"
+#include "tvwall/CTvwallCtrlCenter.h"
+#include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/LogCategory.h"
+#include "widgets/CPlainText.h"
+#include "widgets/ItemRoles.h"
+#include "widgets/PublicControlFunc.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString HostText(const char* text)
+{
+    return PublicControlFunc::MultiByteToQString(text, false);
+}
+
+template <size_t N>
+QString FieldQString(const char (&field)[N])
+{
+    // A terminated field is read in place; one that fills its bytes is cut at its end.
+    if (std::memchr(field, 0, N)) return HostText(field);
+    return HostText(FieldText(field).c_str());
+}
+
+void SetTextAndTip(QStandardItem* item, const QString& text)
+{
+    item->setText(text);
+    item->setToolTip(CPlainText::ToolTip(text));
+}
+
+// The stream item of a row, by its type.
+CItemStream* StreamItemOf(QStandardItem* item)
+{
+    return item && item->type() == QStandardItem::UserType + CItemStream::enumKind ? static_cast<CItemStream*>(item)
+                                                                                   : nullptr;
+}
+
+bool OnGuiThread(const QObject* object)
+{
+    return !QCoreApplication::instance() || QThread::currentThread() == object->thread();
+}
+
+}  // namespace
+
+CTvwallStreamModelEx::CTvwallStreamModelEx(QObject* parent) : QStandardItemModel(parent)
+{
+    setColumnCount(1);
+    setHeaderData(0, Qt::Horizontal, tr(""));
+    connect(this, &CTvwallStreamModelEx::SetStreamOnlineSiganl, this, &CTvwallStreamModelEx::SetStreamOnline);
+
+    IHostStreamCatalogue* catalogue = IHostStreamCatalogue::Get();
+    std::vector<Korvane::tagGroupData> groups;
+    catalogue->GetAllGroups(&groups);
+    for (const Korvane::tagGroupData& group : groups) {
+        // The group's rows are made before the group joins the tree: one insertion per group.
+        std::unique_ptr<CItemGroup> pGroup(MakeStreamGroup(group.iGroupID));
+        if (!pGroup) continue;
+        std::vector<Korvane::tagStreamData> streams;
+        if (catalogue->FindGroup(group.iGroupID, nullptr, &streams)) {
+            for (size_t j = 0; j < streams.size(); ++j)
+                AddStreamItem(streams[j].iStreamID, streams[j].iStreamWord2, int(j), pGroup.get(), false, false);
+        }
+        CItemGroup* pInserted = pGroup.release();
+        insertRow(rowCount(), pInserted);
+        _tag_struct_Item entry;
+        entry.iKind = _tag_struct_Item::enumStreamGroup;
+        entry.iGroupID = group.iGroupID;
+        AppendGroupEntry(entry);
+        // Observed once their rows stand.
+        for (int j = 0; j < pInserted->rowCount(); ++j) {
+            if (CItemStream* pStream = StreamItemOf(pInserted->child(j)))
+                WatchStream(pStream->GetStreamID(), group.iGroupID);
+        }
+    }
+
+    std::vector<Korvane::CHandle<CMatrixDev>> matrices;
+    CMatrixManage::GetInstance()->GetAllMatrix(matrices);
+    for (const auto& hMatrix : matrices) {
+        if (!AddMatrixGroup(hMatrix, rowCount())) continue;
+        _tag_struct_Item entry;
+        entry.iKind = _tag_struct_Item::enumMatrixGroup;
+        entry.hMatrix = hMatrix;
+        AppendGroupEntry(entry);
+    }
+}
+
+CTvwallStreamModelEx::~CTvwallStreamModelEx()
+{
+    // No notification of another thread reaches a half-destroyed model.
+    RemoveAllObservables();
+}
+
+// ---- Group rows ---------------------------------------------------------------------------------------------------
+
+void CTvwallStreamModelEx::AppendGroupEntry(const _tag_struct_Item& group)
+{
+    m_vecGroups.push_back(group);
+    m_bStreamGroupRowsValid = false;
+}
+
+CItemGroup* CTvwallStreamModelEx::MakeStreamGroup(int iGroupID)
+{
+    if (iGroupID == -1) return nullptr;
+    Korvane::tagGroupData group;
+    if (!IHostStreamCatalogue::Get()->FindGroup(iGroupID, &group, nullptr)) return nullptr;
+    auto* pItem = new CItemGroup(iGroupID);
+    SetTextAndTip(pItem, FieldQString(group.szGroupName));
+    return pItem;
+}
+
+QStandardItem* CTvwallStreamModelEx::AddStreamGroup(int iGroupID, int row)
+{
+    CItemGroup* pItem = MakeStreamGroup(iGroupID);
+    if (pItem) insertRow(std::clamp(row, 0, rowCount()), pItem);
+    return pItem;
+}
+
+QStandardItem* CTvwallStreamModelEx::AddMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix, int row)
+{
+    if (hMatrix.Empty() || FindMatrixGroupRow(hMatrix) >= 0) return nullptr;
+    const int signals_ = hMatrix->GetAbilityByte20();
+    qCDebug(lcTvwall, "[Vistrel]CTvwallStreamModelEx::AddMatrixGroup signal count %d", signals_);
+    if (signals_ < 1) return nullptr;
+    auto* pItem = new CItemGroup_Matrix(hMatrix);
+    SetTextAndTip(pItem, FieldQString(hMatrix->GetMatrixInfo().szMatrixName));
+    insertRow(std::clamp(row, 0, rowCount()), pItem);
+    WatchMatrix(hMatrix);
+    return pItem;
+}
+
+QStandardItem* CTvwallStreamModelEx::AddDecoderGroup(const HDecoder& hDecoder, int row)
+{
+    if (hDecoder.Empty() || FindDecoderGroupRow(hDecoder) >= 0) return nullptr;
+    auto* pItem = new CItemGroup_Decoder(hDecoder);
+    SetTextAndTip(pItem, FieldQString(hDecoder->GetDecoderData().szName));
+    insertRow(std::clamp(row, 0, rowCount()), pItem);
+    return pItem;
+}
+
+QStandardItem* CTvwallStreamModelEx::AddScreenGroup(const Korvane::CHandle<Korvane::CScreenCtrl>& hScreenCtrl, int row)
+{
+    if (hScreenCtrl.Empty() || hScreenCtrl == m_hLastScreenCtrl) return nullptr;
+    auto* pItem = new CItemGroup_Screen(hScreenCtrl);
+    SetTextAndTip(pItem, FieldQString(hScreenCtrl->GetScreenCtrlData().szName));
+    const std::vector<Korvane::tagScreenCtrlSignal> signalList = hScreenCtrl->GetSignals();
+    for (size_t i = 0; i < signalList.size(); ++i) {
+        auto* pSignal = new CItemScreenSignal(int(i), hScreenCtrl->GetScreenCtrlID());
+        SetTextAndTip(pSignal, QStringLiteral("%1").arg(FieldQString(signalList[i].szSignalName)));
+        pItem->appendRow(pSignal);
+    }
+    insertRow(std::clamp(row, 0, rowCount()), pItem);
+    m_hLastScreenCtrl = hScreenCtrl;
+    return pItem;
+}
+
+bool CTvwallStreamModelEx::AddGroup(const _tag_struct_Item& group)
+{
+    QStandardItem* pItem = nullptr;
+    switch (group.iKind) {
+        case _tag_struct_Item::enumStreamGroup:
+            pItem = AddStreamGroup(group.iGroupID, rowCount());
+            break;
+        case _tag_struct_Item::enumMatrixGroup:
+            pItem = AddMatrixGroup(group.hMatrix, rowCount());
+            break;
+        case _tag_struct_Item::enumDecoderGroup:
+            pItem = AddDecoderGroup(group.hDecoder, rowCount());
+            break;
+        case _tag_struct_Item::enumScreenGroup:
+            pItem = AddScreenGroup(group.hScreenCtrl, rowCount());
+            break;
+        default:
+            return false;
+    }
+    if (pItem) AppendGroupEntry(group);
+    return true;
+}
+
+int CTvwallStreamModelEx::FindGroupRow(const _tag_struct_Item& group) const
+{
+    switch (group.iKind) {
+        case _tag_struct_Item::enumStreamGroup:
+            return FindStreamGroupRow(group.iGroupID);
+        case _tag_struct_Item::enumMatrixGroup:
+            return FindMatrixGroupRow(group.hMatrix);
+        case _tag_struct_Item::enumDecoderGroup:
+            return FindDecoderGroupRow(group.hDecoder);
+        case _tag_struct_Item::enumScreenGroup:
+            return FindScreenGroupRow(group.hScreenCtrl);
+        default:
+            return -1;
+    }
+}
+
+void CTvwallStreamModelEx::RemoveGroupRow(int row)
+{
+    if (row < 0 || row >= int(m_vecGroups.size())) return;
+    const _tag_struct_Item entry = m_vecGroups[size_t(row)];
+    removeRow(row);
+    m_vecGroups.erase(m_vecGroups.begin() + row);
+    m_bStreamGroupRowsValid = false;
+    if (entry.iKind == _tag_struct_Item::enumMatrixGroup) UnwatchMatrix(entry.hMatrix);
+}
+
+bool CTvwallStreamModelEx::RemoveGroup(const _tag_struct_Item& group)
+{
+    if (group.iKind == _tag_struct_Item::enumNone) return false;
+    RemoveGroupRow(FindGroupRow(group));
+    return true;
+}
+
+bool CTvwallStreamModelEx::ModifyGroup(const _tag_struct_Item& group)
+{
+    const int row = FindGroupRow(group);
+    QStandardItem* pItem = row >= 0 ? item(row, 0) : nullptr;
+    if (!pItem) return false;
+    switch (group.iKind) {
+        case _tag_struct_Item::enumStreamGroup: {
+            Korvane::tagGroupData data;
+            // Decoded as when the group was added.
+            if (IHostStreamCatalogue::Get()->FindGroup(group.iGroupID, &data, nullptr))
+                SetTextAndTip(pItem, FieldQString(data.szGroupName));
+            break;
+        }
+        case _tag_struct_Item::enumMatrixGroup:
+            if (!group.hMatrix.Empty()) SetTextAndTip(pItem, FieldQString(group.hMatrix->GetMatrixInfo().szMatrixName));
+            break;
+        case _tag_struct_Item::enumDecoderGroup:
+            if (!group.hDecoder.Empty()) SetTextAndTip(pItem, FieldQString(group.hDecoder->GetDecoderData().szName));
+            break;
+        case _tag_struct_Item::enumScreenGroup:
+            if (!group.hScreenCtrl.Empty())
+                SetTextAndTip(pItem, FieldQString(group.hScreenCtrl->GetScreenCtrlData().szName));
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// ---- Streams ------------------------------------------------------------------------------------------------------
+
+CItemStream* CTvwallStreamModelEx::AddStreamItem(int iStreamID, int iStreamIndex, int iPos,
+                                                 const QModelIndex& groupIndex, bool bOnline)
+{
+    if (!groupIndex.isValid()) return nullptr;
+    return AddStreamItem(iStreamID, iStreamIndex, iPos, dynamic_cast<CItemGroup*>(itemFromIndex(groupIndex)), bOnline,
+                         true);
+}
+
+CItemStream* CTvwallStreamModelEx::AddStreamItem(int iStreamID, int iStreamIndex, int iPos, CItemGroup* pGroup,
+                                                 bool bOnline, bool bWatch)
+{
+    if (iStreamID == -1 || iPos == -1 || !pGroup) return nullptr;
+    Korvane::tagGroupData group;
+    Korvane::tagStreamData stream;
+    if (!IHostStreamCatalogue::Get()->FindGroupAndStream(iStreamID, &group, &stream)) return nullptr;
+    auto* pItem = new CItemStream(iStreamID, iStreamIndex);
+    SetTextAndTip(pItem, FieldQString(stream.szStreamName));
+    pItem->setData(bOnline, ItemRoles::StateRole);
+    pItem->setIcon(bOnline ? CStreamTreeIcons::Online() : CStreamTreeIcons::Offline());
+    pGroup->insertRow(std::clamp(iPos, 0, pGroup->rowCount()), pItem);
+    // Observed only once its row stands.
+    if (bWatch) WatchStream(iStreamID, pGroup->GetGroupID());
+    return pItem;
+}
+
+void CTvwallStreamModelEx::WatchStream(int iStreamID, int iGroupID)
+{
+    Korvane::CObservable* pObject = nullptr;
+    if (!IHostStreamCatalogue::Get()->GetStreamHandle(iStreamID, &pObject) || !pObject) return;
+    // Only the host's stream objects tell their event.
+    auto* pStream = dynamic_cast<HostStreamObject*>(pObject);
+    if (!pStream) return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        tagStreamWatch& watch = m_mapStreams[pStream];
+        if (watch.iStreamID != iStreamID) {
+            // A new object, or one made anew at the address of another.
+            watch.iStreamID = iStreamID;
+            watch.iGroupID = iGroupID;
+            watch.vecMoreGroups.clear();
+        } else if (watch.iGroupID != iGroupID && std::find(watch.vecMoreGroups.begin(), watch.vecMoreGroups.end(),
+                                                           iGroupID) == watch.vecMoreGroups.end()) {
+            watch.vecMoreGroups.push_back(iGroupID);
+        }
+    }
+    AddObservable(pStream);
+}
+
+bool CTvwallStreamModelEx::AddStream(int iGroupID, int iStreamPos)
+{
+    Korvane::tagStreamData stream;
+    if (!IHostStreamCatalogue::Get()->GetStream(iGroupID, iStreamPos, &stream)) return false;
+    const int row = FindStreamGroupRow(iGroupID);
+    QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+    QStandardItem* pChild = pGroup ? pGroup->child(iStreamPos) : nullptr;
+    if (!pChild) return false;
+    SetTextAndTip(pChild, FieldQString(stream.szStreamName));
+    return true;
+}
+
+bool CTvwallStreamModelEx::AddStreamToGroup(int iGroupID, int iStreamPos)
+{
+    if (iGroupID == -1 || iStreamPos < 0) return false;
+    const int row = FindStreamGroupRow(iGroupID);
+    if (row < 0) return false;
+    Korvane::tagStreamData stream;
+    if (!IHostStreamCatalogue::Get()->GetStream(iGroupID, iStreamPos, &stream)) return false;
+    return AddStreamItem(stream.iStreamID, stream.iStreamWord2, iStreamPos, index(row, 0), true) != nullptr;
+}
+
+bool CTvwallStreamModelEx::RemoveStream(int iGroupID, int iStreamID)
+{
+    const int row = FindStreamGroupRow(iGroupID);
+    const int pos = FindStreamRow(iGroupID, iStreamID);
+    if (row >= 0 && pos >= 0) item(row, 0)->removeRow(pos);
+    return true;
+}
+
+int CTvwallStreamModelEx::FindStreamRow(int iGroupID, int iStreamID) const
+{
+    const int row = FindStreamGroupRow(iGroupID);
+    QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+    if (!pGroup) return -1;
+    for (int i = 0; i < pGroup->rowCount(); ++i) {
+        CItemStream* pStream = StreamItemOf(pGroup->child(i));
+        if (pStream && pStream->GetStreamID() == iStreamID) return i;
+    }
+    return -1;
+}
+
+bool CTvwallStreamModelEx::SetStreamPlaying(std::vector<unsigned int> vechGroup, std::vector<int> vecStreamIndex)
+{
+    Q_ASSERT_X(vechGroup.size() == vecStreamIndex.size(), "CTvwallStreamModelEx::SetStreamPlaying",
+               "vechGroup.size() == vecStreamIndex.size()");
+    const size_t count = std::min(vechGroup.size(), vecStreamIndex.size());
+    for (size_t i = 0; i < count; ++i) {
+        const int row = FindStreamGroupRow(int(vechGroup[i]));
+        QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+        QStandardItem* pChild = pGroup && vecStreamIndex[i] >= 0 ? pGroup->child(vecStreamIndex[i]) : nullptr;
+        if (pChild && pChild->data(ItemRoles::StateRole).toBool()) pChild->setIcon(CStreamTreeIcons::Playing());
+    }
+    return true;
+}
+
+bool CTvwallStreamModelEx::ClearPlayingState()
+{
+    for (size_t row = 0; row < m_vecGroups.size(); ++row) {
+        if (m_vecGroups[row].iKind != _tag_struct_Item::enumStreamGroup) continue;
+        QStandardItem* pGroup = item(int(row), 0);
+        if (!pGroup) continue;
+        for (int i = 0; i < pGroup->rowCount(); ++i) {
+            QStandardItem* pChild = pGroup->child(i);
+            if (pChild->data(ItemRoles::StateRole).toBool()) pChild->setIcon(CStreamTreeIcons::Online());
+        }
+    }
+    return true;
+}
+
+void CTvwallStreamModelEx::SetStreamOnline(unsigned int vechGroup, int vecStreamIndex, bool bOnline)
+{
+    const int row = FindStreamGroupRow(int(vechGroup));
+    QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+    QStandardItem* pChild = pGroup && vecStreamIndex >= 0 ? pGroup->child(vecStreamIndex) : nullptr;
+    if (!pChild) return;
+    pChild->setData(bOnline, ItemRoles::StateRole);
+    pChild->setIcon(bOnline ? CStreamTreeIcons::Online() : CStreamTreeIcons::Offline());
+    qCDebug(lcTvwall, "[Vistrel]CTvwallStreamModelEx::SetStreamOnline %d====nGroupIndex %d===StreamIndex %d",
+            bOnline ? 1 : 0, row, vecStreamIndex);
+}
+
+bool CTvwallStreamModelEx::OnAlarmStream(int iStreamID, Korvane::tagStreamData* pStream)
+{
+    Korvane::tagGroupData group;
+    IHostStreamCatalogue::Get()->FindGroupAndStream(iStreamID, &group, pStream);
+    return true;
+}
+
+void CTvwallStreamModelEx::FindStreamInGroups(int iStreamID, std::vector<unsigned int>& vecGroups,
+                                              std::vector<int>& vecPositions) const
+{
+    for (size_t row = 0; row < m_vecGroups.size(); ++row) {
+        if (m_vecGroups[row].iKind != _tag_struct_Item::enumStreamGroup) continue;
+        QStandardItem* pGroup = item(int(row), 0);
+        if (!pGroup) return;
+        for (int i = 0; i < pGroup->rowCount(); ++i) {
+            CItemStream* pStream = StreamItemOf(pGroup->child(i));
+            if (pStream && pStream->GetStreamID() == iStreamID) {
+                vecGroups.push_back(static_cast<unsigned int>(m_vecGroups[row].iGroupID));
+                vecPositions.push_back(i);
+                break;
+            }
+        }
+    }
+}
+
+bool CTvwallStreamModelEx::GetItemType(const QModelIndex& index, int* pType) const
+{
+    QStandardItem* pItem = index.isValid() ? itemFromIndex(index) : nullptr;
+    if (!pItem || !pType) return false;
+    *pType = pItem->data(ItemRoles::KindRole).toInt();
+    return true;
+}
+
+// ---- Signals and big screens --------------------------------------------------------------------------------------
+
+QStandardItem* CTvwallStreamModelEx::AddMatrixSignal(int iSignalIndex, const QModelIndex& matrixGroup)
+{
+    auto* pGroup = dynamic_cast<CItemGroup_Matrix*>(matrixGroup.isValid() ? itemFromIndex(matrixGroup) : nullptr);
+    if (!pGroup) return nullptr;
+    auto* pItem = new CItemMatrixSignal(iSignalIndex);
+    pGroup->insertRow(std::clamp(iSignalIndex, 0, pGroup->rowCount()), pItem);
+    return pItem;
+}
+
+QStandardItem* CTvwallStreamModelEx::AddMatrixBigScreen(int iBigScreenID, const QModelIndex& matrixGroup,
+                                                        const char* pszName)
+{
+    auto* pGroup = dynamic_cast<CItemGroup_Matrix*>(matrixGroup.isValid() ? itemFromIndex(matrixGroup) : nullptr);
+    if (!pGroup) return nullptr;
+    auto* pItem = new CItemMatrixBigScreen(iBigScreenID);
+    SetTextAndTip(pItem, QString::fromUtf8(pszName ? pszName : ""));
+    pGroup->appendRow(pItem);
+    return pItem;
+}
+
+QStandardItem* CTvwallStreamModelEx::AddDecoderBigScreen(int iBigScreenID, const QModelIndex& decoderGroup,
+                                                         const char* pszName)
+{
+    auto* pGroup = dynamic_cast<CItemGroup_Decoder*>(decoderGroup.isValid() ? itemFromIndex(decoderGroup) : nullptr);
+    if (!pGroup) return nullptr;
+    auto* pItem = new CItemDecoderBigScreen(iBigScreenID);
+    SetTextAndTip(pItem, QString::fromUtf8(pszName ? pszName : ""));
+    pGroup->appendRow(pItem);
+    return pItem;
+}
+
+bool CTvwallStreamModelEx::RemoveMatrixBigScreen(const Korvane::CHandle<CMatrixDev>& hMatrix, int iBigScreenID)
+{
+    const int row = FindMatrixGroupRow(hMatrix);
+    QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+    for (int i = 0; pGroup && i < pGroup->rowCount(); ++i) {
+        auto* pScreen = dynamic_cast<CItemMatrixBigScreen*>(pGroup->child(i));
+        if (pScreen && pScreen->GetBigScreenID() == iBigScreenID) {
+            pGroup->removeRow(i);
+            break;
+        }
+    }
+    return true;
+}
+
+bool CTvwallStreamModelEx::RemoveDecoderBigScreen(const HDecoder& hDecoder, int iBigScreenID)
+{
+    const int row = FindDecoderGroupRow(hDecoder);
+    QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+    for (int i = 0; pGroup && i < pGroup->rowCount(); ++i) {
+        auto* pScreen = dynamic_cast<CItemDecoderBigScreen*>(pGroup->child(i));
+        if (pScreen && pScreen->GetBigScreenID() == iBigScreenID) {
+            pGroup->removeRow(i);
+            break;
+        }
+    }
+    return true;
+}
+
+void CTvwallStreamModelEx::ClearGroupChildren(int row)
+{
+    QStandardItem* pGroup = row >= 0 ? item(row, 0) : nullptr;
+    if (pGroup && pGroup->rowCount() > 0) pGroup->removeRows(0, pGroup->rowCount());
+}
+
+bool CTvwallStreamModelEx::ClearMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix)
+{
+    ClearGroupChildren(FindMatrixGroupRow(hMatrix));
+    return true;
+}
+
+bool CTvwallStreamModelEx::ClearDecoderGroup(const HDecoder& hDecoder)
+{
+    ClearGroupChildren(FindDecoderGroupRow(hDecoder));
+    return true;
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------------------------
+
+int CTvwallStreamModelEx::FindStreamGroupRow(int iGroupID) const
+{
+    if (iGroupID == -1) return -1;
+    // The rows of the stream groups by id, made again after the group list changed.
+    if (!m_bStreamGroupRowsValid) {
+        m_mapStreamGroupRows.clear();
+        for (size_t i = 0; i < m_vecGroups.size(); ++i) {
+            if (m_vecGroups[i].iKind == _tag_struct_Item::enumStreamGroup)
+                m_mapStreamGroupRows.emplace(m_vecGroups[i].iGroupID, int(i));
+        }
+        m_bStreamGroupRowsValid = true;
+    }
+    auto it = m_mapStreamGroupRows.find(iGroupID);
+    return it == m_mapStreamGroupRows.end() ? -1 : it->second;
+}
+
+int CTvwallStreamModelEx::FindMatrixGroupRow(const Korvane::CHandle<CMatrixDev>& hMatrix) const
+{
+    if (hMatrix.Empty()) return -1;
+    for (size_t i = 0; i < m_vecGroups.size(); ++i) {
+        if (m_vecGroups[i].iKind == _tag_struct_Item::enumMatrixGroup && m_vecGroups[i].hMatrix == hMatrix)
+            return int(i);
+    }
+    return -1;
+}
+
+int CTvwallStreamModelEx::FindDecoderGroupRow(const HDecoder& hDecoder) const
+{
+    if (hDecoder.Empty()) return -1;
+    for (size_t i = 0; i < m_vecGroups.size(); ++i) {
+        if (m_vecGroups[i].iKind == _tag_struct_Item::enumDecoderGroup && m_vecGroups[i].hDecoder == hDecoder)
+            return int(i);
+    }
+    return -1;
+}
+
+int CTvwallStreamModelEx::FindScreenGroupRow(const Korvane::CHandle<Korvane::CScreenCtrl>& hScreenCtrl) const
+{
+    if (hScreenCtrl.Empty()) return -1;
+    for (size_t i = 0; i < m_vecGroups.size(); ++i) {
+        if (m_vecGroups[i].iKind == _tag_struct_Item::enumScreenGroup && m_vecGroups[i].hScreenCtrl == hScreenCtrl)
+            return int(i);
+    }
+    return -1;
+}
+
+int CTvwallStreamModelEx::GetGroupIDAt(int row) const
+{
+    if (row < 0 || row >= int(m_vecGroups.size())) return -1;
+    const _tag_struct_Item& entry = m_vecGroups[size_t(row)];
+    return entry.iKind == _tag_struct_Item::enumStreamGroup ? entry.iGroupID : -1;
+}
+
+Korvane::CHandle<CMatrixDev> CTvwallStreamModelEx::GetMatrixAt(int row) const
+{
+    if (row < 0 || row >= int(m_vecGroups.size())) return Korvane::CHandle<CMatrixDev>();
+    const _tag_struct_Item& entry = m_vecGroups[size_t(row)];
+    return entry.iKind == _tag_struct_Item::enumMatrixGroup ? entry.hMatrix : Korvane::CHandle<CMatrixDev>();
+}
+
+HDecoder CTvwallStreamModelEx::GetDecoderAt(int row) const
+{
+    if (row < 0 || row >= int(m_vecGroups.size())) return HDecoder();
+    const _tag_struct_Item& entry = m_vecGroups[size_t(row)];
+    return entry.iKind == _tag_struct_Item::enumDecoderGroup ? entry.hDecoder : HDecoder();
+}
+
+Korvane::CHandle<Korvane::CScreenCtrl> CTvwallStreamModelEx::GetScreenCtrlAt(int row) const
+{
+    if (row < 0 || row >= int(m_vecGroups.size())) return Korvane::CHandle<Korvane::CScreenCtrl>();
+    const _tag_struct_Item& entry = m_vecGroups[size_t(row)];
+    return entry.iKind == _tag_struct_Item::enumScreenGroup ? entry.hScreenCtrl
+                                                            : Korvane::CHandle<Korvane::CScreenCtrl>();
+}
+
+int CTvwallStreamModelEx::GetGroupCount() const
+{
+    return int(m_vecGroups.size());
+}
+
+QModelIndex CTvwallStreamModelEx::GetStreamIndex(int iGroupID, int iStreamPos) const
+{
+    const int row = FindStreamGroupRow(iGroupID);
+    if (row < 0 || iStreamPos < 0) return QModelIndex();
+    return index(iStreamPos, 0, index(row, 0));
+}
+
+bool CTvwallStreamModelEx::GetStreamData(int iGroupID, int iStreamPos, Korvane::tagStreamData* pStream) const
+{
+    if (FindStreamGroupRow(iGroupID) < 0) return false;
+    return IHostStreamCatalogue::Get()->GetStream(iGroupID, iStreamPos, pStream);
+}
+
+// ---- Events -------------------------------------------------------------------------------------------------------
+
+void CTvwallStreamModelEx::WatchMatrix(const Korvane::CHandle<CMatrixDev>& hMatrix)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const tagMatrixWatch& watch : m_vecMatrices) {
+            if (watch.hMatrix == hMatrix) return;
+        }
+        m_vecMatrices.push_back({hMatrix, hMatrix->GetMatrixLsh()});
+    }
+    AddObservable(hMatrix.GetLinkKey());
+}
+
+void CTvwallStreamModelEx::UnwatchMatrix(const Korvane::CHandle<CMatrixDev>& hMatrix)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = std::find_if(m_vecMatrices.begin(), m_vecMatrices.end(),
+                               [&hMatrix](const tagMatrixWatch& watch) { return watch.hMatrix == hMatrix; });
+        if (it == m_vecMatrices.end()) return;
+        m_vecMatrices.erase(it);
+    }
+    RemoveObservable(hMatrix.GetLinkKey());
+}
+
+void CTvwallStreamModelEx::Update()
+{
+    // A host stream object tells its event on its own thread; which stream it is comes from the watch list.
+    if (HostStreamObject* pStream = HostStreamObject::NotifyingObject()) {
+        const int event = pStream->GetNotifyType();
+        tagStreamWatch watch{-1, -1, {}};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_mapStreams.find(pStream);
+            if (it != m_mapStreams.end()) watch = it->second;
+        }
+        if (watch.iStreamID != -1 &&
+            (event == HostStreamObject::enumOnline || event == HostStreamObject::enumOffline)) {
+            const bool online = event == HostStreamObject::enumOnline;
+            if (OnGuiThread(this)) {
+                HandleStreamEvent(watch, online);
+            } else {
+                QMetaObject::invokeMethod(
+                    this, [this, watch, online] { HandleStreamEvent(watch, online); }, Qt::QueuedConnection);
+            }
+        }
+    }
+
+    std::vector<std::pair<tagMatrixWatch, int>> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const tagMatrixWatch& watch : m_vecMatrices) {
+            if (watch.hMatrix.Empty()) continue;
+            const int event = watch.hMatrix->GetNotifyType();
+            if (event != 0) events.emplace_back(watch, event);
+        }
+    }
+    for (const auto& event : events) {
+        if (OnGuiThread(this)) {
+            HandleMatrixEvent(event.first.hMatrix, event.first.iMatrixLsh, event.second);
+        } else {
+            QMetaObject::invokeMethod(
+                this, [this, event] { HandleMatrixEvent(event.first.hMatrix, event.first.iMatrixLsh, event.second); },
+                Qt::QueuedConnection);
+        }
+    }
+}
+
+void CTvwallStreamModelEx::HandleStreamEvent(const tagStreamWatch& watch, bool bOnline)
+{
+    const int iStreamID = watch.iStreamID;
+    for (size_t g = 0; g <= watch.vecMoreGroups.size(); ++g) {
+        const int groupId = g == 0 ? watch.iGroupID : watch.vecMoreGroups[g - 1];
+        const int pos = FindStreamRow(groupId, iStreamID);
+        if (pos < 0) continue;
+        if (bOnline) {
+            qCDebug(lcTvwall, "[Vistrel]CTvwallStreamModelEx::Update====GroupLSH %d===StreamIndex %d=====%s", groupId,
+                    pos, qPrintable(item(FindStreamGroupRow(groupId), 0)->child(pos)->text()));
+        }
+        emit SetStreamOnlineSiganl(static_cast<unsigned int>(groupId), pos, bOnline);
+    }
+}
+
+void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>& hMatrix, int iMatrixLsh, int iEvent)
+{
+    const int row = FindMatrixGroupRow(hMatrix);
+    switch (iEvent) {
+        case CMatrixDev::EVENT_LOGIN:
+            emit RefreshMatrixSiganl(iMatrixLsh, 0);
+            break;
+        case CMatrixDev::EVENT_LOGOUT:
+            ClearGroupChildren(row);
+            CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);
+            break;
+        case CMatrixDev::EVENT_REMOVE:
+            CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);
+            RemoveGroupRow(row);
+            break;
+        case CMatrixDev::EVENT_INFO_CHANGED:
+            if (row >= 0) ModifyGroup(m_vecGroups[size_t(row)]);
+            CTvwallCtrlCenter::GetInstance()->OnMatrixModified(hMatrix, false);
+            break;
+        default:
+            break;
+    }
+}

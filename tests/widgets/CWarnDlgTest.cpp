@@ -1,0 +1,200 @@
+// Message boxes: the answers of a question, the width and height the box takes for its
+// text, messages shown as plain text, and messages posted from another thread.
+#include "KitTestSupport.h"
+
+#include "widgets/CModalSeam.h"
+#include "widgets/CPushButton.h"
+#include "widgets/CWarnDlg.h"
+#include "widgets/CWarnInfoDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+class WarnDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { CModalSeam::Clear(); }
+    void TearDown() override { CModalSeam::Clear(); }
+
+    QWidget m_parent;
+};
+
+TEST_F(WarnDlgTest, QuestionAnswersOkCancelCloseAndRefusesANullParent)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CWarnDlg*)> press;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"OK", [](CWarnDlg* d) { d->GetOkBtn()->click(); }, 1},
+        {"Cancel", [](CWarnDlg* d) { d->GetCancelBtn()->click(); }, 0},
+        {"title bar close", [](CWarnDlg* d) { d->GetCloseBtn()->click(); }, 0},
+    };
+    for (const Case& c : cases) {
+        bool buttonsShown = false;
+        CModalSeam::PushHandler([&](QDialog* dialog) {
+            auto* box = qobject_cast<CWarnDlg*>(dialog);
+            EXPECT_NE(box, nullptr);
+            if (!box) return QVariant();
+            buttonsShown = box->GetOkBtn()->isVisible() && box->GetCancelBtn()->isVisible();
+            c.press(box);
+            // Leaving the box by any button hides it; the seam then takes the result in force.
+            return QVariant(-5);
+        });
+        EXPECT_EQ(ShowWarnDialog(QStringLiteral("Title"), QStringLiteral("Delete it?"), &m_parent), c.answer) << c.what;
+        EXPECT_TRUE(buttonsShown) << c.what;
+    }
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+
+    CModalSeam::PushAnswer(1);
+    EXPECT_EQ(ShowWarnDialog(QStringLiteral("Title"), QStringLiteral("Text"), nullptr), -1);
+    EXPECT_EQ(ShowWarnMessage(QStringLiteral("Title"), QStringLiteral("Text"), nullptr), -1);
+    // Nothing was shown: the answer is still queued.
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 1);
+}
+
+TEST_F(WarnDlgTest, MessageHasNoButtonRow)
+{
+    bool okShown = true;
+    CModalSeam::PushHandler([&](QDialog* dialog) {
+        okShown = static_cast<CWarnDlg*>(dialog)->GetOkBtn()->isVisible();
+        return QVariant();
+    });
+    EXPECT_EQ(ShowWarnMessage(QStringLiteral("Note"), QStringLiteral("Done."), &m_parent), 0);
+    EXPECT_FALSE(okShown);
+}
+
+TEST_F(WarnDlgTest, WidthFollowsTheTextBetweenMinimumAndMaximum)
+{
+    CWarnDlg dialog(&m_parent);
+    const QFontMetrics metrics = dialog.GetBrowser()->fontMetrics();
+    const auto measured = [&](const QString& text) { return metrics.horizontalAdvance(text) + 15; };
+
+    // Texts of a few pixels, of about 600 and of about 2000 pixels in the browser's font.
+    QString mid;
+    while (measured(mid) < 600)
+        mid += QLatin1Char('m');
+    QString wide;
+    while (measured(wide) < 2000)
+        wide += QStringLiteral("word ");
+    ASSERT_LT(measured(mid) + 10, 1012);
+    ASSERT_GT(measured(mid) + 10, 288);
+
+    struct Case {
+        QString text;
+        int boxWidth;
+        int browserWidth;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Hi"), 300, measured(QStringLiteral("Hi"))},
+        {mid, measured(mid) + 10 + 12, measured(mid)},
+        {wide, 1024, 1002},
+    };
+    for (const Case& c : cases) {
+        dialog.FitWidthToText(c.text);
+        EXPECT_EQ(dialog.width(), c.boxWidth) << c.text.size();
+        EXPECT_EQ(dialog.height(), 225);
+        EXPECT_EQ(dialog.GetBrowser()->width(), c.browserWidth) << c.text.size();
+    }
+    dialog.resize(400, 225);
+    dialog.FitWidthToDialog();
+    EXPECT_EQ(dialog.GetBrowser()->width(), 390);
+}
+
+TEST_F(WarnDlgTest, TallTextMakesTheBoxTallerAndPutsTheTextBelowTheTop)
+{
+    CWarnDlg dialog(&m_parent);
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    // As ExecMessage does: width, content, then the box is shown.
+    dialog.FitWidthToText(QStringLiteral("line 00"));
+    dialog.SetContent(QStringLiteral("Title"), text);
+    dialog.layout()->activate();
+    const int frameHeight = dialog.GetCentralFrame()->height();
+    const int boxHeight = dialog.height();
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    QTextBrowser* browser = dialog.GetBrowser();
+    const int needed = int(browser->document()->size().height() + 10.0);
+    ASSERT_GT(needed, frameHeight);
+    EXPECT_EQ(browser->height(), needed);
+    EXPECT_EQ(dialog.height(), boxHeight + needed - frameHeight + 30);
+    EXPECT_EQ(browser->y(), 15);
+    EXPECT_EQ(browser->x(), dialog.GetCentralFrame()->width() / 2 - browser->width() / 2);
+}
+
+TEST_F(WarnDlgTest, ShortTextIsCentredInTheFrame)
+{
+    CWarnDlg dialog(&m_parent);
+    dialog.FitWidthToText(QStringLiteral("short"));
+    dialog.SetContent(QStringLiteral("Title"), QStringLiteral("short"));
+    dialog.show();
+    QCoreApplication::processEvents();
+    QTextBrowser* browser = dialog.GetBrowser();
+    const int c = dialog.GetCentralFrame()->height();
+    EXPECT_EQ(dialog.height(), 225);
+    EXPECT_EQ(browser->height(), int(browser->document()->size().height() + 10.0));
+    EXPECT_EQ(browser->y(), c / 2 - browser->height() / 2);
+    EXPECT_EQ(browser->x(), dialog.GetCentralFrame()->width() / 2 - browser->width() / 2);
+}
+
+TEST_F(WarnDlgTest, MessagesAreShownAsPlainText)
+{
+    CWarnDlg dialog(&m_parent);
+    const QString text = QStringLiteral("Decoder <b>hall</b> & <a href='http://x'>link</a>\nsecond line");
+    dialog.SetContent(QStringLiteral("<i>Title</i>"), text);
+    EXPECT_EQ(dialog.GetBrowser()->toPlainText(), text);
+    EXPECT_EQ(dialog.GetTitle(), QStringLiteral("<i>Title</i>"));
+    EXPECT_FALSE(dialog.GetBrowser()->openLinks());
+    EXPECT_EQ(dialog.GetBrowser()->document()->toHtml().count(QStringLiteral("<a ")), 0);
+}
+
+TEST_F(WarnDlgTest, ClosingHidesTheBoxWithoutDestroyingIt)
+{
+    auto* dialog = new CWarnDlg(&m_parent);
+    QPointer<CWarnDlg> guard(dialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    EXPECT_FALSE(dialog->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(guard);
+    EXPECT_FALSE(dialog->isVisible());
+    delete dialog;
+}
+
+TEST_F(WarnDlgTest, PostedMessagesAreShownOnTheGuiThread)
+{
+    CWarnInfoDlg::SetParentWidget(&m_parent);
+    EXPECT_EQ(CWarnInfoDlg::GetParentWidget(), &m_parent);
+    QString shownText;
+    QThread* shownOn = nullptr;
+    QWidget* shownOver = nullptr;
+    CModalSeam::PushHandler([&](QDialog* dialog) {
+        shownText = static_cast<CWarnDlg*>(dialog)->GetBrowser()->toPlainText();
+        shownOver = dialog->parentWidget();
+        shownOn = QThread::currentThread();
+        return QVariant();
+    });
+    std::thread poster([] { CWarnInfoDlg::Instance()->PostMsgInfo(QStringLiteral("Log"), QStringLiteral("a <b> c")); });
+    poster.join();
+    EXPECT_TRUE(shownText.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownText, QStringLiteral("a <b> c"));
+    EXPECT_EQ(shownOn, QCoreApplication::instance()->thread());
+    EXPECT_EQ(shownOver, &m_parent);
+}
+
+}  // namespace
