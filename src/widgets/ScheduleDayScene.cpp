@@ -125,8 +125,9 @@ void ScheduleDayScene::DeleteSelectItem()
 void ScheduleDayScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsScene::mousePressEvent(event);
-    // A full row refuses to start; so does a row that is not editable.
-    if (m_bEditable && selectedItems().isEmpty() && !m_bDrawing && items().size() != m_iMaxCount) {
+    // A full row refuses to start, also one loaded beyond a maximum lowered since; so does
+    // a row that is not editable.
+    if (m_bEditable && selectedItems().isEmpty() && !m_bDrawing && items().size() < m_iMaxCount) {
         m_bDrawing = true;
         m_ptPress = event->scenePos();
         event->accept();

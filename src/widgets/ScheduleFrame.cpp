@@ -200,7 +200,14 @@ void ScheduleFrame::CacheEditedWeek()
 {
     const int position = CachePosition(m_iCurrentTemplate);
     if (position < 0) return;
-    m_lstTemplateCache[position] = GetSchedule();
+    ScheduleWeek week = GetSchedule();
+    // A day not edited keeps what the cache holds, also the spans beyond the maximum that
+    // its row does not show.
+    const ScheduleWeek& cached = m_lstTemplateCache.at(position);
+    for (int r = 0; r < m_lstRows.size(); ++r) {
+        if (!m_lstRows.at(r)->IsModified() && cached.contains(r)) week[r] = cached.value(r);
+    }
+    m_lstTemplateCache[position] = week;
     if (m_iCurrentTemplate < CustomTemplate) m_lstDirty[position] = true;
 }
 
@@ -280,16 +287,31 @@ bool ScheduleFrame::OnSave(bool bEditMode)
         if (!m_lstDirty.at(i)) continue;
         Korvane::CRecordSchedule* schedule = StoredTemplate(m_iFirstIndex + i);
         bool written = schedule != nullptr;
+        // The days as stored, for a template refused on a later day.
+        std::vector<std::vector<Korvane::CRecordingTime>> stored(m_lstRows.size());
+        for (int r = 0; written && r < m_lstRows.size(); ++r)
+            schedule->GetDayTimes(stored[r], static_cast<unsigned>(r));
+        int days = 0;
         for (int r = 0; written && r < m_lstRows.size(); ++r) {
-            std::vector<Korvane::CRecordingTime> times;
-            for (const ScheduleData& span : m_lstTemplateCache.at(i).value(r))
-                times.push_back(ScheduleDataToRecordingTime(span));
+            // In the order the store reads it back, so that a week matches it also after a restart.
+            const std::vector<Korvane::CRecordingTime> times =
+                ScheduleDayToRecordingTimes(m_lstTemplateCache.at(i).value(r));
             try {
                 schedule->SetDayTimes(times, static_cast<unsigned>(r));
+                ++days;
             } catch (const std::exception& e) {
                 qCWarning(lcWidgets, "[Vistrel][ScheduleFrame] template %d day %d not written: %s", m_iFirstIndex + i,
                           r, e.what());
                 written = false;
+            }
+        }
+        // A template is written whole or not at all: the days already written go back.
+        for (int r = 0; !written && r < days; ++r) {
+            try {
+                schedule->SetDayTimes(stored[r], static_cast<unsigned>(r));
+            } catch (const std::exception& e) {
+                qCWarning(lcWidgets, "[Vistrel][ScheduleFrame] template %d day %d not restored: %s", m_iFirstIndex + i,
+                          r, e.what());
             }
         }
         if (!written) {

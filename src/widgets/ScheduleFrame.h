@@ -68,7 +68,7 @@ public slots:
     void OnTimeItemChange(QTime timeStart, QTime timeStop, QPoint ptMouse);
     void OnCopy(int iForm, int iTo);
     // In edit mode writes every template with cached edits; false when one could not be
-    // written, which stays marked and leaves the rows as they are.
+    // written, which keeps its stored days, stays marked and leaves the rows as they are.
     bool OnSave(bool bEditMode);
     void OnSceneSelectChaned();
     void OnCheckdDay(int iDay);

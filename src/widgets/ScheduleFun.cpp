@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 const QDate kStoredDate(2010, 1, 2);
@@ -82,6 +84,17 @@ ScheduleData RecordingTimeToScheduleData(const Korvane::CRecordingTime& time)
     // Midnight after a span that ran to 23:59:59; a stop within the first minute stays.
     if (stop == QTime(0, 0)) stop = QTime(23, 59, 59);
     return ScheduleData(start, stop, IndexToScheduleType(time.GetRecordType()));
+}
+
+std::vector<Korvane::CRecordingTime> ScheduleDayToRecordingTimes(std::vector<ScheduleData> day)
+{
+    std::stable_sort(day.begin(), day.end(),
+                     [](const ScheduleData& a, const ScheduleData& b) { return a.GetStartTime() < b.GetStartTime(); });
+    std::vector<Korvane::CRecordingTime> times;
+    times.reserve(day.size());
+    for (const ScheduleData& span : day)
+        times.push_back(ScheduleDataToRecordingTime(span));
+    return times;
 }
 
 int ScheduleTimeToX(const QTime& time, qreal width)

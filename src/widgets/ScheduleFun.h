@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTime>
 
+#include <vector>
+
 // Record type 1..8 to its stored index 0..7; anything else gives 0.
 int ScheduleTypeToIndex(int type);
 // Stored index 0..7 to record type 1..8; anything else gives 0.
@@ -24,6 +26,9 @@ QString ScheduleTypeIcon(int type);
 // zone reads back the hours it wrote.
 Korvane::CRecordingTime ScheduleDataToRecordingTime(const ScheduleData& data);
 ScheduleData RecordingTimeToScheduleData(const Korvane::CRecordingTime& time);
+// A day's spans as stored template spans in the order the store reads a day back: by
+// start, spans of one start in their given order.
+std::vector<Korvane::CRecordingTime> ScheduleDayToRecordingTimes(std::vector<ScheduleData> day);
 
 // Time of day to a pixel column of a row of this width (seconds are ignored), and back
 // (cut to the whole minute; the row end reads as 23:59:59).

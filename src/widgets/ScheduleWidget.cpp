@@ -235,12 +235,13 @@ int ScheduleWidget::FindMatchingTemplate(const ScheduleWeek& week)
 {
     Korvane::CRecordSchedule::Week days;
     for (auto it = week.constBegin(); it != week.constEnd(); ++it) {
-        std::vector<Korvane::CRecordingTime> times;
+        std::vector<ScheduleData> spans;
         for (const ScheduleData& span : it.value()) {
-            if (span.GetStartTime() == span.GetStopTime()) continue;
-            times.push_back(ScheduleDataToRecordingTime(span));
+            if (span.GetStartTime() != span.GetStopTime()) spans.push_back(span);
         }
-        days.push_back(times);
+        // The store compares span by span and reads its days by start: a week drawn in
+        // another order is the same week.
+        days.push_back(ScheduleDayToRecordingTimes(spans));
     }
     const int limit = m_iMaxSegments == 8 ? 0 : m_iMaxSegments;
     try {
@@ -414,6 +415,9 @@ void ScheduleWidget::OnEditTemplate()
     if (CRadioEditComb* entry = GetEntry(id)) entry->SetSelected(true, true);
     RefreshTemplateState(id);
     OnTempChanged(id);
+    // With the edits drawn on it so far, which the entry's change above cached.
+    const QList<ScheduleWeek> cache = m_pUi->m_pScheduleFrame->GetTemplateCache();
+    m_mapCustomAtEdit = cache.isEmpty() ? m_pUi->m_pScheduleFrame->GetCustomWeek() : cache.last();
     SetTitle(tr("Templates Edit"));
     SetOkBtnText(tr("Save"));
 }
@@ -503,7 +507,9 @@ void ScheduleWidget::OnCancleClicked()
         reject();
         return;
     }
-    // The group again as stored: every cached edit and the Custom week's go.
+    // The group again as stored, and the Custom week as it was when editing began: every
+    // edit made since goes.
+    m_pUi->m_pScheduleFrame->SetCustomWeek(m_mapCustomAtEdit);
     m_pUi->m_pScheduleFrame->LoadTemplates(m_iFirstIndex);
     const int fixed = FixedCount();
     for (int i = fixed; i + 1 < m_lstEntries.size(); ++i) {

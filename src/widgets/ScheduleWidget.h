@@ -104,4 +104,6 @@ private:
     bool m_bTemplateEditing;
     QStringList m_lstSavedNames;
     int m_iMaxSegments;
+    // The Custom week as it was when template editing began, for Cancel.
+    ScheduleWeek m_mapCustomAtEdit;
 };

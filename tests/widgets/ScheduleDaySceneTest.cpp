@@ -92,6 +92,26 @@ TEST_F(ScheduleDaySceneTest, ARowHoldsAtMostItsMaximum)
     EXPECT_EQ(row.GetTimeItems().size(), 18);
 }
 
+TEST_F(ScheduleDaySceneTest, ARowAlreadyOverItsMaximumDrawsNothing)
+{
+    // Loading is not limited, and the maximum may be lowered after the row was filled.
+    const struct {
+        int loaded;
+        int maximum;
+    } cases[] = {{6, 4}, {10, 8}, {1, 0}};
+    for (const auto& c : cases) {
+        row.clear();
+        row.SetMaxItemCount(8);
+        for (int i = 0; i < c.loaded; ++i)
+            row.AddTimeItem(QTime(i, 0), QTime(i, 30), ScheduleTimeItem::Continuous);
+        row.SetMaxItemCount(c.maximum);
+        DragOnRow(&row, {400, 450});
+        DragOnRow(&row, {460, 500});
+        EXPECT_EQ(row.GetTimeItems().size(), c.loaded) << c.loaded << " spans, maximum " << c.maximum;
+        EXPECT_FALSE(row.IsModified());
+    }
+}
+
 TEST_F(ScheduleDaySceneTest, OnlyTheActiveRowDeletesItsSelectedSpans)
 {
     row.AddTimeItem(QTime(1, 0), QTime(2, 0), 1);

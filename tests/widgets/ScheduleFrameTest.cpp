@@ -3,6 +3,9 @@
 #include "DatabaseTest.h"
 #include "ScheduleTestSupport.h"
 
+#include "foundation/CSingleton.h"
+#include "foundation/schedule/CRecordSchedule.h"
+#include "foundation/schedule/CRecordScheduleMgr.h"
 #include "widgets/CGraphicsView.h"
 #include "widgets/ScheduleDayScene.h"
 #include "widgets/ScheduleFrame.h"
@@ -199,6 +202,36 @@ TEST_F(ScheduleFrameTest, EditsAreCachedPerTemplate)
     }
 }
 
+TEST_F(ScheduleFrameTest, AnEditKeepsTheSpansBeyondTheMaximumOfTheDaysNotEdited)
+{
+    // Six spans on Monday and Tuesday of template 4 (number 5); the rows show four.
+    std::vector<Korvane::CRecordingTime> six;
+    for (int i = 0; i < 6; ++i)
+        six.push_back(ScheduleDataToRecordingTime(Span(i, 0, i, 30, ScheduleTimeItem::Event)));
+    Korvane::CRecordSchedule* stored = Korvane::CSingleton<Korvane::CRecordScheduleMgr>::GetInstance()->GetSchedule(4);
+    stored->SetDayTimes(six, 0);
+    stored->SetDayTimes(six, 1);
+    MakeFrame(false);
+    frame->LoadTemplates(0);
+    frame->SetMaxSegmentCount(4);
+    frame->SetEditable(true);
+    frame->OnLoadTemp(4);
+    ASSERT_EQ(frame->GetRow(1)->GetTimeItems().size(), 4);
+
+    DragOnRow(frame->GetRow(2), {400, 450});
+    frame->SetActiveRow(frame->GetRow(0));
+    frame->OnCopy(0, 4);
+    ASSERT_TRUE(frame->CacheIfModified());
+    EXPECT_EQ(frame->GetTemplateCache()[4].value(1).size(), 6u);
+    ASSERT_TRUE(frame->OnSave(true));
+    EXPECT_EQ(StoredDay(5, 0), StoredDay(5, 1));
+    EXPECT_EQ(StoredDay(5, 1), "00:00:00-00:29:59/1 01:00:00-01:29:59/1 02:00:00-02:29:59/1 03:00:00-03:29:59/1 "
+                               "04:00:00-04:29:59/1 05:00:00-05:29:59/1");
+    EXPECT_EQ(StoredDay(5, 2), "16:40:00-18:44:59/0");
+    // A day edited holds what its row shows.
+    EXPECT_EQ(StoredDay(5, 3), "00:00:00-00:29:59/1 01:00:00-01:29:59/1 02:00:00-02:29:59/1 03:00:00-03:29:59/1");
+}
+
 class ScheduleFrameSaveTest : public ScheduleFrameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ScheduleFrameSaveTest, SavingWritesOnlyTheEditedTemplateEveryDayShown)
@@ -289,6 +322,39 @@ TEST_F(ScheduleFrameTest, ATemplateThatCannotBeWrittenKeepsItsEditsAndStopsTheSa
     EXPECT_TRUE(frame->OnSave(true));
     EXPECT_EQ(frame->GetFailedTemplate(), -1);
     EXPECT_EQ(StoredDay(5, 2), "01:00:00-01:59:59/2 04:10:00-06:14:59/0");
+}
+
+TEST_F(ScheduleFrameTest, ATemplateRefusedOnALaterDayKeepsEveryDayAsStored)
+{
+    FillEveryDay(5);
+    MakeFrame(false);
+    frame->LoadTemplates(0);
+    frame->SetEditable(true);
+    frame->OnLoadTemp(4);
+    DragOnRow(frame->GetRow(0), {100, 150});
+    DragOnRow(frame->GetRow(5), {100, 150});
+    frame->CacheIfModified();
+    // Saturday of template 4 (number 5) refuses its spans; Monday to Friday would go through.
+    TestDatabases::ExecArdel(
+        "CREATE TRIGGER Refuse BEFORE INSERT ON TCfg_RecordingTime WHEN NEW.RecordScheduleLSH IN (SELECT LSH FROM "
+        "TCfg_RecordSchedule WHERE TemplateNo = 5 AND DayOfWeek = 5) BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+    EXPECT_FALSE(frame->OnSave(true));
+    EXPECT_EQ(frame->GetFailedTemplate(), 4);
+    EXPECT_TRUE(frame->IsTemplateDirty(4));
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(StoredDay(5, day), "01:00:00-01:59:59/2") << day;
+    // The store's own copy agrees with the table.
+    std::vector<Korvane::CRecordingTime> monday;
+    Korvane::CSingleton<Korvane::CRecordScheduleMgr>::GetInstance()->GetSchedule(4)->GetDayTimes(monday, 0);
+    EXPECT_EQ(monday.size(), 1u);
+    EXPECT_EQ(RowText(frame->GetRow(0)), "24+24/3 100+50/1");
+
+    TestDatabases::ExecArdel("DROP TRIGGER Refuse;");
+    EXPECT_TRUE(frame->OnSave(true));
+    EXPECT_EQ(StoredDay(5, 0), "01:00:00-01:59:59/2 04:10:00-06:14:59/0");
+    EXPECT_EQ(StoredDay(5, 5), "01:00:00-01:59:59/2 04:10:00-06:14:59/0");
+    EXPECT_EQ(StoredDay(5, 1), "01:00:00-01:59:59/2");
 }
 
 TEST_F(ScheduleFrameTest, TemplatesTheStoreCannotDeliverAreEmptyWeeks)

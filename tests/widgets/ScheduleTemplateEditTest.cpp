@@ -3,6 +3,9 @@
 #include "DatabaseTest.h"
 #include "ScheduleTestSupport.h"
 
+#include "foundation/CSingleton.h"
+#include "foundation/schedule/CRecordSchedule.h"
+#include "foundation/schedule/CRecordScheduleMgr.h"
 #include "widgets/CGraphicsView.h"
 #include "widgets/CInformationDlg.h"
 #include "widgets/CLineEdit.h"
@@ -215,6 +218,31 @@ TEST_F(ScheduleTemplateEditTest, SaveWritesOnlyTheChangedTemplatesDaysAndNames)
     EXPECT_EQ(again.GetTemplateName(), QStringLiteral("Template02"));
 }
 
+TEST_F(ScheduleTemplateEditTest, ATemplateDrawnOutOfOrderIsStoredAsTheStoreReadsItBack)
+{
+    Choose(4);
+    Edit();
+    DragOnRow(Frame()->GetRow(0), {312, 336});
+    DragOnRow(Frame()->GetRow(0), {192, 216});
+    Save();
+    ASSERT_FALSE(dialog->IsTemplateEditing());
+    const ScheduleWeek drawn = dialog->GetSchedule();
+    ASSERT_EQ(DayText(drawn.value(0)), "13:00-14:00/1 08:00-09:00/1");
+
+    // What the store holds now is what it reads at the next start.
+    std::vector<Korvane::CRecordingTime> now;
+    std::vector<Korvane::CRecordingTime> later;
+    Korvane::CSingleton<Korvane::CRecordScheduleMgr>::GetInstance()->GetSchedule(4)->GetDayTimes(now, 0);
+    Korvane::CRecordScheduleMgr next;
+    next.GetSchedule(4)->GetDayTimes(later, 0);
+    EXPECT_TRUE(now == later);
+    // The week matches in the order drawn and in the order read back.
+    ScheduleWeek byStart = drawn;
+    byStart[0] = {drawn.value(0)[1], drawn.value(0)[0]};
+    EXPECT_EQ(dialog->FindMatchingTemplate(drawn), 4);
+    EXPECT_EQ(dialog->FindMatchingTemplate(byStart), 4);
+}
+
 TEST_F(ScheduleTemplateEditTest, CancelRestoresTheSpansAndTheNames)
 {
     const long long before = MaxLsh();
@@ -236,10 +264,35 @@ TEST_F(ScheduleTemplateEditTest, CancelRestoresTheSpansAndTheNames)
     EXPECT_EQ(RowText(Frame()->GetRow(0)), "");
     EXPECT_EQ(MaxLsh(), before);
     EXPECT_EQ(NamedTemplates(), "");
-    // The Custom week is the one last given, without the drawing.
+    // The Custom week as it was when editing began: the week given and what was drawn on it.
     Choose(1000);
     EXPECT_EQ(RowText(Frame()->GetRow(0)), "24+24/1");
-    EXPECT_EQ(RowText(Frame()->GetRow(3)), "");
+    EXPECT_EQ(RowText(Frame()->GetRow(3)), "300+50/1");
+}
+
+TEST_F(ScheduleTemplateEditTest, CancelGivesTheCustomWeekBackAsItWasWhenEditingBegan)
+{
+    Choose(1000);
+    DragOnRow(Frame()->GetRow(3), {300, 350});
+    Edit();
+    ASSERT_TRUE(dialog->IsEntryEditable());
+    DragOnRow(Frame()->GetRow(5), {100, 150});
+    Cancel();
+    EXPECT_EQ(dialog->GetCurrentEntry(), 1000);
+    EXPECT_EQ(RowText(Frame()->GetRow(3)), "300+50/1");
+    EXPECT_EQ(RowText(Frame()->GetRow(5)), "");
+    // And again after a look at a template.
+    Choose(0);
+    Choose(1000);
+    EXPECT_EQ(RowText(Frame()->GetRow(3)), "300+50/1");
+    EXPECT_EQ(RowText(Frame()->GetRow(5)), "");
+
+    Save();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const ScheduleWeek result = dialog->GetSchedule();
+    EXPECT_EQ(DayText(result.value(0)), "01:00-02:00/1");
+    EXPECT_EQ(DayText(result.value(3)), "12:30-14:35/1");
+    EXPECT_EQ(DayText(result.value(5)), "");
 }
 
 TEST_F(ScheduleTemplateEditTest, ATemplateTheStoreCannotWriteIsReportedAndEditingGoesOn)

@@ -253,6 +253,22 @@ TEST_F(ScheduleWidgetTest, AWeekEqualToAStoredTemplateOpensOnItReadOnly)
     EXPECT_EQ(dialog->FindMatchingTemplate(SameEveryDay(std::vector<ScheduleData>(8, Span(0, 0, 0, 0, 7)))), 47);
 }
 
+TEST_F(ScheduleWidgetTest, AWeekMatchesATemplateStoredInAnEarlierSessionInTheOrderDrawn)
+{
+    // Written in the order drawn; the store of a later start reads the day by start.
+    Korvane::CRecordScheduleMgr earlier;
+    earlier.GetSchedule(46)->SetDayTimes(
+        {ScheduleDataToRecordingTime(Span(13, 0, 14, 0, 7)), ScheduleDataToRecordingTime(Span(8, 0, 9, 0, 7))}, 0);
+    // As the device was given it then.
+    ScheduleWeek week = SameEveryDay({});
+    week[0] = {Span(13, 0, 14, 0, 7), Span(8, 0, 9, 0, 7), Span(0, 0, 0, 0, 7)};
+
+    Make(258);
+    EXPECT_EQ(dialog->FindMatchingTemplate(week), 46);
+    dialog->SetSchedule(week);
+    EXPECT_EQ(dialog->GetTemplateName(), QStringLiteral("Template01"));
+}
+
 TEST_F(ScheduleWidgetTest, AWeekEqualToNoTemplateIsTheEditableCustomWeek)
 {
     Make(258);
@@ -280,6 +296,23 @@ TEST_F(ScheduleWidgetTest, AWeekEqualToNoTemplateIsTheEditableCustomWeek)
     EXPECT_EQ(DayText(result.value(2)), "08:00-12:00/7");
     EXPECT_EQ(DayText(result.value(4)), "22:00-23:59:59/7");
     EXPECT_EQ(Frame()->GetCustomWeek().value(2).size(), 1u);
+}
+
+TEST_F(ScheduleWidgetTest, AMaximumLoweredAfterTheWeekIsShownLetsNoDayGrow)
+{
+    Make(258);
+    std::vector<ScheduleData> eight;
+    for (int i = 0; i < 8; ++i)
+        eight.push_back(Span(i, 0, i, 30, 7));
+    dialog->SetSchedule({{0, eight}, {1, {Span(1, 0, 2, 0, 7)}}});
+    ASSERT_TRUE(dialog->IsEntryEditable());
+    dialog->SetMaxSegmentCount(4);
+
+    DragOnRow(Frame()->GetRow(0), {400, 450});
+    DragOnRow(Frame()->GetRow(1), {400, 450});
+    const ScheduleWeek result = dialog->GetSchedule();
+    EXPECT_EQ(result.value(0).size(), 8u);
+    EXPECT_EQ(DayText(result.value(1)), "01:00-02:00/7 16:40-18:45/7");
 }
 
 TEST_F(ScheduleWidgetTest, TypeButtonsRemoveAndDeleteAllOnTheCustomWeek)
