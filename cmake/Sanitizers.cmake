@@ -8,3 +8,18 @@ if(VISTREL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+option(VISTREL_TSAN "Build with ThreadSanitizer (clang)" OFF)
+if(VISTREL_TSAN)
+  if(VISTREL_SANITIZE OR VISTREL_FUZZ)
+    message(FATAL_ERROR "VISTREL_TSAN does not combine with VISTREL_SANITIZE or VISTREL_FUZZ")
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VISTREL_TSAN needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  # The tests run with the suppressions of reports that lie wholly inside Qt (tests/tsan.supp);
+  # a report stops the test.
+  set(VISTREL_SANITIZER_TEST_ENV
+      "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 history_size=4")
+endif()

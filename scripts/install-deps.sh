@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev libglx-dev libopengl-dev
   libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation2
+  xvfb xauth fonts-liberation2 fonts-wqy-microhei
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build,
-# the fuzz targets for a bounded time, then the sanitizer build.
+# the fuzz targets for a bounded time, then the AddressSanitizer and the
+# ThreadSanitizer builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -27,20 +28,54 @@ echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVISTREL_FUZZ=ON -DVISTREL_TESTS=OFF -DVISTREL_BENCH=OFF
 cmake --build build/fuzz -j "$jobs"
+# The targets run side by side, each on one core, for the same bounded time.
+pids=()
+names=()
 for target in build/fuzz/bin/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
+  # Every target starts from seeds that reach its parser, and from its dictionary when it has one.
   seeds="fuzz/corpus/${name#fuzz_}"
-  [ -d "$seeds" ] || seeds=""
-  echo "-- $name"
-  "$target" -max_total_time="${VISTREL_FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 "$corpus" $seeds \
-    > "build/fuzz/$name.log" 2>&1 || { tail -50 "build/fuzz/$name.log"; exit 1; }
-  tail -2 "build/fuzz/$name.log"
+  if [ -z "$(ls -A "$seeds" 2>/dev/null)" ]; then
+    echo "$name has no seeds in $seeds" >&2
+    exit 1
+  fi
+  dict=()
+  [ -f "fuzz/${name#fuzz_}.dict" ] && dict=(-dict="fuzz/${name#fuzz_}.dict")
+  # The font cache fontconfig keeps for the process is no leak (tests/lsan.supp).
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+    "$target" -max_total_time="${VISTREL_FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" \
+    -artifact_prefix="build/fuzz/$name-" "$corpus" "$seeds" > "build/fuzz/$name.log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
 done
+failed=0
+for i in "${!pids[@]}"; do
+  name=${names[$i]}
+  if wait "${pids[$i]}"; then
+    echo "-- $name: $(grep -E '^Done [0-9]+ runs' "build/fuzz/$name.log" || tail -1 "build/fuzz/$name.log")"
+  else
+    echo "-- $name failed:"
+    tail -50 "build/fuzz/$name.log"
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
 
 echo "== sanitizer build"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISTREL_SANITIZE=ON -DVISTREL_BENCH=OFF -DVISTREL_WERROR=ON
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+
+echo "== thread sanitizer build"
+# The suppressions may only name Qt's libraries: a report with a project frame is mended.
+if grep -v -E '^[[:space:]]*(#|$)' tests/tsan.supp | grep -v -E '^[a-z_]+:libQt6[A-Za-z]+\.so(\.6)?$'; then
+  echo "tests/tsan.supp may only name Qt's libraries" >&2
+  exit 1
+fi
+CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_TSAN=ON \
+  -DVISTREL_BENCH=OFF
+cmake --build build/tsan -j "$jobs"
+ctest --test-dir build/tsan --output-on-failure -j "$jobs" --timeout 600

@@ -16,11 +16,13 @@ namespace BigScreenInfoDataProcess {
 
 namespace {
 
-void ReadBigScreens(std::vector<tagBigScreenInfo>& bigScreens, const std::string& sql, const CSQLite3Params& params)
+void ReadBigScreens(std::vector<tagBigScreenInfo>& bigScreens, const std::string& sql, const CSQLite3Params& params,
+                    bool* plainKeys = nullptr)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_BIG_SCREEN_INFO));
         bigScreens.clear();
+        if (plainKeys) *plainKeys = true;
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), sql, params, rs);
         while (!rs.IsEOF()) {
@@ -33,6 +35,7 @@ void ReadBigScreens(std::vector<tagBigScreenInfo>& bigScreens, const std::string
             record.uBackGroundLsh = rs.GetIntField(5);
             record.uXPos = rs.GetIntField(6);
             record.uYPos = rs.GetIntField(7);
+            if (plainKeys && *plainKeys) *plainKeys = IsInt32Field(rs, 2) && IsInt32Field(rs, 3);
             bigScreens.push_back(record);
             rs.MoveNext();
         }
@@ -52,6 +55,11 @@ void Run(const std::string& sql, const CSQLite3Params& params)
 void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens)
 {
     ReadBigScreens(bigScreens, "SELECT * FROM TInfo_BigScreenInfo", {});
+}
+
+void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens, bool& plainKeys)
+{
+    ReadBigScreens(bigScreens, "SELECT * FROM TInfo_BigScreenInfo", {}, &plainKeys);
 }
 
 void GetBigScreens(int32_t matrixLsh, int32_t decoderLsh, std::vector<tagBigScreenInfo>& bigScreens)

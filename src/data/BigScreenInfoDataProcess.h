@@ -11,6 +11,8 @@
 namespace BigScreenInfoDataProcess {
 
 void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens);
+// The same; `plainKeys` tells whether MatrixLsh and DecLsh hold 32-bit integers only (Korvane::IsInt32Field).
+void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens, bool& plainKeys);
 void GetBigScreens(int32_t matrixLsh, int32_t decoderLsh, std::vector<tagBigScreenInfo>& bigScreens);
 void AddBigScreen(tagBigScreenInfo& bigScreen);
 void DeleteBigScreen(int32_t matrixLsh, int32_t decoderLsh, int32_t bigScreenId);

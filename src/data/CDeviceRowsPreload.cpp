@@ -19,10 +19,13 @@ using namespace Korvane;
 
 namespace {
 
-// The rows of one table, read once.
+// The rows of one table, read once. A record holds a NULL, a text, a fraction or a wider number
+// of a key or order column as some 32-bit value, which a query's bound key or ORDER BY would not
+// take for it: with such a value in the table its rows answer nothing.
 template <typename Record>
 struct Rows {
     bool read = false;
+    bool plain = false;
     std::vector<Record> rows;
 };
 
@@ -82,6 +85,8 @@ unsigned int DataVersion(sqlite3* db)
 
 struct CDeviceRowsPreload::State {
     sqlite3* db = nullptr;
+    // Another file, or a statement run through the connection, changes it.
+    uint64_t writeSerial = 0;
     int totalChanges = 0;
     unsigned int dataVersion = 0;
     bool spent = false;
@@ -103,6 +108,7 @@ CDeviceRowsPreload::CDeviceRowsPreload() : m_pState(nullptr)
     if (!conn || !conn->IsOpen() || !conn->IsInTransaction()) return;
     m_pState = new State;
     m_pState->db = conn->GetHandle();
+    m_pState->writeSerial = conn->GetWriteSerial();
     m_pState->totalChanges = sqlite3_total_changes(m_pState->db);
     m_pState->dataVersion = DataVersion(m_pState->db);
     s_pActive = m_pState;
@@ -124,8 +130,9 @@ CDeviceRowsPreload::State* CDeviceRowsPreload::Usable()
     if (!state || state->spent) return nullptr;
     CSQLite3Conn* conn = GetResourceSysDB();
     // A write, another file, or the end of the transaction: the rows read may be out of date.
-    if (!conn || conn->GetHandle() != state->db || !conn->IsInTransaction() ||
-        sqlite3_total_changes(state->db) != state->totalChanges || DataVersion(state->db) != state->dataVersion) {
+    if (!conn || conn->GetHandle() != state->db || conn->GetWriteSerial() != state->writeSerial ||
+        !conn->IsInTransaction() || sqlite3_total_changes(state->db) != state->totalChanges ||
+        DataVersion(state->db) != state->dataVersion) {
         state->spent = true;
         state->outputs = {};
         state->outputsByDecoder = {};
@@ -141,11 +148,14 @@ CDeviceRowsPreload::State* CDeviceRowsPreload::Usable()
 
 namespace {
 
-void ReadOutputs(Rows<tagDecoderOutputData>& outputs)
+// False when the rows cannot answer.
+bool ReadOutputs(Rows<tagDecoderOutputData>& outputs)
 {
-    if (outputs.read) return;
-    DecoderOutputDataProcess::GetAllOutputs(outputs.rows);
-    outputs.read = true;
+    if (!outputs.read) {
+        DecoderOutputDataProcess::GetAllOutputs(outputs.rows, outputs.plain);
+        outputs.read = true;
+    }
+    return outputs.plain;
 }
 
 }  // namespace
@@ -153,8 +163,7 @@ void ReadOutputs(Rows<tagDecoderOutputData>& outputs)
 bool CDeviceRowsPreload::OutputsOfDecoder(int32_t decoderLsh, std::vector<tagDecoderOutputData>& outputs)
 {
     State* state = Usable();
-    if (!state) return false;
-    ReadOutputs(state->outputs);
+    if (!state || !ReadOutputs(state->outputs)) return false;
     MakeGroups(
         state->outputs, state->outputsByDecoder, [](const tagDecoderOutputData& row) { return row.uDecoderLsh; },
         ByOutputNo);
@@ -167,8 +176,7 @@ bool CDeviceRowsPreload::OutputsOfBackGround(int32_t backGroundLsh, int32_t scre
                                              std::vector<tagDecoderOutputData>& outputs)
 {
     State* state = Usable();
-    if (!state) return false;
-    ReadOutputs(state->outputs);
+    if (!state || !ReadOutputs(state->outputs)) return false;
     MakeGroups(
         state->outputs, state->outputsByBackGround,
         [](const tagDecoderOutputData& row) { return std::make_pair(row.uBackGroundLsh, row.uScreenType); },
@@ -183,16 +191,14 @@ bool CDeviceRowsPreload::Regions(int32_t outputLsh, std::vector<tagDecoderOutput
     State* state = Usable();
     if (!state) return false;
     if (!state->regions.read) {
-        DecoderOutputRegionDataProcess::GetAllRegions(state->regions.rows);
+        DecoderOutputRegionDataProcess::GetAllRegions(state->regions.rows, state->regions.plain);
         state->regions.read = true;
     }
-    // The query goes through the index of output key and region number.
+    if (!state->regions.plain) return false;
     MakeGroups(
         state->regions, state->regionsByOutput,
         [](const tagDecoderOutputRegionData& row) { return row.uDecoderOutputLsh; },
-        [](const tagDecoderOutputRegionData& a, const tagDecoderOutputRegionData& b) {
-            return a.uRegionNo < b.uRegionNo;
-        });
+        KeepOrder<tagDecoderOutputRegionData>);
     Answer(state->regions, state->regionsByOutput, outputLsh, regions);
     ++g_answered;
     return true;
@@ -203,9 +209,10 @@ bool CDeviceRowsPreload::BigScreens(int32_t matrixLsh, int32_t decoderLsh, std::
     State* state = Usable();
     if (!state) return false;
     if (!state->bigScreens.read) {
-        BigScreenInfoDataProcess::GetAllBigScreens(state->bigScreens.rows);
+        BigScreenInfoDataProcess::GetAllBigScreens(state->bigScreens.rows, state->bigScreens.plain);
         state->bigScreens.read = true;
     }
+    if (!state->bigScreens.plain) return false;
     MakeGroups(
         state->bigScreens, state->bigScreensByDevice,
         [](const tagBigScreenInfo& row) { return std::make_pair(row.uMatrixLsh, row.uDecLsh); },

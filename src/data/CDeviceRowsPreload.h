@@ -15,8 +15,9 @@
 // GetBigScreens (TInfo_BigScreenInfo). It needs a transaction open on "ResourceSys.db" (a
 // CSQLite3ReadScope), in which no one else can change the rows; from the first write on that
 // connection, or once the transaction ends, it answers nothing more and the readers query as
-// usual. One at a time (a second one while one lives does nothing), for the thread that made it;
-// the readers of other threads always query.
+// usual; so do they for a table whose key or order columns hold other values than 32-bit
+// integers (NULL, texts). One at a time (a second one while one lives does nothing), for the
+// thread that made it; the readers of other threads always query.
 class CDeviceRowsPreload : public Korvane::CNoncopyable {
 public:
     CDeviceRowsPreload();

@@ -18,11 +18,13 @@ namespace DecoderOutputDataProcess {
 namespace {
 
 // `filter` follows the table name: a WHERE and ORDER BY clause, or nothing.
-void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& filter, const CSQLite3Params& params)
+void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& filter, const CSQLite3Params& params,
+                 bool* plainKeys = nullptr)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER_OUTPUT));
         outputs.clear();
+        if (plainKeys) *plainKeys = true;
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_DecoderOutput" + filter + ";", params, rs);
         while (!rs.IsEOF()) {
@@ -41,6 +43,8 @@ void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& 
             record.uBackGroundLsh = rs.GetIntField(13);
             record.uScreenType = rs.GetIntField(14);
             record.uEnableWnd = rs.GetIntField(15);
+            if (plainKeys && *plainKeys)
+                *plainKeys = IsInt32Field(rs, 2) && IsInt32Field(rs, 3) && IsInt32Field(rs, 13) && IsInt32Field(rs, 14);
             outputs.push_back(record);
             rs.MoveNext();
         }
@@ -68,6 +72,11 @@ void DeleteOutputsWhere(const std::string& where, int32_t value)
 void GetAllOutputs(std::vector<tagDecoderOutputData>& outputs)
 {
     ReadOutputs(outputs, "", {});
+}
+
+void GetAllOutputs(std::vector<tagDecoderOutputData>& outputs, bool& plainKeys)
+{
+    ReadOutputs(outputs, "", {}, &plainKeys);
 }
 
 void GetOutputsOfDecoder(std::vector<tagDecoderOutputData>& outputs, int32_t decoderLsh)

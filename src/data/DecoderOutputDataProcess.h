@@ -11,6 +11,9 @@ namespace DecoderOutputDataProcess {
 
 // Every output in table order, in one read.
 void GetAllOutputs(std::vector<Korvane::tagDecoderOutputData>& outputs);
+// The same; `plainKeys` tells whether DecoderLSH, OutputNo, BackGroundLsh and ScreenType hold
+// 32-bit integers only (Korvane::IsInt32Field), so that the rows can stand in for the readers below.
+void GetAllOutputs(std::vector<Korvane::tagDecoderOutputData>& outputs, bool& plainKeys);
 // These readers give the outputs in ascending output number.
 void GetOutputsOfDecoder(std::vector<Korvane::tagDecoderOutputData>& outputs, int32_t decoderLsh);
 void GetOutputsOfScreenType(std::vector<Korvane::tagDecoderOutputData>& outputs, int32_t screenType);

@@ -13,10 +13,12 @@ namespace DecoderOutputRegionDataProcess {
 
 namespace {
 
-void ReadRegions(std::vector<tagDecoderOutputRegionData>& regions, const std::string& sql, const CSQLite3Params& params)
+void ReadRegions(std::vector<tagDecoderOutputRegionData>& regions, const std::string& sql, const CSQLite3Params& params,
+                 bool* plainKeys = nullptr)
 {
     DBGuarded([&] {
         regions.clear();
+        if (plainKeys) *plainKeys = true;
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), sql, params, rs);
         while (!rs.IsEOF()) {
@@ -25,6 +27,7 @@ void ReadRegions(std::vector<tagDecoderOutputRegionData>& regions, const std::st
             record.uRegionNo = rs.GetIntField(1);
             CopyToField(record.szRegionIndex, rs.GetStringField(2));
             record.uUsage = rs.GetIntField(3);
+            if (plainKeys && *plainKeys) *plainKeys = IsInt32Field(rs, 0);
             regions.push_back(record);
             rs.MoveNext();
         }
@@ -38,10 +41,17 @@ void GetAllRegions(std::vector<tagDecoderOutputRegionData>& regions)
     ReadRegions(regions, "SELECT * FROM TInfo_DecoderOutputRegion;", {});
 }
 
+void GetAllRegions(std::vector<tagDecoderOutputRegionData>& regions, bool& plainKeys)
+{
+    ReadRegions(regions, "SELECT * FROM TInfo_DecoderOutputRegion;", {}, &plainKeys);
+}
+
 void GetRegions(std::vector<tagDecoderOutputRegionData>& regions, int32_t outputLsh)
 {
     if (CDeviceRowsPreload::Regions(outputLsh, regions)) return;
-    ReadRegions(regions, "SELECT * FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ?;", {outputLsh});
+    // In table order, whatever index the file has.
+    ReadRegions(regions, "SELECT * FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = ? ORDER BY rowid;",
+                {outputLsh});
 }
 
 void AddRegion(const tagDecoderOutputRegionData& region)

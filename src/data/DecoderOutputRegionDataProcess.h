@@ -13,6 +13,8 @@ namespace DecoderOutputRegionDataProcess {
 
 // Every region in table order, in one read.
 void GetAllRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions);
+// The same; `plainKeys` tells whether DecoderOutputLSH holds 32-bit integers only (Korvane::IsInt32Field).
+void GetAllRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions, bool& plainKeys);
 void GetRegions(std::vector<Korvane::tagDecoderOutputRegionData>& regions, int32_t outputLsh);
 void AddRegion(const Korvane::tagDecoderOutputRegionData& region);
 void UpdateRegion(const std::string& regionIndex, int32_t usage, int32_t outputLsh, int32_t regionNo);

@@ -159,6 +159,8 @@ bool CDecoder::Login()
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[CDecoder]Login decoder failed, decoder name: '%s', %s",
                  FieldText(m_struDecoderData.szName).c_str(), m_strPasswordError.c_str());
         SetErrorCode(2, 0, DECODER_ERROR_PASSWORD_UNREADABLE);
+        // Observers are told without the decoder's lock: they may ask the managers, whose locks come first.
+        guard.Release();
         Notify(enumEventLoginFailed);
         return false;
     }
@@ -183,20 +185,21 @@ bool CDecoder::Login()
     const std::string name = FieldText(m_struDecoderData.szName);
     if (loginId < 0) {
         m_strLoginAddress.clear();
-        Notify(enumEventLoginFailed);
         if (addressResult == LOGIN_ADDRESS_NOT_AN_ADDRESS) {
             WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
                      "[CDecoder]Login decoder failed, decoder name: '%s', the IP server answered no address",
                      name.c_str());
             SetErrorCode(2, 0, DECODER_ERROR_RESOLVE);
-            return false;
+        } else {
+            const int error = static_cast<int>(BRONTEL_GetLastError());
+            const char* pText = BRONTEL_GetErrorMsg(nullptr);
+            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                     "[CDecoder]Login decoder failed, decoder name: '%s', error code: %d, error message: '%s'",
+                     name.c_str(), error, pText ? pText : "");
+            SetErrorCode(2, 1, error);
         }
-        const int error = static_cast<int>(BRONTEL_GetLastError());
-        const char* pText = BRONTEL_GetErrorMsg(nullptr);
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                 "[CDecoder]Login decoder failed, decoder name: '%s', error code: %d, error message: '%s'",
-                 name.c_str(), error, pText ? pText : "");
-        SetErrorCode(2, 1, error);
+        guard.Release();
+        Notify(enumEventLoginFailed);
         return false;
     }
     m_iUserID = loginId;
@@ -227,6 +230,7 @@ bool CDecoder::Login()
         output->SetOnline();
     // The channel that the last logout dropped belongs to this decoder again.
     if (m_bReopenAlarm && SetupAlarmChan(true, false)) m_bReopenAlarm = false;
+    guard.Release();
     Notify(enumEventLogin);
     WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[CDecoder]Login decoder successful, decoder name: '%s'", name.c_str());
     return true;

@@ -2,6 +2,7 @@
 
 #include "devices/CScreenBackGround.h"
 #include "devices/IWallScreenMonitors.h"
+#include "devices/LogCategory.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,6 +37,13 @@ bool CScreenBackGroundMgr::Load()
     ScreenBackGroundDataProcess::GetAllBackGrounds(backGrounds);
     IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
     for (const tagMatrixBackGround& backGround : backGrounds) {
+        // No page makes a screen of more than 16 x 16 cells: a larger grid is abnormal data,
+        // whose monitors would not fit in memory. That screen is left out, its row as it is.
+        if (backGround.uRow > MAX_CELLS_PER_SIDE || backGround.uColumn > MAX_CELLS_PER_SIDE) {
+            qCWarning(lcDevices, "[Vistrel][CScreenBackGroundMgr]wall screen %d left out: %d x %d cells",
+                      backGround.uLsh, backGround.uRow, backGround.uColumn);
+            continue;
+        }
         if (monitors) {
             monitors->CreateBackGroundFromDb(backGround);
             continue;

@@ -17,7 +17,11 @@ public:
     // Frees the screens left without touching the monitor registry; Clear removes their monitors.
     ~CScreenBackGroundMgr();
 
-    // Builds every stored wall screen with its monitors, in row order.
+    // Rows and columns of the largest wall screen.
+    enum { MAX_CELLS_PER_SIDE = 16 };
+
+    // Builds every stored wall screen with its monitors, in row order; a screen of more rows
+    // or columns than MAX_CELLS_PER_SIDE is left out.
     bool Load();
     // Deletes every screen, and with each its monitors.
     void Clear();

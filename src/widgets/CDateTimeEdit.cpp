@@ -39,7 +39,8 @@ void CDateTimeEdit::Init(bool startToday)
     m_pPopup = nullptr;
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (startToday) setDate(QDate::currentDate());
+    // Both parts explicitly: the time must not depend on what the base class started with.
+    if (startToday) setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
 }
 
 void CDateTimeEdit::mousePressEvent(QMouseEvent*)

@@ -218,4 +218,122 @@ TEST_F(DeviceRowsPreloadTest, NeedsATransactionAndAnswersItsOwnThreadOnly)
     EXPECT_TRUE(Same(rows, expected));
 }
 
+// Keys and order values that a record holds as some other 32-bit value: NULL, a text, a wider
+// number, a fraction. The queries' bound keys and ORDER BY do not take them for that value.
+TEST_F(DeviceRowsPreloadTest, OddKeysAnswerAsTheQueriesDo)
+{
+    TestDatabases::ExecResourceSys(
+        "INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, DecLsh, BigScreenID) VALUES "
+        "('null matrix', NULL, 5, 1), ('text', 0, '5x', 2), ('wide', 0, 4294967301, 3), ('fraction', 0, 5.5, 4), "
+        "('plain', 0, 5, 6);"
+        "INSERT INTO TInfo_DecoderOutput (Name, DecoderLSH, OutputNo, ScreenType) VALUES "
+        "('null decoder', NULL, 1, 1), ('null number', 6, NULL, 1), ('number -1', 6, -1, 1), ('decoder 0', 0, 1, 1);"
+        "INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex) VALUES "
+        "(77, 0, 'zero'), (NULL, 1, 'null output');");
+    auto read = [] {
+        std::string text;
+        for (const auto& device : {std::make_pair(0, 5), std::make_pair(0, 1)}) {
+            std::vector<tagBigScreenInfo> rows;
+            BigScreenInfoDataProcess::GetBigScreens(device.first, device.second, rows);
+            text += "big screens of " + std::to_string(device.second) + ":";
+            for (const tagBigScreenInfo& row : rows)
+                text += std::string(" ") + row.szBigScreenName;
+            text += "\n";
+        }
+        for (const int32_t decoder : {0, 6}) {
+            std::vector<tagDecoderOutputData> rows;
+            DecoderOutputDataProcess::GetOutputsOfDecoder(rows, decoder);
+            text += "outputs of " + std::to_string(decoder) + ":";
+            for (const tagDecoderOutputData& row : rows)
+                text += std::string(" ") + row.szName;
+            text += "\n";
+        }
+        for (const int32_t output : {77, 0}) {
+            std::vector<tagDecoderOutputRegionData> rows;
+            DecoderOutputRegionDataProcess::GetRegions(rows, output);
+            text += "regions of " + std::to_string(output) + ":";
+            for (const tagDecoderOutputRegionData& row : rows)
+                text += std::string(" ") + row.szRegionIndex;
+            text += "\n";
+        }
+        return text;
+    };
+    const std::string queried = read();
+    ASSERT_NE(queried.find("big screens of 5: plain\n"), std::string::npos) << queried;
+    ASSERT_NE(queried.find("outputs of 6: null number number -1\n"), std::string::npos) << queried;
+
+    CSQLite3ReadScope scope(GetResourceSysDB());
+    CDeviceRowsPreload preload;
+    EXPECT_EQ(read(), queried);
+}
+
+// The regions of an output come in table order, with the shipped index and without it (older files).
+TEST_F(DeviceRowsPreloadTest, RegionsComeInTableOrderWhateverTheIndex)
+{
+    auto numbers = [&] {
+        std::vector<tagDecoderOutputRegionData> regions;
+        DecoderOutputRegionDataProcess::GetRegions(regions, m_outputKeys[0]);
+        std::string text;
+        for (const tagDecoderOutputRegionData& region : regions)
+            text += std::to_string(region.uRegionNo) + " ";
+        return text;
+    };
+    for (const bool withIndex : {true, false}) {
+        if (!withIndex) TestDatabases::ExecResourceSys("DROP INDEX IX_DecoderOutputRegion_Output;");
+        EXPECT_EQ(numbers(), "4 0 2 ") << "index " << withIndex;
+        CSQLite3ReadScope scope(GetResourceSysDB());
+        CDeviceRowsPreload preload;
+        EXPECT_EQ(numbers(), "4 0 2 ") << "index " << withIndex;
+    }
+}
+
+// Statements that change rows but count no changes, and another file at the same handle address.
+TEST_F(DeviceRowsPreloadTest, ATableReplacedOrANewFileEndsTheAnswers)
+{
+    {
+        CSQLite3ReadScope scope(GetResourceSysDB());
+        CDeviceRowsPreload preload;
+        std::vector<tagBigScreenInfo> rows;
+        BigScreenInfoDataProcess::GetBigScreens(0, 1, rows);
+        ASSERT_EQ(rows.size(), 2u);
+        TestDatabases::ExecResourceSys(
+            "CREATE TABLE Kept AS SELECT * FROM TInfo_BigScreenInfo WHERE DecLsh <> 1; "
+            "DROP TABLE TInfo_BigScreenInfo; ALTER TABLE Kept RENAME TO TInfo_BigScreenInfo;");
+        const int before = CDeviceRowsPreload::AnsweredCount();
+        BigScreenInfoDataProcess::GetBigScreens(0, 1, rows);
+        EXPECT_TRUE(rows.empty());
+        EXPECT_EQ(CDeviceRowsPreload::AnsweredCount(), before);
+    }
+
+    // Rows written through connections of their own, so that the library's connections to both
+    // files count no changes; the second one then tends to get the first one's address.
+    TestDatabases second;
+    auto addBigScreen = [](const QString& path, const char* name) {
+        CSQLite3Conn writer;
+        writer.Open(path.toStdString());
+        writer.Execute(
+            "INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, DecLsh, BigScreenID) "
+            "VALUES (?, 0, 9, 1);",
+            {name});
+    };
+    addBigScreen(second.GetResourceSysPath(), "second file");
+    addBigScreen(m_databases.GetResourceSysPath(), "first file");
+    SetDataDir(m_databases.GetDir());
+    CSQLite3ReadScope scope(GetResourceSysDB());
+    CDeviceRowsPreload preload;
+    std::vector<tagBigScreenInfo> rows;
+    BigScreenInfoDataProcess::GetBigScreens(0, 9, rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows[0].szBigScreenName, "first file");
+
+    SetDataDir(second.GetDir());
+    CSQLite3ReadScope secondScope(GetResourceSysDB());
+    ASSERT_TRUE(GetResourceSysDB()->IsInTransaction());
+    const int before = CDeviceRowsPreload::AnsweredCount();
+    BigScreenInfoDataProcess::GetBigScreens(0, 9, rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows[0].szBigScreenName, "second file");
+    EXPECT_EQ(CDeviceRowsPreload::AnsweredCount(), before);
+}
+
 }  // namespace

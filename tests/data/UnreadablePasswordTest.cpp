@@ -40,6 +40,8 @@ struct DeviceTable {
     std::function<void()> readRaising;
     // Reads the row, sets its name and password (as loaded when null) and writes it back.
     std::function<void(int32_t key, const char* name, const char* password)> update;
+    // Reads every row through the reporting reader; what it returns writes them back as loaded.
+    std::function<std::function<void()>(std::vector<tagUnreadablePassword>&)> load;
 };
 
 template <typename Record>
@@ -79,6 +81,14 @@ const DeviceTable kDecoders = {
         CopyToField(decoder.szName, name);
         if (password) CopyToField(decoder.szUserPwd, password);
         DecoderDataProcess::UpdateDecoder(decoder);
+    },
+    [](std::vector<tagUnreadablePassword>& unreadable) -> std::function<void()> {
+        std::vector<tagDecoderData> decoders;
+        DecoderDataProcess::GetAllDecoders(decoders, unreadable);
+        return [decoders] {
+            for (const tagDecoderData& decoder : decoders)
+                DecoderDataProcess::UpdateDecoder(decoder);
+        };
     },
 };
 
@@ -122,6 +132,16 @@ const DeviceTable kScreenServers = {
         }
         FAIL() << "no server " << key;
     },
+    [](std::vector<tagUnreadablePassword>& unreadable) -> std::function<void()> {
+        std::vector<tagScreenServerData> servers;
+        ScreenServerDataProcess::GetAllScreenServers(servers, unreadable);
+        return [servers] {
+            for (const tagScreenServerData& server : servers) {
+                ScreenServerDataProcess::UpdateScreenServerLogin(server);
+                ScreenServerDataProcess::UpdateScreenServer(server);
+            }
+        };
+    },
 };
 
 const DeviceTable kMatrices = {
@@ -152,6 +172,14 @@ const DeviceTable kMatrices = {
         CopyToField(matrix.szMatrixName, name);
         if (password) CopyToField(matrix.szUserPwd, password);
         MatrixDataProcess::UpdateMatrix(matrix);
+    },
+    [](std::vector<tagUnreadablePassword>& unreadable) -> std::function<void()> {
+        std::vector<_tagMatrix> matrices;
+        MatrixDataProcess::GetMatricesOfDomain(matrices, 0, unreadable);
+        return [matrices] {
+            for (const _tagMatrix& matrix : matrices)
+                MatrixDataProcess::UpdateMatrix(matrix);
+        };
     },
 };
 
@@ -298,6 +326,57 @@ TEST_P(UnreadablePasswordTest, KeyFileGoneOrRefusedMarksEveryProtectedRow)
     std::vector<tagUnreadablePassword> unreadable;
     EXPECT_EQ(Table().readReporting(unreadable)[0].second, "pw-first");
     EXPECT_TRUE(unreadable.empty());
+}
+
+// The key file is mended after the load (its mode) or put back (it was missing), as the error
+// asks; the records loaded before still hold "" for the passwords and are written back.
+TEST_P(UnreadablePasswordTest, RowsLoadedUnreadableKeepTheirValuesOnceTheKeyFileReadsAgain)
+{
+    const QString keyPath = QString::fromStdString(KeyPath());
+    QFile key(keyPath);
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    const QByteArray keyBytes = key.readAll();
+    key.close();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::vector<std::string> stored = {Stored(m_first), Stored(m_broken), Stored(m_last)};
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"open to the group", [&] { chmod(QFile::encodeName(keyPath).constData(), 0640); }},
+        {"missing", [&] { QFile::remove(keyPath); }},
+    };
+    for (const auto& c : cases) {
+        // The store holds the key it read last: make it read another one first.
+        SetDataDir(QFile::encodeName(scratch.path()).toStdString() + "/");
+        CSecretStore::GetInstance()->Protect("scratch");
+        c.change();
+        SetDataDir(m_databases.GetDir());
+
+        std::vector<tagUnreadablePassword> unreadable;
+        const std::function<void()> writeBack = Table().load(unreadable);
+        ASSERT_EQ(unreadable.size(), 3u) << c.what;
+
+        QFile::remove(keyPath);
+        QFile restored(keyPath);
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+        restored.write(keyBytes);
+        restored.close();
+        ASSERT_EQ(chmod(QFile::encodeName(keyPath).constData(), 0600), 0);
+
+        writeBack();
+        EXPECT_EQ(Stored(m_first), stored[0]) << c.what;
+        EXPECT_EQ(Stored(m_broken), stored[1]) << c.what;
+        EXPECT_EQ(Stored(m_last), stored[2]) << c.what;
+    }
+    std::vector<tagUnreadablePassword> unreadable;
+    const auto rows = Table().readReporting(unreadable);
+    EXPECT_TRUE(unreadable.empty());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].second, "pw-first");
+    EXPECT_EQ(rows[1].second, "pw-broken");
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceTables, UnreadablePasswordTest,

@@ -171,4 +171,48 @@ TEST_F(PasswordUpgradeTest, RefusedKeyFileLeavesTheClearValues)
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
+// The key file of a file with protected values is missing (not copied along, say) while an older
+// client has added a clear one: a new key would make that one unreadable once the key is back.
+TEST_F(PasswordUpgradeTest, MissingKeyFileOfProtectedDataMakesNoNewKey)
+{
+    SetDataDir(m_databases.GetDir());
+    GetResourceSysDB();
+    SetDataDir(std::string());
+    const QString keyPath = QString::fromStdString(KeyPath());
+    QFile key(keyPath);
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    const QByteArray keyBytes = key.readAll();
+    key.close();
+    ASSERT_TRUE(QFile::remove(keyPath));
+    {
+        RawFile resourceSys(m_databases.GetResourceSysPath());
+        resourceSys.Exec("INSERT INTO TInfo_Decoder (LSH, Name, UserPwd) VALUES (9, 'older client', 'clear-9');");
+    }
+    // The store holds the key it read last: make it read another one.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    SetDataDir(QFile::encodeName(scratch.path()).toStdString() + "/");
+    CSecretStore::GetInstance()->Protect("scratch");
+
+    SetDataDir(m_databases.GetDir());
+    ASSERT_TRUE(GetResourceSysDB()->IsOpen());
+    EXPECT_EQ(ResourceSysText("SELECT UserPwd FROM TInfo_Decoder WHERE LSH = 9;"), "clear-9");
+    EXPECT_FALSE(QFile::exists(keyPath));
+
+    // With the key file back, every value reads.
+    SetDataDir(std::string());
+    QFile restored(keyPath);
+    ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+    restored.write(keyBytes);
+    restored.close();
+    ASSERT_EQ(chmod(KeyPath().c_str(), 0600), 0);
+    SetDataDir(m_databases.GetDir());
+    GetResourceSysDB();
+    const std::string nine = ResourceSysText("SELECT UserPwd FROM TInfo_Decoder WHERE LSH = 9;");
+    EXPECT_TRUE(CSecretStore::IsProtected(nine));
+    CSecretStore* secrets = CSecretStore::GetInstance();
+    EXPECT_EQ(secrets->Reveal(nine), "clear-9");
+    EXPECT_EQ(secrets->Reveal(ResourceSysText("SELECT UserPwd FROM TInfo_Decoder WHERE LSH = 1;")), "12345");
+}
+
 }  // namespace

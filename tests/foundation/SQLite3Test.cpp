@@ -348,22 +348,26 @@ TEST_F(SQLite3ConnTest, ReadScopeHoldsOneTransactionAndKeepsWhatIsWrittenInside)
         EXPECT_TRUE(scope.IsActive());
         EXPECT_TRUE(m_conn.IsInTransaction());
         EXPECT_EQ(count(m_conn), 0);
-        ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {1}));
         // A scope inside an open transaction leaves it alone.
         {
             CSQLite3ReadScope inner(&m_conn);
             EXPECT_FALSE(inner.IsActive());
         }
         EXPECT_TRUE(m_conn.IsInTransaction());
+        // A write commits on its own; the next read is in a read transaction again.
+        ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {1}));
+        EXPECT_FALSE(m_conn.IsInTransaction());
+        EXPECT_EQ(count(other), 1);
         EXPECT_EQ(count(m_conn), 1);
+        EXPECT_TRUE(m_conn.IsInTransaction());
     }
     EXPECT_FALSE(m_conn.IsInTransaction());
     EXPECT_EQ(count(other), 1);
 
-    // A statement inside that ends the transaction itself (begin immediate fails, commit ends it).
+    // A transaction of its own inside (begin immediate ends the read one, commit ends it).
     {
         CSQLite3ReadScope scope(&m_conn);
-        EXPECT_FALSE(m_conn.BeginTransaction());
+        EXPECT_TRUE(m_conn.BeginTransaction());
         ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {2}));
         EXPECT_TRUE(m_conn.Commit());
     }
@@ -375,6 +379,35 @@ TEST_F(SQLite3ConnTest, ReadScopeHoldsOneTransactionAndKeepsWhatIsWrittenInside)
     EXPECT_FALSE(none.IsActive());
     CSQLite3ReadScope null(nullptr);
     EXPECT_FALSE(null.IsActive());
+}
+
+// Another reader of the file may keep the scope's commit from happening: a write inside must not
+// wait for the scope's end, and so be lost, nor be taken when it cannot be committed.
+TEST_F(SQLite3ConnTest, ReadScopeWriteIsCommittedOrRefusedAtOnce)
+{
+    CSQLite3Conn other;
+    other.Open(m_databases.GetResourceSysPath().toStdString());
+    auto count = [](CSQLite3Conn& conn) {
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(conn.Query("SELECT COUNT(*) FROM T;", rs));
+        return rs.GetIntField(0);
+    };
+    {
+        CSQLite3ReadScope scope(&m_conn);
+        EXPECT_EQ(count(m_conn), 0);
+        ASSERT_TRUE(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {1}));
+        // The other reader holds its lock across the scope's end.
+        ASSERT_TRUE(other.Execute("BEGIN;"));
+        EXPECT_EQ(count(other), 1);
+
+        // A write while it reads cannot be committed, and says so.
+        EXPECT_THROW(m_conn.Execute("INSERT INTO T (Num) VALUES (?);", {2}), CSQlite3Error);
+        EXPECT_EQ(count(m_conn), 1);
+    }
+    EXPECT_FALSE(m_conn.IsInTransaction());
+    EXPECT_TRUE(other.Commit());
+    EXPECT_EQ(count(other), 1);
+    EXPECT_EQ(count(m_conn), 1);
 }
 
 TEST(SQLite3OpenTest, MissingFileIsNotCreated)

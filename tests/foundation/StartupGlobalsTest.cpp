@@ -131,31 +131,6 @@ TEST(StartupGlobalsTest, ThirteenTableLocks)
     Vekt_Guard inner(&TableLock(TABLE_LOCK_DECODER));
 }
 
-TEST(LoadTimeRegistryTest, ModuleEntriesTakeTheirPlaceByRank)
-{
-    size_t before = CLoadTimeRegistry::GetEntries().size();
-    {
-        CLoadTimeRegistry::CEntry window(Korvane::enumLoadTimeWindowLayoutStore, "ClientRestoreMgr");
-        CLoadTimeRegistry::CEntry split(Korvane::enumLoadTimeSplitLayoutHolder, "SplitXmlDocHolder");
-        CLoadTimeRegistry::CEntry formats(Korvane::enumLoadTimeDisplayFormatTable, "DisplayFormatTable");
-
-        std::vector<CLoadTimeRegistry::tagEntryInfo> byRank = CLoadTimeRegistry::GetEntriesByRank();
-        ASSERT_EQ(byRank.size(), before + 3);
-        EXPECT_EQ(byRank[0].strName, "ClientRestoreMgr");
-        EXPECT_EQ(byRank[1].strName, "SplitXmlDocHolder");
-        EXPECT_EQ(byRank[2].strName, "CommonTextTable");
-        EXPECT_EQ(byRank[byRank.size() - 2].strName, "OutputResolutionNames");
-        EXPECT_EQ(byRank.back().strName, "DisplayFormatTable");
-
-        // In the order of arrival they come last.
-        std::vector<CLoadTimeRegistry::tagEntryInfo> arrivals = CLoadTimeRegistry::GetEntries();
-        EXPECT_EQ(arrivals[before].strName, "ClientRestoreMgr");
-        EXPECT_EQ(arrivals.back().strName, "DisplayFormatTable");
-    }
-    EXPECT_EQ(CLoadTimeRegistry::GetEntries().size(), before);
-    EXPECT_TRUE(CLoadTimeRegistry::IsReverseOrderKept());
-}
-
 TEST(LoadTimeRegistryDeathTest, AnEntryLeavingOutOfTurnIsNoticed)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

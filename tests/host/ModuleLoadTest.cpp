@@ -1,6 +1,9 @@
 // Loads libVistrel.so at run time and drives it as a host does.
 #include "DemoWallData.h"
+#include "DynamicSymbols.h"
 #include "ModuleLoader.h"
+
+#include "foundation/CLoadTimeRegistry.h"
 
 #include <vistrel/CBaseFrame.h>
 
@@ -9,8 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QWidget>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -123,9 +131,62 @@ TEST_F(ModuleLoadTest, TranslatorSwitchesTheModulesTexts)
 
 TEST_F(ModuleLoadTest, InitAddsThePluginPath)
 {
+    // Qt keeps only library paths that exist: the test makes its own "plugins" beside the
+    // executable rather than count on the build tree having one.
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    const QString plugins = appDir.filePath(QStringLiteral("plugins"));
+    const bool made = !QFileInfo::exists(plugins);
+    ASSERT_TRUE(appDir.mkpath(QStringLiteral("plugins")));
     m_module.Init();
-    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
-    EXPECT_TRUE(QCoreApplication::libraryPaths().contains(expected));
+    const QString expected = QDir(plugins).canonicalPath();
+    const bool found = QCoreApplication::libraryPaths().contains(expected);
+    if (made) QDir(plugins).removeRecursively();
+    EXPECT_TRUE(found) << expected.toStdString() << " not in "
+                       << QCoreApplication::libraryPaths().join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(ModuleLoadGlobalsTest, LoadingBuildsTheWindowLayoutStore)
+{
+    const auto stores = [] {
+        int count = 0;
+        for (const auto& entry : Korvane::CLoadTimeRegistry::GetEntries())
+            if (entry.iRank == Korvane::enumLoadTimeWindowLayoutStore && entry.strName == "ClientRestoreMgr") ++count;
+        return count;
+    };
+    ASSERT_EQ(stores(), 0);
+    ModuleLoader module;
+    ASSERT_TRUE(module.Load(QCoreApplication::applicationDirPath() + QStringLiteral("/libVistrel.so")))
+        << module.ErrorString().toStdString();
+    EXPECT_EQ(stores(), 1);
+    const auto byRank = Korvane::CLoadTimeRegistry::GetEntriesByRank();
+    ASSERT_FALSE(byRank.empty());
+    EXPECT_EQ(byRank.front().strName, "ClientRestoreMgr");
+    EXPECT_EQ(byRank.back().strName, "DisplayFormatTable");
+}
+
+// Read from the library's own symbol table: dlsym would also find a member that only the
+// runtime library defines.
+TEST(ModuleExportTableTest, TheRuntimeLockMembersInBothConstructorAndDestructorForms)
+{
+    const std::set<std::string> symbols =
+        DefinedDynamicSymbols(QCoreApplication::applicationDirPath() + QStringLiteral("/libVistrel.so"));
+    ASSERT_FALSE(symbols.empty());
+    // Complete-object and base-object forms of the guard's constructor and destructor, whichever
+    // compiler built the library.
+    for (const char* name : {"_ZN10Vekt_GuardC1EP10Vekt_Mutex", "_ZN10Vekt_GuardC2EP10Vekt_Mutex",
+                             "_ZN10Vekt_GuardD1Ev", "_ZN10Vekt_GuardD2Ev", "_ZN10Vekt_Guard7ReleaseEv",
+                             "_ZN10Vekt_GuardaSERKS_", "_ZN10Vekt_MutexaSERKS_", "_ZN9Vekt_SemaaSERKS_"})
+        EXPECT_EQ(symbols.count(name), 1u) << name;
+
+    // The C interface and the plug-in entry.
+    for (const char* name :
+         {"VISTREL_Init", "VISTREL_SetTranslator", "CreateVistrel", "CreateDevManage", "CreateScreenManage",
+          "ReleaseVistrel", "SetTVWallRight", "SetDecoderManageright", "SetScreenManageRight",
+          "VISTREL_SupportScreenCtrl", "UpdateDecoder", "UpdateGroup", "VISTREL_MonitorAlarmShow",
+          "VISTREL_RefreshDisplayFrame", "VISTREL_StartDecoderPatrol", "VISTREL_StopDecoderPatrol",
+          "VISTREL_SetGuardDecoder", "VISTREL_GetAllDecoders", "VISTREL_FindeDecoderBySN", "VISTREL_FindeDecoderByLsh",
+          "VISTREL_SetAddOperationLogCallBack", "qt_plugin_instance", "qt_plugin_query_verification_data"})
+        EXPECT_EQ(symbols.count(name), 1u) << name;
 }
 
 TEST_F(ModuleLoadTest, OnlyTheInterfaceIsExported)

@@ -16,7 +16,7 @@
 
 using namespace nameMonitorInfoData;
 using namespace WallTestRows;
-using namespace MonitorWidgetTest;
+using namespace monitorwidgets;
 
 namespace {
 

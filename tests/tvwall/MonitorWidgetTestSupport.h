@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace MonitorWidgetTest {
+namespace monitorwidgets {
 
 inline MONITORINFO_ID PlainCell(int row, int column, int screen = 1)
 {
@@ -84,4 +84,4 @@ inline QRect AreaRect(const Monitor& monitor, int index)
     return area ? QRect(area->mapTo(&monitor, QPoint(0, 0)), area->size()) : QRect();
 }
 
-}  // namespace MonitorWidgetTest
+}  // namespace monitorwidgets

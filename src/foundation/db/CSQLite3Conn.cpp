@@ -81,9 +81,17 @@ sqlite3_stmt* PrepareNew(sqlite3* db, const std::string& sql)
 // Statements kept per connection; the module runs a few dozen distinct texts.
 const size_t STATEMENT_CACHE_SIZE = 128;
 
+// Serials of all connections come from one counter, so that no two states share one.
+std::atomic<uint64_t> g_writeSerial{0};
+
 }  // namespace
 
-CSQLite3Conn::CSQLite3Conn() : m_pDb(nullptr), m_pCache(std::make_shared<CSQLite3StatementCache>(STATEMENT_CACHE_SIZE))
+CSQLite3Conn::CSQLite3Conn()
+    : m_pDb(nullptr),
+      m_pCache(std::make_shared<CSQLite3StatementCache>(STATEMENT_CACHE_SIZE)),
+      m_uWriteSerial(++g_writeSerial),
+      m_iReadScopes(0),
+      m_bReadTransaction(false)
 {
 }
 
@@ -106,6 +114,7 @@ void CSQLite3Conn::Open(const std::string& fileName)
     }
     m_pDb = db;
     m_pCache->Attach(m_pDb);
+    NextWriteSerial();
 }
 
 void CSQLite3Conn::Close()
@@ -118,6 +127,41 @@ void CSQLite3Conn::Close()
     m_pCache->Attach(nullptr);
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
+    // A read scope still open begins its read transaction again on the next file.
+    m_bReadTransaction = false;
+    NextWriteSerial();
+}
+
+void CSQLite3Conn::NextWriteSerial()
+{
+    m_uWriteSerial = ++g_writeSerial;
+}
+
+bool CSQLite3Conn::BeginReadScope()
+{
+    if (!m_pDb || IsInTransaction() || !RunPlain("BEGIN DEFERRED;")) return false;
+    ++m_iReadScopes;
+    m_bReadTransaction = true;
+    return true;
+}
+
+bool CSQLite3Conn::EndReadScope()
+{
+    if (m_iReadScopes.load() > 0 && --m_iReadScopes > 0) return false;
+    return m_bReadTransaction.exchange(false) && IsInTransaction();
+}
+
+void CSQLite3Conn::EnterReadTransaction()
+{
+    if (m_iReadScopes.load() == 0 || !m_pDb || IsInTransaction()) return;
+    if (RunPlain("BEGIN DEFERRED;")) m_bReadTransaction = true;
+}
+
+void CSQLite3Conn::LeaveReadTransaction()
+{
+    if (!m_bReadTransaction.exchange(false) || !IsInTransaction()) return;
+    // Nothing was written in it, so nothing can be lost; pending reads go on.
+    if (!RunPlain("commit") && IsInTransaction()) m_bReadTransaction = true;
 }
 
 size_t CSQLite3Conn::GetCachedStatementCount() const
@@ -142,6 +186,8 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
 {
     assert(!sql.empty());
     if (!m_pDb) return false;
+    NextWriteSerial();
+    LeaveReadTransaction();
     if (params.empty()) {
         char* error = nullptr;
         const int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
@@ -173,6 +219,14 @@ bool CSQLite3Conn::Query(const std::string& sql, const CSQLite3Params& params, C
     assert(!sql.empty());
     if (!m_pDb) return false;
     sqlite3_stmt* stmt = Prepare(sql, params);
+    if (m_iReadScopes.load() > 0) {
+        if (sqlite3_stmt_readonly(stmt)) {
+            EnterReadTransaction();
+        } else {
+            NextWriteSerial();
+            LeaveReadTransaction();
+        }
+    }
     return recordset.Attach(m_pDb, stmt, m_pCache, sql);
 }
 
@@ -184,17 +238,22 @@ bool CSQLite3Conn::RunPlain(const char* sql)
 
 bool CSQLite3Conn::BeginTransaction()
 {
+    LeaveReadTransaction();
     return RunPlain("begin immediate;");
 }
 
 bool CSQLite3Conn::Commit()
 {
-    return RunPlain("commit");
+    const bool done = RunPlain("commit");
+    if (!IsInTransaction()) m_bReadTransaction = false;
+    return done;
 }
 
 bool CSQLite3Conn::Rollback()
 {
-    return RunPlain("rollback");
+    const bool done = RunPlain("rollback");
+    if (!IsInTransaction()) m_bReadTransaction = false;
+    return done;
 }
 
 }  // namespace Korvane

@@ -20,13 +20,13 @@ const unsigned int COMMIT_RETRY_MS = 20;
 CSQLite3ReadScope::CSQLite3ReadScope(CSQLite3Conn* conn) : m_pConn(conn), m_bBegun(false)
 {
     if (!m_pConn || !m_pConn->IsOpen() || m_pConn->IsInTransaction()) return;
-    m_bBegun = sqlite3_exec(m_pConn->GetHandle(), "BEGIN DEFERRED;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    m_bBegun = m_pConn->BeginReadScope();
 }
 
 CSQLite3ReadScope::~CSQLite3ReadScope()
 {
-    // A statement inside may have ended the transaction already.
-    if (!m_bBegun || !m_pConn->IsInTransaction()) return;
+    // Writes inside ended the read transaction and committed on their own; it may be gone.
+    if (!m_bBegun || !m_pConn->EndReadScope()) return;
     for (int attempt = 0; attempt < COMMIT_ATTEMPTS; ++attempt) {
         if (m_pConn->Commit() || !m_pConn->IsInTransaction()) return;
         Vekt_Sleep(COMMIT_RETRY_MS);

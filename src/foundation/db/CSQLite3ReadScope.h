@@ -9,12 +9,12 @@ class CSQLite3Conn;
 
 // One read transaction on a connection for the scope's life, so that a run of many small
 // reads locks and checks the file once instead of once per statement. A write inside it
-// still works (the transaction becomes a write one) and is committed when the scope ends.
-// Inside a transaction that is already open, or on a closed connection, it does nothing.
+// ends the read transaction first and commits, or fails, on its own; the next read begins
+// it again. Inside a transaction that is already open, or on a closed connection, it does nothing.
 class KORVANE_API CSQLite3ReadScope : public CNoncopyable {
 public:
     explicit CSQLite3ReadScope(CSQLite3Conn* conn);
-    // Ends the transaction it began (a commit, tried again for a while when the file is busy).
+    // Ends the read transaction (a commit, tried again for a while when the file is busy).
     ~CSQLite3ReadScope();
 
     // The scope began a transaction of its own.

@@ -276,8 +276,16 @@ std::string CSecretStore::RevealRow(const std::string& storedText, const char* t
                      e.GetSubCode());
         if (!unreadable) throw error;
         unreadable->push_back({key, error});
+        Vekt_Guard guard(&m_lock);
+        m_reportedUnreadable.emplace(table, key, storedText);
         return std::string();
     }
+}
+
+bool CSecretStore::WasReportedUnreadable(const char* table, int32_t key, const std::string& storedText)
+{
+    Vekt_Guard guard(&m_lock);
+    return m_reportedUnreadable.count(std::make_tuple(std::string(table), key, storedText)) != 0;
 }
 
 }  // namespace Korvane

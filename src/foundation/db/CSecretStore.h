@@ -6,7 +6,9 @@
 #include <Vekt.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Korvane {
@@ -32,6 +34,10 @@ public:
     std::string RevealRow(const std::string& storedText, const char* table, int32_t key,
                           std::vector<tagUnreadablePassword>* unreadable);
 
+    // Whether RevealRow gave "" for that stored value of that row, so that a record loaded then
+    // holds an empty password in its place, whether or not the value reads now.
+    bool WasReportedUnreadable(const char* table, int32_t key, const std::string& storedText);
+
     static bool IsProtected(const std::string& storedText);
     // The key file's name inside the data directory.
     static const char* GetKeyFileName();
@@ -44,6 +50,8 @@ private:
     std::string m_strKeyPath;
     unsigned char m_key[32];
     bool m_bHaveKey;
+    // The values RevealRow gave "" for: table, row key, stored value.
+    std::set<std::tuple<std::string, int32_t, std::string>> m_reportedUnreadable;
 };
 
 }  // namespace Korvane

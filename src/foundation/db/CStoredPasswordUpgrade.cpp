@@ -54,6 +54,34 @@ std::vector<ClearValue> ClearValues(CSQLite3Conn* conn, const CStoredPasswordUpg
     return values;
 }
 
+// Raises CError when the file holds protected values and the key reads none of them: its own key
+// file is missing or was replaced, and values protected now would be lost once it is back.
+void RequireTheFilesKey(CSQLite3Conn* conn, const CStoredPasswordUpgrade::Column* columns, size_t count)
+{
+    CSecretStore* secrets = CSecretStore::GetInstance();
+    std::string firstError;
+    for (size_t i = 0; i < count; ++i) {
+        const CStoredPasswordUpgrade::Column& column = columns[i];
+        if (!HasColumn(conn, column.table, column.passwordColumn)) continue;
+        CSQLite3Recordset rs;
+        DBQuery(conn,
+                "SELECT " + Quoted(column.passwordColumn) + " FROM " + Quoted(column.table) + " WHERE IFNULL(" +
+                    Quoted(column.passwordColumn) + ", '') <> '';",
+                {}, rs);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const std::string stored = rs.GetStringField(0);
+            if (!CSecretStore::IsProtected(stored)) continue;
+            try {
+                secrets->Reveal(stored);
+                return;
+            } catch (const CError& e) {
+                if (firstError.empty()) firstError = e.GetMessage();
+            }
+        }
+    }
+    if (!firstError.empty()) throw CError(ERROR_ABNORMAL_DATA, "no protected password reads: " + firstError, 0);
+}
+
 }  // namespace
 
 int CStoredPasswordUpgrade::ProtectClearPasswords(CSQLite3Conn* conn, const Column* columns, size_t count)
@@ -65,6 +93,7 @@ int CStoredPasswordUpgrade::ProtectClearPasswords(CSQLite3Conn* conn, const Colu
         for (size_t i = 0; i < count && !any; ++i)
             any = !ClearValues(conn, columns[i]).empty();
         if (!any) return 0;
+        RequireTheFilesKey(conn, columns, count);
 
         int protectedCount = 0;
         CSQLite3Transaction transaction(conn);

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+
 namespace Korvane {
 
 namespace {
@@ -39,6 +41,23 @@ int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite
     return recordset.GetIntField(0);
 }
 
+bool IsInt32Field(const CSQLite3Recordset& recordset, int index)
+{
+    switch (recordset.GetFieldType(index)) {
+        case SQLITE_INTEGER: {
+            const int64_t value = recordset.GetInt64Field(index);
+            return value >= INT32_MIN && value <= INT32_MAX;
+        }
+        case SQLITE_FLOAT: {
+            const double value = recordset.GetDoubleField(index);
+            return value >= INT32_MIN && value <= INT32_MAX &&
+                   value == static_cast<double>(static_cast<int32_t>(value));
+        }
+        default:
+            return false;
+    }
+}
+
 std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char* keyColumn, const char* passwordColumn,
                               int32_t key, const std::string& clearText)
 {
@@ -50,6 +69,8 @@ std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char*
     if (rs.IsEOF()) return std::string();
     const std::string stored = rs.GetStringField(0);
     if (!CSecretStore::IsProtected(stored)) return std::string();
+    // Loaded while it could not be read: the record's "" stands for it, also once the key file reads again.
+    if (secrets->WasReportedUnreadable(table, key, stored)) return stored;
     try {
         secrets->Reveal(stored);
     } catch (const CError&) {

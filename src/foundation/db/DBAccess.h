@@ -27,10 +27,15 @@ KORVANE_API int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, c
                              const std::string& maxKeySql);
 
 // The value an update stores as a row's password, from the record's clear text: its protected
-// form. An empty text keeps the row's stored value when that one cannot be read, so that a row
-// loaded with its password marked unreadable and written back does not lose it; else "".
+// form. An empty text keeps the row's stored value when that one cannot be read, or could not
+// when a reader reported it, so that a row loaded with its password marked unreadable and
+// written back does not lose it; else "".
 KORVANE_API std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char* keyColumn,
                                           const char* passwordColumn, int32_t key, const std::string& clearText);
+
+// Whether the column's value is a 32-bit integer (or a whole number stored as a fraction) that a
+// bound 32-bit key finds and that GetIntField gives unchanged; not for NULL, texts or wider numbers.
+KORVANE_API bool IsInt32Field(const CSQLite3Recordset& recordset, int index);
 
 // FieldText: see Functional.h.
 using ::FieldText;
