@@ -145,6 +145,9 @@ void Monitor::SetupUi()
 MonitorSubArea* Monitor::NewSubArea(int iIndex)
 {
     auto* area = new MonitorSubArea(iIndex, this);
+    // Hidden until a layout places it: a window the current layout leaves out would show up
+    // loose over the monitor.
+    area->hide();
     connect(area, &MonitorSubArea::SubAreaClick, this, &Monitor::OnSubAreaClick);
     area->installEventFilter(this);
     area->setMouseTracking(true);
@@ -212,9 +215,12 @@ void Monitor::SetMonitorInfoID(const MONITORINFO_ID& struID)
     PrepareSubAreas(count);
     if (m_pSplitManager) m_pSplitManager->SetSplitMode(SplitModeOfCount(count));
     if (GetSubAreaCount() < count) return;
-    for (int i = 0; i < count; ++i) {
+    // Every window, the hidden ones too: a pooled widget still shows the marks of the monitor it
+    // showed before, and a later split reveals them.
+    for (int i = 0; i < GetSubAreaCount(); ++i) {
         int usage = 1;
-        if (info->GetSubWindowState(i, usage)) m_vecSubArea[static_cast<size_t>(i)]->SetState(usage);
+        info->GetSubWindowState(i, usage);
+        m_vecSubArea[static_cast<size_t>(i)]->SetState(usage);
     }
     // A widget bound before may have disabled windows of another output.
     for (int i = 0; i < GetSubAreaCount(); ++i)
@@ -483,6 +489,9 @@ void Monitor::mouseMoveEvent(QMouseEvent* event)
     if (IsMovable() || !m_struMonitorID.IsValid()) return;
     if ((event->position().toPoint() - m_ptPress).manhattanLength() < QApplication::startDragDistance()) return;
     m_bLeftPressed = false;
+    // The move is taken: unaccepted, Qt would pass it on to the parent through this monitor,
+    // which the drag's receivers may have deleted.
+    event->accept();
     StartDrag();
 }
 
@@ -505,6 +514,17 @@ void Monitor::StartDrag()
     delete drag.data();
 }
 
+void Monitor::SelectSubAreaAt(const QPoint& pos)
+{
+    for (int i = 0; i < GetSubAreaCount(); ++i) {
+        MonitorSubArea* area = m_vecSubArea[static_cast<size_t>(i)];
+        if (area->isVisibleTo(this) && area->geometry().translated(6, 6).contains(pos)) {
+            SelectArea(i, false);
+            return;
+        }
+    }
+}
+
 bool Monitor::IsForeignSource(const QDropEvent* event) const
 {
     QObject* source = MonitorDragSource::Of(event);
@@ -519,14 +539,7 @@ void Monitor::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     if (data->hasFormat(kStreamMimeType)) {
-        const QPoint pos = event->position().toPoint();
-        for (int i = 0; i < GetSubAreaCount(); ++i) {
-            MonitorSubArea* area = m_vecSubArea[static_cast<size_t>(i)];
-            if (area->isVisibleTo(this) && area->geometry().translated(6, 6).contains(pos)) {
-                SelectArea(i, false);
-                break;
-            }
-        }
+        SelectSubAreaAt(event->position().toPoint());
     } else if (!data->hasFormat(kMonitorMimeType) || !qobject_cast<Monitor*>(MonitorDragSource::Of(event))) {
         event->ignore();
         return;
@@ -541,6 +554,9 @@ void Monitor::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
+    // The stream goes to the window it is dropped on, not to the one the drag came in over.
+    const QMimeData* data = event->mimeData();
+    if (data && data->hasFormat(kStreamMimeType)) SelectSubAreaAt(event->position().toPoint());
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }

@@ -130,6 +130,8 @@ protected:
     void StartDrag();
     // The drag comes from another widget of this application.
     bool IsForeignSource(const QDropEvent* event) const;
+    // Selects the first shown sub-window under a point of the monitor.
+    void SelectSubAreaAt(const QPoint& pos);
     void SetMonitorInfoIDOnly(const MONITORINFO_ID& struID) { m_struMonitorID = struID; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -336,7 +336,9 @@ bool TvwallFactory::CreateBackGroundDecoderMonitors(int iBackGroundLsh)
             std::unique_ptr<MonitorInfo_Base> info = registry->GetMonitorInfo(id);
             if (!info) continue;
             info->InitFromDecoderOutput(decoder, output);
-            info->SetCellCount(output.uDivideType);
+            // An output has at most 16 windows; another stored count leaves the monitor one window
+            // rather than a widget with that many.
+            if (output.uDivideType <= MonitorInfoData::MAX_SUB_WINDOWS) info->SetCellCount(output.uDivideType);
             info->SetMonitorType(output.uScreenType);
 
             std::vector<Korvane::tagDecoderOutputRegionData> regions;

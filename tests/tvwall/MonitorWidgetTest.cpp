@@ -6,6 +6,7 @@
 #include "tvwall/CInterfaceSplitManager.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/MonitorDragSource.h"
+#include "tvwall/MonitorMgr.h"
 
 #include "widgets/CModalSeam.h"
 
@@ -16,6 +17,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -145,6 +147,27 @@ TEST_F(MonitorWidgetTest, WindowCountPicksItsLayoutAndSixIsThreeByThreeSix)
     EXPECT_FALSE(m.GetSubArea(1)->isVisible());
 }
 
+TEST_F(MonitorWidgetTest, WindowsOutsideTheLayoutStayHidden)
+{
+    // Counts whose layout shows fewer windows than the monitor holds: bound first, shown after,
+    // as the canvas does it.
+    const struct {
+        int count;
+        int shown;
+    } cases[] = {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {6, 6}, {9, 9}};
+    int column = 0;
+    for (const auto& c : cases) {
+        const MONITORINFO_ID id = PlainCell(0, column++);
+        InfoOf(id)->SetCellCount(c.count);
+        ShownMonitor shown(id);
+        Monitor& m = *shown.monitor;
+        QApplication::processEvents();
+        ASSERT_EQ(m.GetSubAreaCount(), c.count);
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(m.GetSubArea(i)->isVisible(), i < c.shown) << c.count << " windows, window " << i;
+    }
+}
+
 TEST_F(MonitorWidgetTest, HandlesShowTheSelectionState)
 {
     const MONITORINFO_ID id = PlainCell(0, 0);
@@ -248,6 +271,41 @@ TEST_F(MonitorWidgetTest, AlarmWindowsAreMarked)
     m.SetSubAreaState(5, 2);
     InfoOf(id)->GetSubWindowState(5, usage);
     EXPECT_EQ(usage, 1);
+}
+
+TEST_F(MonitorWidgetTest, ReusedWidgetShowsOnlyTheMarksOfItsNewMonitor)
+{
+    const MONITORINFO_ID before = PlainCell(0, 0);
+    const MONITORINFO_ID after = PlainCell(0, 1);
+    InfoOf(before)->SetCellCount(4);
+    InfoOf(before)->SetSubWindowState(2, 2);
+    MonitorMgr* mgr = MonitorMgr::GetInstance();
+    mgr->EnsureMonitorCount(1);
+    Monitor* m = nullptr;
+    ASSERT_TRUE(mgr->GetMonitorAt(0, m));
+    QWidget canvas;
+    canvas.resize(800, 800);
+    m->AttachToParent(&canvas);
+    m->SetMonitorInfoID(before);
+    m->ShowMonitor(true);
+    mgr->AddPlacedMonitor(before, m);
+    canvas.show();
+    ASSERT_EQ(m->GetSubArea(2)->GetState(), 2);
+
+    // The pooled widget goes to another screen's cell, whose output is then split in four.
+    mgr->DetachAllMonitors();
+    m->AttachToParent(&canvas);
+    m->SetMonitorInfoID(after);
+    m->ShowMonitor(true);
+    m->SetAreaNum(4);
+    int usage = 0;
+    InfoOf(after)->GetSubWindowState(2, usage);
+    ASSERT_EQ(usage, 1);
+    EXPECT_EQ(m->GetSubArea(2)->GetState(), 1);
+    const QRect rect = AreaRect(*m, 2);
+    const QRect corner(rect.right() - 22, rect.bottom() - 22, 20, 20);
+    EXPECT_EQ(CountNear(Picture(m), corner, kAlarm, 20), 0);
+    mgr->DetachAllMonitors();
 }
 
 TEST_F(MonitorWidgetTest, WindowsBeyondTheOutputsEnabledOnesShowACross)
@@ -360,6 +418,35 @@ TEST_F(MonitorWidgetTest, StreamDropFromTheTreeIsReportedOnce)
     EXPECT_EQ(drops.count(), 1);
 }
 
+TEST_F(MonitorWidgetTest, StreamGoesToTheWindowItIsDroppedOn)
+{
+    const MONITORINFO_ID id = PlainCell(0, 0);
+    InfoOf(id)->SetCellCount(4);
+    ShownMonitor shown(id);
+    Monitor& m = *shown.monitor;
+    QWidget tree;
+    MonitorDragSource::Set(&tree);
+    QSignalSpy drops(&m, &Monitor::MonitorDropSignal);
+    QMimeData stream;
+    stream.setData("Group/Stream", QByteArray("ignored"));
+
+    // In over the upper left window, then on to the lower right one and dropped there.
+    QDragEnterEvent enter(AreaRect(m, 0).center(), Qt::MoveAction, &stream, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&m, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    EXPECT_EQ(m.GetSelectedAreaIndex(), 0);
+    QDragMoveEvent move(AreaRect(m, 3).center(), Qt::MoveAction, &stream, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&m, &move);
+    QDropEvent drop(QPointF(AreaRect(m, 3).center()), Qt::MoveAction, &stream, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&m, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_EQ(drops.count(), 1);
+    EXPECT_EQ(m.GetSelectedAreaIndex(), 3);
+    int window = -1;
+    InfoOf(id)->GetParam4(window);
+    EXPECT_EQ(window, 3);
+}
+
 TEST_F(MonitorWidgetTest, MonitorDraggedOntoAnotherNamesBoth)
 {
     const MONITORINFO_ID first = PlainCell(0, 0);
@@ -419,4 +506,36 @@ TEST_F(MonitorWidgetTest, MonitorDraggedOntoAnotherNamesBoth)
     SendDrop(target, QPoint(40, 40), &garbled, &dropped);
     EXPECT_FALSE(dropped);
     EXPECT_EQ(drops.count(), 1);
+}
+
+TEST_F(MonitorWidgetTest, MonitorDeletedDuringItsOwnDragIsNotTouchedAgain)
+{
+    // A big screen dragged in the screen configuration dialog, closed while the drag runs (a
+    // device event or the drop's receiver).
+    const MONITORINFO_ID bigScreen = MatrixBigScreen({PlainCell(0, 0)}, 1, 1);
+    Monitor* widget = nullptr;
+    ASSERT_TRUE(MonitorMgr::GetInstance()->FindMonitor(bigScreen, widget));
+    QWidget canvas;
+    canvas.resize(600, 600);
+    widget->AttachToParent(&canvas);
+    widget->SetSceneMode(0);
+    widget->ShowMonitor(true);
+    canvas.show();
+    const QPointer<Monitor> guard(widget);
+    CModalSeam::PushHandler([&](QDialog*) {
+        EXPECT_EQ(MonitorDragSource::Current(), widget);
+        MonitorMgr::GetInstance()->DeleteMonitor(bigScreen);
+        return QVariant(static_cast<int>(Qt::MoveAction));
+    });
+
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(30, 30), Qt::LeftButton);
+    QMouseEvent move(QEvent::MouseMove, QPointF(90, 90), QPointF(widget->mapToGlobal(QPoint(90, 90))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_FALSE(guard);
+    EXPECT_EQ(MonitorDragSource::Current(), nullptr);
+    // Taken by the monitor: an event left unaccepted goes on to the parent through the deleted
+    // widget (a crash once freed memory is reused).
+    EXPECT_TRUE(move.isAccepted());
 }

@@ -161,6 +161,35 @@ TEST_F(TvwallFactoryTest, StoredOutputsBindTheirCells)
     EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->IsOutputInUse(decoder, 5, 1));
 }
 
+TEST_F(TvwallFactoryTest, StoredWindowCountBeyondAnOutputsSixteenLeavesOneWindow)
+{
+    const int lsh = AddScreen("Main", 1, 3);
+    const int decoder = AddDecoder("Dec1");
+    AddPlacedOutput(decoder, 1, "VGA01", lsh, 0, 0, 1, 16);
+    AddPlacedOutput(decoder, 2, "VGA02", lsh, 0, 1, 1, 17);
+    AddPlacedOutput(decoder, 3, "VGA03", lsh, 0, 2, 1, 1000);
+    LoadDecoders();
+
+    ASSERT_NE(TvwallFactory::GetInstance()->CreateBackGroundFromDb(StoredScreen(lsh)), nullptr);
+    const std::vector<MONITORINFO_ID> ids = MonitorsOfScreen(lsh);
+    ASSERT_EQ(ids.size(), 3u);
+    const int expected[] = {16, 1, 1};
+    for (int column = 0; column < 3; ++column) {
+        auto cell = CellAt(ids, 0, column);
+        ASSERT_TRUE(cell);
+        // Bound all the same.
+        EXPECT_EQ(Key(*cell, 2), column + 1);
+        int count = 0;
+        cell->GetCellCount(count);
+        EXPECT_EQ(count, expected[column]) << "column " << column;
+    }
+    // The widget of the cell gets the one window, not a thousand.
+    Monitor widget;
+    widget.Init(enumNormalMonitor);
+    widget.SetMonitorInfoID(ids[2]);
+    EXPECT_EQ(widget.GetSubAreaCount(), 1);
+}
+
 TEST_F(TvwallFactoryTest, PlacedControllersGetAnAreaOverTheirCells)
 {
     const int lsh = AddScreen("Main", 3, 3);
