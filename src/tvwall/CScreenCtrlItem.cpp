@@ -1,7 +1,9 @@
 #include "tvwall/CScreenCtrlItem.h"
 
 #include "foundation/Functional.h"
+#include "tvwall/CDecoderItem.h"
 #include "tvwall/CStreamTreeIcons.h"
+#include "tvwall/TvwallGroupModelEx.h"
 #include "widgets/ItemRoles.h"
 #include "widgets/PublicControlFunc.h"
 
@@ -43,7 +45,16 @@ QString CScreenCtrlItem::ControllerText(const Korvane::tagScreenCtrlData& data)
 
 void CScreenCtrlItem::Update()
 {
-    if (m_hScreenCtrl.Empty()) return;
+    if (m_hScreenCtrl.Empty()) {
+        // The controller went: its server reads its controllers anew on each login. The server's
+        // rows are built again once that is over, so no row keeps a controller that is gone.
+        m_watch.Post(model(), [this] {
+            auto* pTree = qobject_cast<TvwallGroupModelEx*>(model());
+            auto* pServer = dynamic_cast<CDecoderItem*>(parent());
+            if (pTree && pServer) pTree->RebuildDeviceRows(pServer->GetDecoder());
+        });
+        return;
+    }
     const int event = m_hScreenCtrl->GetNotifyType();
     if (event != 1 && event != 2) return;
     m_watch.Deliver(model(), [this, event] {

@@ -33,6 +33,20 @@ public:
             Qt::QueuedConnection);
     }
 
+    // Runs apply later on the GUI thread through model, whatever the calling thread (dropped
+    // when the model or the item went meanwhile).
+    void Post(QAbstractItemModel* model, const std::function<void()>& apply) const
+    {
+        if (!model) return;
+        const std::weak_ptr<int> alive = m_spAlive;
+        QMetaObject::invokeMethod(
+            model,
+            [alive, apply] {
+                if (alive.lock()) apply();
+            },
+            Qt::QueuedConnection);
+    }
+
 private:
     std::shared_ptr<int> m_spAlive;
 };

@@ -160,6 +160,12 @@ QStandardItem* CTvwallStreamModelEx::AddDecoderGroup(const HDecoder& hDecoder, i
 QStandardItem* CTvwallStreamModelEx::AddScreenGroup(const Korvane::CHandle<Korvane::CScreenCtrl>& hScreenCtrl, int row)
 {
     if (hScreenCtrl.Empty() || hScreenCtrl == m_hLastScreenCtrl) return nullptr;
+    // A group whose controller went (its server read its controllers anew, or went itself) can be
+    // neither found nor removed: the new group takes its place.
+    for (int i = int(m_vecGroups.size()) - 1; i >= 0; --i) {
+        const _tag_struct_Item& entry = m_vecGroups[size_t(i)];
+        if (entry.iKind == _tag_struct_Item::enumScreenGroup && entry.hScreenCtrl.Empty()) RemoveGroupRow(i);
+    }
     auto* pItem = new CItemGroup_Screen(hScreenCtrl);
     SetTextAndTip(pItem, FieldQString(hScreenCtrl->GetScreenCtrlData().szName));
     const std::vector<Korvane::tagScreenCtrlSignal> signalList = hScreenCtrl->GetSignals();
@@ -644,6 +650,9 @@ void CTvwallStreamModelEx::Update()
                     this, [this, watch, online] { HandleStreamEvent(watch, online); }, Qt::QueuedConnection);
             }
         }
+        // The stream is the one speaking: a matrix whose event word is set belongs to a notification
+        // of its own, perhaps on another thread, which reaches the model by itself.
+        return;
     }
 
     std::vector<std::pair<tagMatrixWatch, int>> events;

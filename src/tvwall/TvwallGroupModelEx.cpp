@@ -272,6 +272,24 @@ void TvwallGroupModelEx::RefreshDecoderRow(const HDecoder& hDecoder)
     }
 }
 
+void TvwallGroupModelEx::RemoveScreenGroups(int row, CTvwallStreamModelEx* pStreamModel)
+{
+    QStandardItem* pItem = item(row, 0);
+    for (int i = 0; pItem && i < pItem->rowCount(); ++i) {
+        auto* pCtrl = dynamic_cast<CScreenCtrlItem*>(pItem->child(i));
+        if (!pCtrl || pCtrl->GetScreenCtrl().Empty()) continue;
+        _tag_struct_Item group;
+        group.iKind = _tag_struct_Item::enumScreenGroup;
+        group.hScreenCtrl = pCtrl->GetScreenCtrl();
+        pStreamModel->RemoveGroup(group);
+    }
+}
+
+void TvwallGroupModelEx::RebuildDeviceRows(const HDecoder& hDecoder)
+{
+    if (!hDecoder.Empty()) RefreshDecoderRow(hDecoder);
+}
+
 bool TvwallGroupModelEx::ClearDecoderRow(const HDecoder& hDecoder)
 {
     const int row = FindRow(hDecoder);
@@ -338,6 +356,8 @@ void TvwallGroupModelEx::HandleEvents(const std::vector<std::pair<HDecoder, int>
                 break;
             case Korvane::CObservableDecoder::enumEventRemoved:
                 if (pStreamModel && !screenServer) pStreamModel->RemoveGroup(group);
+                // The groups of a server's controllers would outlive them in the stream tree.
+                if (pStreamModel && screenServer) RemoveScreenGroups(row, pStreamModel);
                 if (!screenServer) emit DeleteDecoderSiganl(hDecoder);
                 RemoveDecoderRow(hDecoder);
                 break;

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDecoderItem;
+class CTvwallStreamModelEx;
 
 class TvwallGroupModelEx : public QStandardItemModel, public Korvane::CObserver {
     Q_OBJECT
@@ -64,6 +65,8 @@ public slots:
     void OnDeletDecoderSlot(const HDecoder& hDecoder);
     // Builds the device's rows again after its login.
     void OnRefreshDecoderSlot(const HDecoder& hDecoder, int iRefreshType);
+    // Builds the rows under a listed device again from the device layer, and nothing else.
+    void RebuildDeviceRows(const HDecoder& hDecoder);
 
 private:
     struct tagListedDecoder {
@@ -83,6 +86,8 @@ private:
     void RefreshDecoderRow(const HDecoder& hDecoder);
     void RemoveDecoderRow(const HDecoder& hDecoder);
     bool ClearDecoderRow(const HDecoder& hDecoder);
+    // Takes the groups of the controllers of the server's row out of the stream tree.
+    void RemoveScreenGroups(int row, CTvwallStreamModelEx* pStreamModel);
     int FindRow(const HDecoder& hDecoder) const;
     CDecoderItem* DecoderItemAt(int row) const;
     // What the decoder events do, on the GUI thread.

@@ -69,7 +69,11 @@ void CInformationDlg::ShowFolderLink(const QString& path, const QString& shown, 
 {
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     const QString folder = slash >= 0 ? path.left(slash) : QString();
-    const QString href = folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    // The link stands in single quotes: an apostrophe of the folder's name goes encoded.
+    const QString href = folder.isEmpty() ? QString()
+                                          : QUrl::fromLocalFile(folder)
+                                                .toString(QUrl::FullyEncoded)
+                                                .replace(QLatin1Char('\''), QStringLiteral("%27"));
     m_ui->m_pLabelPath->setHtml(
         QStringLiteral("<a href='%1' style='%2'>%3</a>").arg(href.toHtmlEscaped(), style, shown.toHtmlEscaped()));
 }

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QTextBrowser>
 
 namespace {
@@ -128,16 +129,23 @@ void CWarnDlg::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+int RunWarnBox(const QString& title, const QString& text, QWidget* parent, bool question)
+{
+    // Not on the caller's stack: a parent that goes while the box asks takes the box along.
+    QPointer<CWarnDlg> dialog(new CWarnDlg(parent));
+    const int result = question ? dialog->ExecQuestion(title, text) : dialog->ExecMessage(title, text);
+    delete dialog.data();
+    return result;
+}
+
 int ShowWarnDialog(const QString& title, const QString& text, QWidget* parent)
 {
     if (!parent) return -1;
-    CWarnDlg dialog(parent);
-    return dialog.ExecQuestion(title, text);
+    return RunWarnBox(title, text, parent, true);
 }
 
 int ShowWarnMessage(const QString& title, const QString& text, QWidget* parent)
 {
     if (!parent) return -1;
-    CWarnDlg dialog(parent);
-    return dialog.ExecMessage(title, text);
+    return RunWarnBox(title, text, parent, false);
 }

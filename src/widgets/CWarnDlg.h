@@ -55,3 +55,6 @@ private:
 int ShowWarnDialog(const QString& title, const QString& text, QWidget* parent);
 // The same as a message without buttons.
 int ShowWarnMessage(const QString& title, const QString& text, QWidget* parent);
+// Runs a box over parent (null: a window of its own): a question or a message. The box lives
+// on the heap, so a parent destroyed while it asks ends it with 0.
+int RunWarnBox(const QString& title, const QString& text, QWidget* parent, bool question);

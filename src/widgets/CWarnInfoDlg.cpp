@@ -50,6 +50,5 @@ void CWarnInfoDlg::PostMsgInfo(const QString& title, const QString& content)
 
 void CWarnInfoDlg::ShowMsgInfo(QString strTitle, QString strContent)
 {
-    CWarnDlg dialog(ParentWidget());
-    dialog.ExecMessage(strTitle, strContent);
+    RunWarnBox(strTitle, strContent, ParentWidget(), false);
 }

@@ -15,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -250,6 +251,88 @@ TEST_F(StreamTreeTest, MatrixGroupsWithSignalsAndBigScreensFollowTheirMatrix)
     ASSERT_NE(m_model->AddMatrixSignal(0, m_model->index(3, 0)), nullptr);
     south->Logout();
     EXPECT_EQ(m_model->item(3)->rowCount(), 0);
+}
+
+// Watches a subject and runs a step of the test inside its notifications.
+class CNotificationHook : public Korvane::CObserver {
+public:
+    ~CNotificationHook() override { RemoveAllObservables(); }
+    void Update() override
+    {
+        if (m_fnStep) m_fnStep();
+    }
+    std::function<void()> m_fnStep;
+};
+
+TEST_F(StreamTreeTest, MatrixEventIsHandledOnceWhileAStreamSpeaksOnAWorkerThread)
+{
+    Korvane::CHandle<CMatrixDev> north = AddMatrix("North matrix", "198.51.100.20", 3);
+    Build();
+    const int row = m_model->FindMatrixGroupRow(north);
+    ASSERT_GE(row, 0);
+    QSignalSpy refresh(m_model.get(), &CTvwallStreamModelEx::RefreshMatrixSiganl);
+
+    // While the matrix tells its logout (or login) on the GUI thread, a stream goes on line on a worker.
+    CNotificationHook hook;
+    hook.AddObservable(north.GetLinkKey());
+    bool bWorkerStream = true;
+    int streamId = 101;
+    hook.m_fnStep = [&] {
+        if (!bWorkerStream || north->GetNotifyType() == 0) return;
+        const int id = streamId++;
+        std::thread worker([id] { SampleCatalogue::SetStreamOnline(id, true); });
+        worker.join();
+    };
+    north->Logout();
+    ASSERT_TRUE(north->Login());
+    ASSERT_EQ(refresh.count(), 1);
+    // The group as the login left it, with two more signals; then the events of the worker.
+    bWorkerStream = false;
+    ASSERT_NE(m_model->AddMatrixSignal(0, m_model->index(row, 0)), nullptr);
+    ASSERT_NE(m_model->AddMatrixSignal(1, m_model->index(row, 0)), nullptr);
+    const int children = m_model->item(row)->rowCount();
+    QCoreApplication::processEvents();
+
+    // The logged-in matrix keeps its signals and was asked for its refill once; the streams went on line.
+    EXPECT_EQ(m_model->item(row)->rowCount(), children);
+    EXPECT_EQ(refresh.count(), 1);
+    EXPECT_TRUE(Online(StreamItem(1, 0)));
+    EXPECT_TRUE(Online(StreamItem(1, 1)));
+}
+
+TEST_F(StreamTreeTest, ScreenGroupOfAControllerReadAnewTakesThePlaceOfTheOldOne)
+{
+    HDecoder server = AddScreenServer("Screens", "198.51.100.3", {Ctrl(0, "Wall", 3, 2, 3, {"PC", "Camera"})});
+    Build();
+    auto* pServer = dynamic_cast<Korvane::CScreenServer*>(server.GetPtr());
+    ASSERT_NE(pServer, nullptr);
+    const auto screenGroup = [&] {
+        _tag_struct_Item group;
+        group.iKind = _tag_struct_Item::enumScreenGroup;
+        group.hScreenCtrl = pServer->GetScreenCtrlAt(0);
+        EXPECT_TRUE(group.hScreenCtrl->RefreshSignals());
+        return group;
+    };
+    const _tag_struct_Item before = screenGroup();
+    ASSERT_TRUE(m_model->AddGroup(before));
+    const int rows = m_model->rowCount();
+
+    // The server's next login reads its controllers anew; showing the screen again adds its group.
+    server->Logout();
+    ASSERT_TRUE(server->Login());
+    ASSERT_TRUE(before.hScreenCtrl.Empty());
+    const _tag_struct_Item after = screenGroup();
+    ASSERT_TRUE(m_model->AddGroup(after));
+
+    // One group of the screen, the new controller's, with its signals; entry k still describes row k.
+    ASSERT_EQ(m_model->rowCount(), rows);
+    EXPECT_EQ(m_model->GetGroupCount(), rows);
+    const int row = m_model->FindScreenGroupRow(after.hScreenCtrl);
+    ASSERT_EQ(row, rows - 1);
+    EXPECT_EQ(m_model->item(row)->text(), QStringLiteral("Wall"));
+    EXPECT_EQ(m_model->item(row)->rowCount(), 2);
+    for (int r = 0; r < rows - 1; ++r)
+        EXPECT_EQ(m_model->GetGroupIDAt(r), r + 1) << r;
 }
 
 TEST_F(StreamTreeTest, DecoderAndScreenGroups)

@@ -307,4 +307,77 @@ TEST_F(DecoderTreeTest, ScreenServersLeaveTheTreeWhenRemovedButNotOnLogout)
     EXPECT_EQ(deleted.count(), 0);
 }
 
+TEST_F(DecoderTreeTest, ControllerRowsFollowTheServersNextLogin)
+{
+    HDecoder server = AddScreenServer("Screens", "198.51.100.3", {Ctrl(0, "Wall", 3, 2, 3), Ctrl(1, "Desk", 1, 1, 2)});
+    TvwallGroupModelEx model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* pServer = dynamic_cast<Korvane::CScreenServer*>(server.GetPtr());
+    ASSERT_NE(pServer, nullptr);
+    const auto controllerOfRow = [&](int child) {
+        auto* item = dynamic_cast<CScreenCtrlItem*>(model.item(0)->child(child));
+        return item ? item->GetScreenCtrl() : Korvane::CHandle<Korvane::CScreenCtrl>();
+    };
+
+    // A login reads the server's controllers anew: the rows take the new ones, names unchanged.
+    server->Logout();
+    ASSERT_TRUE(server->Login());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 2);
+    EXPECT_EQ(ChildTexts(model, 0), (QStringList{QStringLiteral("Wall 2*3"), QStringLiteral("Desk 1*2")}));
+    for (int child = 0; child < 2; ++child) {
+        Korvane::CHandle<Korvane::CScreenCtrl> ctrl = controllerOfRow(child);
+        ASSERT_FALSE(ctrl.Empty()) << child;
+        EXPECT_EQ(ctrl, pServer->GetScreenCtrlAt(child)) << child;
+        // The new row follows its new controller.
+        auto* item = dynamic_cast<CScreenCtrlItem*>(model.item(0)->child(child));
+        EXPECT_TRUE(item->IsObserving(ctrl.GetLinkKey())) << child;
+    }
+    // A logout keeps the controllers and the rows.
+    server->Logout();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 2);
+    EXPECT_EQ(controllerOfRow(0), pServer->GetScreenCtrlAt(0));
+}
+
+TEST_F(DecoderTreeTest, RemovedServerTakesItsScreenGroupsOutOfTheStreamTree)
+{
+    HDecoder server = AddScreenServer("Screens", "198.51.100.3", {Ctrl(0, "Wall", 3, 2, 3, {"PC"})});
+    HDecoder other = AddScreenServer("Others", "198.51.100.5", {Ctrl(0, "Side", 3, 1, 1, {"Cam"})});
+    CTvwallStreamModelEx* streams = StreamTree();
+    ASSERT_NE(streams, nullptr);
+    auto* tree =
+        dynamic_cast<TvwallGroupModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumDecoderTree));
+    ASSERT_NE(tree, nullptr);
+    tree->AddDecoder(server);
+    tree->AddDecoder(other);
+    QAbstractItemModelTester tester(streams, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto screenGroupOf = [](const HDecoder& hServer) {
+        Korvane::CHandle<Korvane::CScreenCtrl> ctrl =
+            dynamic_cast<Korvane::CScreenServer*>(hServer.GetPtr())->GetScreenCtrlAt(0);
+        EXPECT_TRUE(ctrl->RefreshSignals());
+        _tag_struct_Item group;
+        group.iKind = _tag_struct_Item::enumScreenGroup;
+        group.hScreenCtrl = ctrl;
+        return group;
+    };
+    const _tag_struct_Item wall = screenGroupOf(server);
+    const _tag_struct_Item side = screenGroupOf(other);
+    ASSERT_TRUE(streams->AddGroup(wall));
+    ASSERT_TRUE(streams->AddGroup(side));
+    const int rows = streams->rowCount();
+    ASSERT_GE(streams->FindScreenGroupRow(wall.hScreenCtrl), 0);
+
+    Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(server->GetDecoderID(), true);
+    // No group with the signals of a controller that is gone stays behind; the other server's stays.
+    ASSERT_EQ(streams->rowCount(), rows - 1);
+    EXPECT_EQ(streams->GetGroupCount(), rows - 1);
+    const int sideRow = streams->FindScreenGroupRow(side.hScreenCtrl);
+    ASSERT_EQ(sideRow, rows - 2);
+    EXPECT_EQ(streams->item(sideRow)->text(), QStringLiteral("Side"));
+    for (int row = 0; row < streams->rowCount(); ++row)
+        EXPECT_NE(streams->item(row)->text(), QStringLiteral("Wall")) << row;
+    streams->RemoveGroup(side);
+}
+
 }  // namespace

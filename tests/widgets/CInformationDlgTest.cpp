@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -169,6 +171,56 @@ TEST_F(NoticeTest, FolderLinkOpensOnlyAnExistingLocalFolder)
     emit browser->anchorClicked(QUrl(QStringLiteral("http://example.invalid/shots")));
     emit browser->anchorClicked(QUrl::fromLocalFile(file));
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(NoticeTest, FolderLinkOfANameWithQuotesOrSignsOpensThatFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QWidget parent;
+    std::vector<QUrl> opened;
+    CInformationDlg::SetFolderOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    // The href the notice's document holds, as a click hands it over.
+    const auto clickLink = [](QTextBrowser* browser) {
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isAnchor()) {
+                    emit browser->anchorClicked(QUrl(format.anchorHref()));
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const QString& name : {QStringLiteral("John's shots"), QStringLiteral("it''s #1 100% \"b\" <i>")}) {
+        const QString folder = dir.path() + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(folder)) << name.toStdString();
+        const QString file = folder + QStringLiteral("/shot.png");
+
+        opened.clear();
+        ShowInformation(file, nullptr, true);
+        CInformationDlg* notice = nullptr;
+        for (CInformationDlg* shown : Shown<CInformationDlg>()) {
+            if (!qobject_cast<CSnapshotInfoWnd*>(shown)) notice = shown;
+        }
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->GetBrowser()->toPlainText(), file);
+        ASSERT_TRUE(clickLink(notice->GetBrowser())) << name.toStdString();
+        ASSERT_EQ(opened.size(), 1u) << name.toStdString();
+        EXPECT_EQ(opened.front().toLocalFile(), folder);
+
+        opened.clear();
+        ShowSnapshotInfo(file, &parent);
+        auto snapshots = Shown<CSnapshotInfoWnd>();
+        ASSERT_EQ(snapshots.size(), 1u);
+        ASSERT_TRUE(clickLink(snapshots.front()->GetBrowser())) << name.toStdString();
+        ASSERT_EQ(opened.size(), 1u) << name.toStdString();
+        EXPECT_EQ(opened.front().toLocalFile(), folder);
+    }
 }
 
 TEST_F(NoticeTest, SnapshotNoticeShowsThePictureAndItsFolder)

@@ -64,6 +64,40 @@ TEST_F(WarnDlgTest, QuestionAnswersOkCancelCloseAndRefusesANullParent)
     EXPECT_EQ(CModalSeam::PendingAnswers(), 1);
 }
 
+TEST_F(WarnDlgTest, ParentDestroyedWhileTheBoxAsksEndsItWithoutConsent)
+{
+    // A queued device event run by the box's own loop may destroy the window the box stands over.
+    struct Case {
+        const char* what;
+        // The answer the caller gets (a posted message has none).
+        std::function<int(QWidget*)> ask;
+    };
+    const std::vector<Case> cases = {
+        {"question", [](QWidget* p) { return ShowWarnDialog(QStringLiteral("T"), QStringLiteral("Delete it?"), p); }},
+        {"message", [](QWidget* p) { return ShowWarnMessage(QStringLiteral("T"), QStringLiteral("Done."), p); }},
+        {"posted message",
+         [](QWidget* p) {
+             CWarnInfoDlg::SetParentWidget(p);
+             CWarnInfoDlg::Instance()->PostMsgInfo(QStringLiteral("T"), QStringLiteral("Log"));
+             return 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        QPointer<QWidget> parent(new QWidget);
+        QPointer<QDialog> asked;
+        CModalSeam::PushHandler([&](QDialog* dialog) {
+            asked = dialog;
+            delete parent.data();
+            return QVariant(QDialog::Accepted);
+        });
+        EXPECT_EQ(c.ask(parent), 0) << c.what;
+        EXPECT_TRUE(parent.isNull()) << c.what;
+        EXPECT_TRUE(asked.isNull()) << c.what;
+        EXPECT_EQ(CModalSeam::PendingAnswers(), 0) << c.what;
+    }
+    CWarnInfoDlg::SetParentWidget(nullptr);
+}
+
 TEST_F(WarnDlgTest, MessageHasNoButtonRow)
 {
     bool okShown = true;
