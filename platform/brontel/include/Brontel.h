@@ -241,3 +241,8 @@ BRONTEL_API bool BRONTEL_MatrixGetDisplayCfg_V41(int loginId, unsigned int outpu
 BRONTEL_API bool BRONTEL_MatrixSetDisplayCfg_V41(int loginId, unsigned int outputNo,
                                                  const BRONTEL_OUTPUT_DISPLAY_CFG* cfg);
 BRONTEL_API bool BRONTEL_MatrixGetSubDecSystemJoinInfo_V40(int loginId, BRONTEL_SUBDEC_JOIN_INFO* info);
+
+// The wall's decoding, window, logo and PTZ calls.
+#include "BrontelWall.h"
+// Remote configuration blocks, reboot and factory reset.
+#include "BrontelConfig.h"

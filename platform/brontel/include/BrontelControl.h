@@ -118,3 +118,8 @@ BRONTEL_CXX_API std::map<int, std::vector<uint8_t>> BrontelControl_GetWindows(co
                                                                               int controller);
 // Read command that a write command lands in (the command itself when it is a read or unknown).
 BRONTEL_CXX_API unsigned int BrontelControl_ReadCommandOf(unsigned int command);
+
+// The wall's decode channels and work state.
+#include "BrontelWallControl.h"
+// Remote configuration: its commands and the maintenance counts.
+#include "BrontelConfigControl.h"

@@ -2,9 +2,35 @@
 // CBrontelBlockBuilder turns it into the blocks the device answers with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// An IP device's alarm input or output that a decoder lists (entry `index` of its IP alarm list).
+struct BrontelIpAlarmDesc {
+    int index = 0;   // inputs 0..127, outputs 0..63: alarm 32 + index
+    int device = 1;  // 1..32, the IP device's id
+    int number = 1;  // the alarm's number on that device
+};
+
+// Bytes a device file or a test states for a configuration block of remote configuration: they replace the
+// built block's bytes from `offset` on (a block the device does not have yet is made, zero-filled).
+struct BrontelConfigBlockDesc {
+    unsigned int command = 0;  // the read command
+    int channel = -1;
+    size_t offset = 0;
+    std::vector<uint8_t> bytes;
+};
+
+// What remote configuration finds on a decoder or a screen server.
+struct BrontelRemoteConfigDesc {
+    int alarmInputs = 0;   // analog, 0..32
+    int alarmOutputs = 0;  // analog, 0..32
+    std::vector<BrontelIpAlarmDesc> ipAlarmInputs;
+    std::vector<BrontelIpAlarmDesc> ipAlarmOutputs;
+    std::vector<BrontelConfigBlockDesc> blocks;  // applied in order, after the built ones
+};
 
 // What every device has.
 struct BrontelDeviceDesc {
@@ -16,6 +42,7 @@ struct BrontelDeviceDesc {
     std::string name;    // the name an IP server may know the device by
     uint16_t deviceType = 0;
     bool online = true;
+    BrontelRemoteConfigDesc remoteConfig;  // decoders and screen servers
 };
 
 // Outputs of one kind of a standard decoder (ability 608).

@@ -24,6 +24,10 @@ struct BrontelDeviceBlocks {
     std::map<std::pair<unsigned int, int>, std::vector<uint8_t>> configs;  // by (read command, key)
     std::map<unsigned int, std::vector<uint8_t>> displays;                 // by output number
     std::vector<uint8_t> joinInfo;                                         // matrix only
+    // Remote configuration: its blocks as built, which a factory reset restores, and the maintenance counts.
+    std::map<std::pair<unsigned int, int>, std::vector<uint8_t>> factoryConfigs;
+    int reboots = 0;
+    int restores = 0;
 };
 
 class BRONTEL_CXX_API CBrontelBlockBuilder {
@@ -167,6 +171,8 @@ public:
     static Block OutputDisplayCfg(int typeIndex, uint32_t displayFormat);
     static Block BigScreen(const BrontelBigScreenDesc& desc);
     static Block EmptyBigScreen();
+    // The window list (1503) of a matrix big screen: every window closed, each numbered.
+    static Block WindowList();
     static Block MatrixAbility(const BrontelMatrixDesc& desc);
     static Block MatrixJoinInfo(const BrontelMatrixDesc& desc);
     static Block ScreenServerAbility(const BrontelScreenServerDesc& desc);

@@ -1,4 +1,5 @@
 #include "CBrontelBlockBuilder.h"
+#include "CBrontelConfigBlocks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,6 +51,8 @@ void CheckDevice(Checker& check, const BrontelDeviceDesc& desc)
     check.MaxBytes(desc.address, 64, "address");
     if (desc.port == 0) check.Fail("port must not be 0");
     check.MaxBytes(desc.serial, BRONTEL_SERIAL_LEN, "serial");
+    const std::string config = CBrontelConfigBlocks::Validate(desc.remoteConfig);
+    if (!config.empty()) check.Fail(config);
 }
 
 void CheckBigScreen(Checker& check, const BrontelBigScreenDesc& big, const std::string& what)
@@ -464,6 +467,17 @@ CBrontelBlockBuilder::Block CBrontelBlockBuilder::EmptyBigScreen()
     return Sized(BRONTEL_BIGSCREEN_CFG_SIZE);
 }
 
+CBrontelBlockBuilder::Block CBrontelBlockBuilder::WindowList()
+{
+    Block block = Sized(BRONTEL_ALLWINCFG_SIZE);
+    for (size_t i = 0; i < BRONTEL_ALLWINCFG_WINDOWS; ++i) {
+        const size_t at = offsetof(BRONTEL_ALLWINCFG, struWinCfg) + i * sizeof(BRONTEL_WINCFG);
+        PutU32(block, at, BRONTEL_WINCFG_SIZE);
+        PutU8(block, at + offsetof(BRONTEL_WINCFG, byWindowNo), static_cast<int>(i) + 1);
+    }
+    return block;
+}
+
 CBrontelBlockBuilder::Block CBrontelBlockBuilder::MatrixAbility(const BrontelMatrixDesc& desc)
 {
     Block block = Sized(BRONTEL_MATRIX_ABILITY_SIZE);
@@ -612,6 +626,7 @@ BrontelDeviceBlocks CBrontelBlockBuilder::Build(const BrontelDecoderDesc& desc)
             if (joined.number == i) big = BigScreen(joined);
         blocks.configs[{BRONTEL_GET_BIGSCREEN_CFG, desc.firstBigScreen + i}] = big;
     }
+    CBrontelConfigBlocks::Build(desc, blocks.info.byChannelCount, blocks);
     return blocks;
 }
 
@@ -631,6 +646,7 @@ BrontelDeviceBlocks CBrontelBlockBuilder::Build(const BrontelMatrixDesc& desc)
         for (const auto& joined : desc.bigScreens)
             if (joined.number == i) big = BigScreen(joined);
         blocks.configs[{BRONTEL_GET_BIGSCREEN_CFG, i}] = big;
+        blocks.configs[{BRONTEL_GET_ALLWINCFG, i}] = WindowList();
     }
     return blocks;
 }
@@ -651,6 +667,7 @@ BrontelDeviceBlocks CBrontelBlockBuilder::Build(const BrontelScreenServerDesc& d
         blocks.configs[{BRONTEL_GET_SCREEN_SERIAL_CFG, c}] = ScreenSerialCfg(ctrl);
         if (ctrl) blocks.configs[{BRONTEL_GET_SIGNAL_SOURCES, c}] = SignalSources(*ctrl);
     }
+    CBrontelConfigBlocks::Build(desc, 0, blocks);
     return blocks;
 }
 

@@ -193,10 +193,78 @@ std::vector<BrontelBigScreenDesc> ReadBigScreens(const Node& node, const QString
     return out;
 }
 
+// Bytes as hexadecimal text, two digits each; blanks between them are allowed.
+std::vector<uint8_t> ReadHex(const Node& node, const QString& key)
+{
+    const std::string text = node.Text(key, true);
+    std::vector<uint8_t> bytes;
+    int high = -1;
+    for (char c : text) {
+        if (c == ' ') {
+            if (high >= 0) node.Fail(key, "expected two hexadecimal digits per byte");
+            continue;
+        }
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) node.Fail(key, "expected hexadecimal digits");
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(static_cast<uint8_t>(high * 16 + digit));
+            high = -1;
+        }
+    }
+    if (high >= 0) node.Fail(key, "expected two hexadecimal digits per byte");
+    return bytes;
+}
+
+std::vector<BrontelIpAlarmDesc> ReadIpAlarms(const Node& node, const QString& key, long long entries)
+{
+    std::vector<BrontelIpAlarmDesc> out;
+    const QJsonArray list = node.Array(key);
+    for (int i = 0; i < list.size(); ++i) {
+        Node alarm(ObjectAt(list, i, node.At(key)), node.At(key) + "[" + std::to_string(i) + "]",
+                   {"index", "device", "number"});
+        BrontelIpAlarmDesc one;
+        one.index = static_cast<int>(alarm.Int("index", 0, entries - 1, 0, true));
+        one.device = static_cast<int>(alarm.Int("device", 1, 32, 1));
+        one.number = static_cast<int>(alarm.Int("number", 0, 255, 1));
+        out.push_back(one);
+    }
+    return out;
+}
+
+// The remote configuration a decoder or a screen server answers with.
+void ReadRemoteConfig(const Node& node, BrontelDeviceDesc& desc)
+{
+    if (!node.Has("remoteConfig")) return;
+    Node config(node.Object("remoteConfig"), node.At("remoteConfig"),
+                {"alarmInputs", "alarmOutputs", "ipAlarmInputs", "ipAlarmOutputs", "blocks"});
+    BrontelRemoteConfigDesc& out = desc.remoteConfig;
+    out.alarmInputs = static_cast<int>(config.Int("alarmInputs", 0, BRONTEL_ANALOG_ALARMS, 0));
+    out.alarmOutputs = static_cast<int>(config.Int("alarmOutputs", 0, BRONTEL_ANALOG_ALARMS, 0));
+    out.ipAlarmInputs = ReadIpAlarms(config, "ipAlarmInputs", BRONTEL_MAX_ALARMIN - BRONTEL_ANALOG_ALARMS);
+    out.ipAlarmOutputs = ReadIpAlarms(config, "ipAlarmOutputs", BRONTEL_MAX_ALARMOUT - BRONTEL_ANALOG_ALARMS);
+    const QJsonArray blocks = config.Array("blocks");
+    for (int i = 0; i < blocks.size(); ++i) {
+        Node block(ObjectAt(blocks, i, config.At("blocks")), config.At("blocks") + "[" + std::to_string(i) + "]",
+                   {"command", "channel", "offset", "hex"});
+        BrontelConfigBlockDesc one;
+        one.command = static_cast<unsigned int>(block.Int("command", 0, 65535, 0, true));
+        one.channel = static_cast<int>(block.Int("channel", -1, 255, -1));
+        one.offset = static_cast<size_t>(block.Int("offset", 0, 65535, 0));
+        one.bytes = ReadHex(block, "hex");
+        out.blocks.push_back(one);
+    }
+}
+
 BrontelDecoderDesc ReadDecoder(const Node& node)
 {
     BrontelDecoderDesc desc;
     ReadDevice(node, desc, true);
+    ReadRemoteConfig(node, desc);
     desc.decodeChannels = static_cast<int>(node.Int("decodeChannels", 0, 255, 0));
     desc.firstChannel = static_cast<int>(node.Int("firstChannel", 0, 255, 1));
     if (node.Has("divisions")) desc.divisions = node.Ints("divisions", 0, 255);
@@ -285,6 +353,7 @@ BrontelScreenServerDesc ReadScreenServer(const Node& node)
 {
     BrontelScreenServerDesc desc;
     ReadDevice(node, desc, false);
+    ReadRemoteConfig(node, desc);
     desc.comPorts = static_cast<int>(node.Int("comPorts", 0, 255, 0));
     desc.serialPorts = node.Ints("serialPorts", 0, 255);
     const QJsonArray controllers = node.Array("controllers");
@@ -353,14 +422,14 @@ bool CBrontelDeviceFile::Parse(const std::string& json, BrontelDeviceSet& set, s
             if (kind == "decoder") {
                 read.decoders.push_back(ReadDecoder(Node(object, where,
                                                          With({"decodeChannels", "firstChannel", "outputs", "divisions",
-                                                               "bigScreens", "boards", "boardBase"}))));
+                                                               "bigScreens", "boards", "boardBase", "remoteConfig"}))));
             } else if (kind == "matrix") {
                 read.matrices.push_back(ReadMatrix(Node(object, where,
                                                         With({"screenCount", "abilityByte17", "signalCount",
                                                               "reserveResources", "boards", "bigScreens"}))));
             } else if (kind == "screenServer") {
-                read.screenServers.push_back(
-                    ReadScreenServer(Node(object, where, With({"comPorts", "serialPorts", "controllers"}))));
+                read.screenServers.push_back(ReadScreenServer(
+                    Node(object, where, With({"comPorts", "serialPorts", "controllers", "remoteConfig"}))));
             } else {
                 throw ParseFault(where + ".kind: expected \"decoder\", \"matrix\" or \"screenServer\"");
             }

@@ -64,7 +64,7 @@ unsigned int CBrontelSimulator::WriteTarget(unsigned int command)
         case BRONTEL_SET_SCREEN_SERIAL_CFG:
             return BRONTEL_GET_SCREEN_SERIAL_CFG;
         default:
-            return 0;
+            return ConfigWriteTarget(command);
     }
 }
 
@@ -367,6 +367,9 @@ unsigned int CBrontelSimulator::SetConfig(int loginId, unsigned int command, int
     unsigned int error = Enter("BRONTEL_SetDVRConfig", loginId, command, channel, call, device, injected);
     if (in) call.in = Copy(in, inLength);
     if (error != 0) return Leave(call, error, injected);
+    if (command == BRONTEL_SET_WINCFG) return Leave(call, WriteWindow(*device, channel, in, inLength), injected);
+    if (ConfigWriteTarget(command) != 0)
+        return Leave(call, WriteConfigBlock(*device, command, channel, in, inLength), injected);
     const unsigned int target = WriteTarget(command);
     if (target == 0 || !HasCommand(device->blocks, target)) return Leave(call, BRONTEL_ERR_NOT_SUPPORTED, injected);
     auto it = device->blocks.configs.find({target, StoreKey(target, channel)});
@@ -520,7 +523,7 @@ bool CBrontelSimulator::AddDevices(const BrontelDeviceSet& set, std::string* err
     }
     auto add = [this](BrontelDeviceBlocks blocks) {
         const std::string key = DeviceKey(blocks.device.address, blocks.device.port);
-        m_devices[key] = Device{std::move(blocks), {}};
+        m_devices[key] = Device{std::move(blocks), {}, {}};
     };
     for (const auto& desc : set.decoders)
         add(CBrontelBlockBuilder::Build(desc));

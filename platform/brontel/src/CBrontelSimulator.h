@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BrontelControl.h"
+#include "CBrontelWallState.h"
 
 #include <map>
 #include <mutex>
@@ -35,6 +36,31 @@ public:
     unsigned int GetJoinInfo(int loginId, BRONTEL_SUBDEC_JOIN_INFO* info);
     void Count(const char* function);
 
+    // The wall's calls (CBrontelSimulatorWall.cpp). `words` are the call's arguments after the command,
+    // kept in the journal's block in as 32-bit words.
+    unsigned int StartDynamic(int loginId, unsigned int channel, const BRONTEL_STREAM_SOURCE* source);
+    unsigned int StopDynamic(int loginId, unsigned int channel);
+    unsigned int SetChannelWord(const char* function, uint32_t BrontelDecodeChannel::*word, int loginId,
+                                unsigned int channel, unsigned int value);
+    unsigned int GetChannelWord(const char* function, uint32_t BrontelDecodeChannel::*word, int loginId,
+                                unsigned int channel, unsigned int* value);
+    unsigned int SetCycleList(int loginId, unsigned int channel, const BRONTEL_CYCLE_DECODE_LIST* list);
+    unsigned int GetCycleList(int loginId, unsigned int channel, BRONTEL_CYCLE_DECODE_LIST* list);
+    unsigned int GetChannelState(int loginId, unsigned int channel, BRONTEL_DECODE_CHANNEL_STATE* state);
+    unsigned int GetDecoderStatus(int loginId, BRONTEL_DECODER_STATUS* status);
+    unsigned int OutputCommand(const char* function, int loginId, unsigned int outputNo, unsigned int command,
+                               const std::vector<uint32_t>& words);
+    unsigned int UploadLogo(int loginId, unsigned int channel, const BRONTEL_LOGO_INFO* info, const char* picture);
+    unsigned int LogoSwitch(int loginId, unsigned int channel, unsigned int command);
+    unsigned int ChannelCommand(const char* function, int loginId, int channel, unsigned int command,
+                                const std::vector<uint32_t>& words);
+
+    // Remote configuration (CBrontelSimulatorConfig.cpp).
+    unsigned int Reboot(int loginId);
+    unsigned int Restore(int loginId);
+    int RebootCount(const std::string& address, unsigned short port);
+    int RestoreCount(const std::string& address, unsigned short port);
+
     // Control side.
     int CallCount(const std::string& function);
     void Reset();
@@ -66,6 +92,12 @@ public:
     Block GetJoinBlock(const std::string& address, unsigned short port);
     bool SetJoinBlock(const std::string& address, unsigned short port, const Block& block);
     std::map<int, Block> Windows(const std::string& address, unsigned short port, int controller);
+    bool GetDecodeChannel(const std::string& address, unsigned short port, int channel, BrontelDecodeChannel& state);
+    bool SetDecodeChannel(const std::string& address, unsigned short port, int channel,
+                          const BrontelDecodeChannel& state);
+    Block GetDecodeChannelState(const std::string& address, unsigned short port, int channel);
+    Block GetDecoderStatusBlock(const std::string& address, unsigned short port);
+    bool SetDecoderStatusBlock(const std::string& address, unsigned short port, const Block& block);
 
     // The read command a write lands in; 0 when `command` is no write command.
     static unsigned int WriteTarget(unsigned int command);
@@ -79,6 +111,7 @@ private:
     struct Device {
         BrontelDeviceBlocks blocks;
         std::map<int, std::map<int, Block>> windows;  // controller -> window -> block
+        CBrontelWallState wall;
     };
     struct Session {
         std::string device;
@@ -108,6 +141,19 @@ private:
                        Device*& device, Injected& injected);
     unsigned int Leave(BrontelCall& call, unsigned int error, const Injected& injected);
     std::string CheckNew(const BrontelDeviceSet& set);
+    // The wall's helpers (CBrontelSimulatorWall.cpp).
+    static bool HasDecodeChannel(const Device& device, int channel);
+    // The channel's state, made on first use; null when the device has no such channel.
+    static BrontelDecodeChannel* DecodeChannel(Device& device, int channel);
+    // A 40-byte window write (command 1202) into the big screen's window list.
+    static unsigned int WriteWindow(Device& device, int screen, const void* in, unsigned int inLength);
+    // The 864 bytes a channel reports.
+    static Block ChannelStateBlock(const BrontelDecodeChannel& state);
+    // Remote configuration's helpers (CBrontelSimulatorConfig.cpp): the read command a write lands in (0: none),
+    // and the write itself, which takes a block whatever its leading word holds.
+    static unsigned int ConfigWriteTarget(unsigned int command);
+    static unsigned int WriteConfigBlock(Device& device, unsigned int command, int channel, const void* in,
+                                         unsigned int inLength);
 
     std::mutex m_mutex;
     std::map<std::string, Device> m_devices;

@@ -1,0 +1,197 @@
+// The modal dialog that reads, edits and writes back the configuration of one logged-in decoder. It keeps each
+// configuration block beside a copy of the block as the device last had it, reads a page's blocks on the page's
+// first visit, and on Save writes only the changed blocks of visited pages, then reports what failed.
+//
+// The opener sets m_lUserID, calls ShowDeviceInfo (false: the dialog cannot be shown), runs exec() (always 1)
+// and asks HasWrittenBlocks whether the device's configuration changed.
+#pragma once
+
+#include "widgets/CBaseDialog.h"
+#include "widgets/ProgressInfo.h"
+
+#include "remoteconfig/RemoteLogSearchThread.h"
+#include "remoteconfig/tagAlarmInData.h"
+#include "remoteconfig/tagAlarmOutData.h"
+#include "remoteconfig/tagDDNSData.h"
+#include "remoteconfig/tagDeviceGeneralData.h"
+#include "remoteconfig/tagDeviceUserCfg.h"
+#include "remoteconfig/tagExceptionData.h"
+#include "remoteconfig/tagIPAlarmInList.h"
+#include "remoteconfig/tagIPAlarmOutList.h"
+#include "remoteconfig/tagIPDeviceData.h"
+#include "remoteconfig/tagNTPData.h"
+#include "remoteconfig/tagNetAdvanceData.h"
+#include "remoteconfig/tagNetExtraData.h"
+#include "remoteconfig/tagNetworkData.h"
+#include "remoteconfig/tagRS232Data.h"
+
+#include <QItemSelection>
+
+#include <cstdint>
+#include <memory>
+
+class QKeyEvent;
+class QTimer;
+class Ui_DecodeWndConfig;
+
+class CDecoderConfig : public CBaseDialog {
+    Q_OBJECT
+
+public:
+    // The rows of the page list, which are the pages of the stack.
+    enum Page {
+        PageStatus = 0,
+        PageGeneral,
+        PageNetwork,
+        PageAlarm,
+        PageUser,
+        PageException,
+        PageLog,
+        PageOther,
+        PageCount
+    };
+
+    explicit CDecoderConfig(QWidget* parent = nullptr);
+    // Stops the log search thread and waits for it.
+    ~CDecoderConfig() override;
+
+    // A save of this dialog wrote at least one block to the device.
+    bool HasWrittenBlocks() const { return m_bBlockWritten; }
+    // The device type the pages follow: the general block's, except 701 for a type 255 with "64" at positions 3
+    // and 4 of its serial number.
+    unsigned short GetDeviceType() const { return m_wDeviceType; }
+    // The page's blocks could not be read: its controls are disabled and its blocks never written.
+    bool IsPageFailed(int page) const;
+
+    // The decoder's login id; set by the opener before ShowDeviceInfo.
+    int32_t m_lUserID;
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+
+public slots:
+    bool ShowDeviceInfo();
+    bool GetFirstDeviceConfig();
+    void ClickDeviceConfigSlot(int iIndex);
+    bool ChangePagetoGeneral();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoAlarm();
+    bool ChangePagetoUser();
+    bool ChangePagetoException();
+    bool ChangePagetoLog();
+    bool ChangePagetoOther();
+    void ClickSaveBtn();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void OnClose();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void InitialControls();
+    void InitialMembers();
+
+    // Reading and writing the blocks of each page.
+    bool GetDeviceConfig_General();
+    bool GetDeviceConfig_Network();
+    bool GetDeviceConfig_Alarm();
+    bool GetDeviceConfig_User();
+    bool GetDeviceConfig_Exception();
+    bool GetDeviceConfig_Log();
+    bool GetDeviceConfig_Other();
+    void SaveDeviceInfo_General();
+    void SaveDeviceInfo_Network();
+    void SaveDeviceInfo_Alarm();
+    void SaveDeviceInfo_User();
+    void SaveDeviceInfo_Exception();
+    void SaveDeviceInfo_Other();
+
+    void FillLogMainTypes();
+    void AddLogMainType(const QString& text, int value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The login user may save: the decoder is still logged in with this id, and the user table the device gave
+    // names its login user with the remote parameter right. Shows why not.
+    bool CheckSaveRight();
+    // One page's first visit: its read, then the notice when the page failed.
+    bool LoadPage(int page, bool& toLoad, bool (CDecoderConfig::*read)());
+    void MarkPageFailed(int page);
+    bool IsPageSaved(int page, bool toLoad) const;
+    // A block differs from the copy the device has.
+    bool IsAnyBlockChanged() const;
+    // Keeps a failed write's refusal for the report.
+    void NoteWrite(int result);
+    void SaveNow();
+
+    // The blocks, each with the copy the device last had (see the member table of the dialog's description).
+    tagDeviceGeneralData m_struDeviceCfg;
+    tagNetworkData m_struNetCfg;
+    tagDDNSData m_struDDNSCfg;
+    tagNTPData m_struNTPCfg;
+    uint8_t m_struNetCfgPart[kNetworkPartSize];
+    tagNetExtraData m_struNetExtraCfg;
+    tagNetAdvanceData m_struNetAdvance;
+    tagAlarmInData m_struAlarmInCfg[160];
+    tagIPAlarmInList m_struIPAlarmInList;
+    tagAlarmOutData m_struAlarmOutCfg[96];
+    tagIPAlarmOutList m_struIPAlarmOutList;
+    tagDeviceUserCfg m_struUserCfg;
+    tagExceptionData m_struExceptionCfg;
+    tagRS232Data m_struRS232Cfg;
+    tagIPDeviceData m_struDeviceStatus;
+
+    tagDeviceGeneralData m_struDeviceCfgLoaded;
+    tagNetworkData m_struNetCfgLoaded;
+    tagDDNSData m_struDDNSCfgLoaded;
+    tagNTPData m_struNTPCfgLoaded;
+    uint8_t m_struNetCfgPartLoaded[kNetworkPartSize];
+    tagNetExtraData m_struNetExtraCfgLoaded;
+    tagNetAdvanceData m_struNetAdvanceLoaded;
+    tagAlarmInData m_struAlarmInCfgLoaded[160];
+    tagAlarmOutData m_struAlarmOutCfgLoaded[96];
+    tagDeviceUserCfg m_struUserCfgLoaded;
+    tagExceptionData m_struExceptionCfgLoaded;
+    tagRS232Data m_struRS232CfgLoaded;
+    tagIPDeviceData m_struDeviceStatusLoaded;
+
+    // Result of the last write of each item in this save, 0 for success.
+    int32_t m_iRetGeneral;
+    int32_t m_iRetNetwork;
+    int32_t m_iRetNTP;
+    int32_t m_iRetDDNS;
+    int32_t m_iRetUser;
+    int32_t m_iRetAlarmIn;
+    int32_t m_iRetAlarmOut;
+    int32_t m_iRetException;
+    int32_t m_iRetOther;
+    bool m_bNeedReboot;
+
+    int32_t m_iCurExceptionType;
+    int32_t m_iCurAlarmIn;
+    int32_t m_iCurAlarmOut;
+    int32_t m_iAnalogAlarmOutNum;
+    int32_t m_iIPAlarmOutNum;
+    int32_t m_lUpgradeHandle;
+    QTimer* m_pUpgradeTimer;
+    bool m_bUserManage;
+    int32_t m_iLoginUserIndex;
+
+    // The page has not been shown yet.
+    bool m_bLoadGeneral;
+    bool m_bLoadNetwork;
+    bool m_bLoadAlarm;
+    bool m_bLoadUser;
+    bool m_bLoadException;
+    bool m_bLoadLog;
+    bool m_bLoadOther;
+
+    std::unique_ptr<Ui_DecodeWndConfig> m_pUi;
+    RemoteLogSearchThread m_LogSearchThread;
+
+    unsigned short m_wDeviceType;
+    bool m_bPageFailed[PageCount];
+    // A write of this save was refused for want of a right.
+    bool m_bRefusedNoRight;
+    bool m_bBlockWritten;
+};
