@@ -7,8 +7,10 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
+#include "module/HostDecodeSources.h"
 #include "module/HostStreamCatalogue.h"
 #include "tvwall/CTvwallDeviceHooks.h"
+#include "tvwall/IHostDecodeSources.h"
 #include "tvwall/IHostStreamCatalogue.h"
 #include "tvwall/ModelManager.h"
 
@@ -77,6 +79,8 @@ bool ModuleStartup::Run()
         Step("ModelRegistry");
         // The trees read the host's catalogue through the callbacks the host has set.
         IHostStreamCatalogue::Install(HostStreamCatalogue::Instance());
+        // The wall's controllers build decode sources from the host's channels, devices and servers.
+        IHostDecodeSources::Install(HostDecodeSources::Instance());
         ModelManager::GetInstance();
     }
     Step("MatrixLogins");

@@ -1,6 +1,8 @@
 #include "tvwall/CMonitorInfoMgr.h"
 
 #include "tvwall/CDecoderMainMonitorInfo.h"
+#include "tvwall/CRecordWipe.h"
+#include "tvwall/CTvwallCtrl.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/MonitorInfo_Normal.h"
 #include "tvwall/RoveMointorInfo.h"
@@ -13,6 +15,7 @@
 #include "devices/CMatrixManage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 
@@ -449,6 +452,54 @@ bool CMonitorInfoMgr::SwapMonitorPosition(const MONITORINFO_ID& struFirst, const
     second->SetRect(firstRect);
     first->ResetDefaultName();
     second->ResetDefaultName();
+    return true;
+}
+
+bool CMonitorInfoMgr::LoadWindowStateFromDevice(const MONITORINFO_ID& struID)
+{
+    // Runs without the registry's lock: the views lock the monitor's block themselves.
+    std::unique_ptr<MonitorInfo_Base> pInfo = GetMonitorInfo(struID);
+    if (!pInfo) return false;
+    int iWindow = 0;
+    if (pInfo->UsesSelectedWindow() && (!pInfo->GetParam4(iWindow) || iWindow < 0 || iWindow > 15)) return false;
+
+    Korvane::CTvwallCtrl* pCtrl = Korvane::CTvwallCtrl::GetInstance();
+    BRONTEL_DECODE_CHANNEL_STATE struState;
+    std::memset(&struState, 0, sizeof(struState));
+    CRecordWipe wipeState(&struState, sizeof(struState));
+    if (!pCtrl->GetMonitorDecChanInfo(struID, &struState)) return false;
+
+    const BRONTEL_STREAM_SOURCE& struSource = struState.struSource;
+    const std::string strAddress(struSource.sDeviceAddress,
+                                 strnlen(struSource.sDeviceAddress, sizeof(struSource.sDeviceAddress)));
+    if (strAddress.empty() || struSource.wDevicePort == 0 || strAddress == "0.0.0.0") {
+        pInfo->ClearExtData();
+        pInfo->ClearLayoutData();
+        pInfo->SetSubWindowValue1(iWindow, 0);
+        return true;
+    }
+
+    Korvane::CTvwallCtrl::KeepDecodeSource(*pInfo, struSource);
+    const bool bCycling = struState.dwCycling == 1;
+    if (bCycling) {
+        std::unique_ptr<BRONTEL_CYCLE_DECODE_LIST> pList(new BRONTEL_CYCLE_DECODE_LIST);
+        std::memset(pList.get(), 0, sizeof(*pList));
+        CRecordWipe wipeList(pList.get(), sizeof(*pList));
+        if (pCtrl->GetMonitorRegionLoopDecChanInfo(struID, pList.get()))
+            Korvane::CTvwallCtrl::KeepCycleList(*pInfo, *pList);
+        else
+            pInfo->ClearLayoutData();
+    } else {
+        pInfo->ClearLayoutData();
+    }
+    pInfo->SetSubWindowFlag1(iWindow, bCycling);
+
+    const bool bEnabled = pCtrl->GetMonitorRegionEnableShow(struID);
+    pInfo->SetSubWindowValue1(iWindow, bEnabled ? 1 : 2);
+    if (bEnabled) {
+        if (bCycling) pInfo->SetSubWindowValue2(iWindow, pCtrl->GetMonitorRegionEnableLoopSwitch(struID) ? 1 : 2);
+        pInfo->SetSubWindowFlag2(iWindow, pCtrl->GetDecOutputSoundSwitch(struID));
+    }
     return true;
 }
 

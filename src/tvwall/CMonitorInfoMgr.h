@@ -90,6 +90,12 @@ public:
     // Exchanges the cells and rectangles of two placed monitors and renames the unbound ones.
     bool SwapMonitorPosition(const MONITORINFO_ID& struFirst, const MONITORINFO_ID& struSecond);
 
+    // Reads back from the decoder what the monitor's window (the selected sub-window of a plain monitor,
+    // else window 0) decodes, whether it cycles, whether it is enabled and whether its sound is on, and
+    // records it in the monitor. False when the key is not registered, the window lies outside 0 to 15
+    // or the decoder's state of the window cannot be read (nothing is changed then).
+    bool LoadWindowStateFromDevice(const MONITORINFO_ID& struID);
+
     // Scale of the wall's cells (1..6); setting it keeps the old one as the previous scale.
     void SetCellScale(int iScale);
     int GetCellScale() const;

@@ -16,6 +16,7 @@
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/IHostStreamCatalogue.h"
 #include "tvwall/LogCategory.h"
+#include "tvwall/TvwallFactory.h"
 #include "widgets/CPlainText.h"
 #include "widgets/ItemRoles.h"
 #include "widgets/PublicControlFunc.h"
@@ -67,6 +68,7 @@ CTvwallStreamModelEx::CTvwallStreamModelEx(QObject* parent) : QStandardItemModel
     setColumnCount(1);
     setHeaderData(0, Qt::Horizontal, tr(""));
     connect(this, &CTvwallStreamModelEx::SetStreamOnlineSiganl, this, &CTvwallStreamModelEx::SetStreamOnline);
+    connect(this, &CTvwallStreamModelEx::RefreshMatrixSiganl, this, &CTvwallStreamModelEx::OnRefreshMatrixSlot);
 
     IHostStreamCatalogue* catalogue = IHostStreamCatalogue::Get();
     std::vector<Korvane::tagGroupData> groups;
@@ -688,6 +690,12 @@ void CTvwallStreamModelEx::HandleStreamEvent(const tagStreamWatch& watch, bool b
         }
         emit SetStreamOnlineSiganl(static_cast<unsigned int>(groupId), pos, bOnline);
     }
+}
+
+void CTvwallStreamModelEx::OnRefreshMatrixSlot(int iMatrixLsh, int iRefreshType)
+{
+    (void)iRefreshType;
+    TvwallFactory::GetInstance()->OnMatrixRefresh(iMatrixLsh, 0);
 }
 
 void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>& hMatrix, int iMatrixLsh, int iEvent)

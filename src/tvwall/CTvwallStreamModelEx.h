@@ -90,6 +90,9 @@ signals:
 
 public slots:
     void SetStreamOnline(unsigned int vechGroup, int vecStreamIndex, bool bOnline);
+    // After the matrix's login: its big screens back onto the wall, its other big screens and its signals
+    // into the tree.
+    void OnRefreshMatrixSlot(int iMatrixLsh, int iRefreshType);
 
 private:
     // A host stream object the model observes, with the stream it stands for and the groups holding it.

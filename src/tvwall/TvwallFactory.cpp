@@ -1,10 +1,14 @@
 #include "tvwall/TvwallFactory.h"
 
+#include "tvwall/CBigScreenCtrl.h"
 #include "tvwall/CDecoderMainMonitorInfo.h"
 #include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/CTvwallStreamModelEx.h"
 #include "tvwall/DecoderMainMonitorInfoData.h"
+#include "tvwall/DisplayMainFrame.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/MainMonitorInfoData.h"
+#include "tvwall/ModelManager.h"
 #include "tvwall/Monitor.h"
 #include "tvwall/MonitorInfoData.h"
 #include "tvwall/MonitorInfo_Normal.h"
@@ -18,15 +22,23 @@
 
 #include "data/DecoderOutputDataProcess.h"
 #include "data/ScreenCtrlDataProcess.h"
+#include "data/tagBigScreenInfo.h"
+#include "devices/CBigScreenMgr_Decoder.h"
+#include "devices/CBigScreenMgr_Matrix.h"
 #include "devices/CDecOutput.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
+#include "devices/CMatrixDev.h"
+#include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGround.h"
 #include "devices/CScreenBackGroundMgr.h"
 
 #include <QtGlobal>
 
+#include <QWidget>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -392,4 +404,221 @@ bool TvwallFactory::FindOutputAtCell(const std::vector<Korvane::tagDecoderOutput
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The configuration record of a device big-screen entry.
+tagBRONTEL_BIGSCREENCFG JoinOf(const tagDeviceBigScreenInfo& struEntry)
+{
+    tagBRONTEL_BIGSCREENCFG struJoin;
+    static_assert(sizeof(struJoin) == sizeof(struEntry.struJoinInfo), "the entry holds one big-screen record");
+    std::memcpy(&struJoin, struEntry.struJoinInfo, sizeof(struJoin));
+    return struJoin;
+}
+
+bool IsUsable(uint8_t byValue)
+{
+    return byValue != 0 && byValue != 0xFF;
+}
+
+// The creation record of a big screen from its stored row and its device configuration.
+tagMonitorCreateData BigScreenData(const tagBigScreenInfo& struRow, const tagBRONTEL_BIGSCREENCFG& struJoin,
+                                   MonitorInfoType enumKind)
+{
+    tagMonitorCreateData data;
+    data.enumInfoType = enumKind;
+    data.iScreenLsh = struRow.uBackGroundLsh;
+    data.iRowIndex = struRow.uXPos;
+    data.iColumnIndex = struRow.uYPos;
+    data.struRowColumn = tagRowColumn(struJoin.byRows, struJoin.byColumns);
+    return data;
+}
+
+}  // namespace
+
+void TvwallFactory::RefreshShownFrame()
+{
+    Monitor* pFirst = nullptr;
+    if (!MonitorMgr::GetInstance()->GetMonitorAt(0, pFirst) || !pFirst || pFirst->GetSceneMode() == 0) return;
+    for (QWidget* pWidget = pFirst->parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
+        if (auto* pFrame = dynamic_cast<DisplayMainFrame*>(pWidget)) {
+            pFrame->RefreshDisplayFrame();
+            return;
+        }
+    }
+}
+
+bool TvwallFactory::RecreateMonitor(int iBackGroundLsh, const MONITORINFO_ID& struBigScreenID)
+{
+    CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
+    std::unique_ptr<MonitorInfo_Base> pInfo = registry->GetMonitorInfo(struBigScreenID);
+    auto* pBigScreen = dynamic_cast<MainMonitorInfo*>(pInfo.get());
+    if (!pBigScreen) return false;
+    int iMatrixKey = -1;
+    int iScreenNo = -1;
+    if (!pBigScreen->GetMatrixKey(iMatrixKey) || iMatrixKey == -1 || !pBigScreen->GetScreenNo(iScreenNo)) return false;
+
+    BRONTEL_ALLWINCFG struWindows;
+    std::memset(&struWindows, 0, sizeof(struWindows));
+    if (!CBigScreenCtrl::GetInstance()->GetRoveScreenInfo(iMatrixKey, iScreenNo, &struWindows)) return false;
+    QRect rectBigScreen;
+    pBigScreen->GetRect(rectBigScreen);
+    const unsigned int uWidth = static_cast<unsigned int>(std::max(rectBigScreen.width(), 0));
+    const unsigned int uHeight = static_cast<unsigned int>(std::max(rectBigScreen.height(), 0));
+
+    for (const BRONTEL_WINCFG& window : struWindows.struWinCfg) {
+        if (window.byEnable == 0 || window.byInputIdx == 0) continue;
+        // A window measured against no base cannot be placed.
+        if (window.wBaseWidth == 0 || window.wBaseHeight == 0) continue;
+        tagMonitorCreateData data;
+        data.enumInfoType = enumRoveMonitor;
+        data.iScreenLsh = iBackGroundLsh;
+        data.struRowColumn = tagRowColumn(1, 1);
+        data.struParentID = struBigScreenID;
+        data.struRoveData.iInputIndex = window.byInputIdx;
+        data.struRoveData.iLayerIndex = window.byLayerIdx;
+        data.rectMonitor = QRect(static_cast<int>(window.wLeft * uWidth / window.wBaseWidth),
+                                 static_cast<int>(window.wTop * uHeight / window.wBaseHeight),
+                                 static_cast<int>(window.wWidth * uWidth / window.wBaseWidth),
+                                 static_cast<int>(window.wHeight * uHeight / window.wBaseHeight));
+        data.rectBase = rectBigScreen;
+        CreateMonitor(data);
+    }
+    return true;
+}
+
+void TvwallFactory::OnDecoderRefresh(int iDecoderKey, int iRefreshType)
+{
+    (void)iRefreshType;
+    if (!dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree)))
+        return;
+    HDecoder hDecoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
+    if (hDecoder.Empty() || !hDecoder->IsLogin()) return;
+    CBigScreenMgr_Decoder* pMgr = hDecoder->GetBigScreenMgr();
+    if (!pMgr) return;
+    CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
+
+    std::vector<tagDeviceBigScreenInfo> vecEntries;
+    pMgr->GetDeviceBigScreens(vecEntries);
+    for (tagDeviceBigScreenInfo& entry : vecEntries) {
+        if (!entry.bState) continue;
+        entry.bState = false;
+        pMgr->SetDeviceBigScreenState(entry.uScreenIndex, false);
+        tagBigScreenInfo struRow;
+        if (!pMgr->GetBigScreen(entry.uScreenIndex, struRow)) continue;
+
+        MONITORINFO_ID struID;
+        // A big screen still on the wall is not made twice.
+        if (!registry->FindDecoderMainMonitorInfoID(iDecoderKey, entry.uScreenIndex, struID)) {
+            const tagBRONTEL_BIGSCREENCFG struJoin = JoinOf(entry);
+            tagMonitorCreateData data = BigScreenData(struRow, struJoin, enumDecoderMainMonitor);
+            data.struDecoderJoinScreenData.iDecoderKey = iDecoderKey;
+            data.struDecoderJoinScreenData.iScreenNo = entry.uScreenIndex;
+            data.struDecoderJoinScreenData.iOutputNo = entry.uOutputNo;
+            data.struDecoderJoinScreenData.iValue = entry.uValue1;
+            const int cells =
+                std::min(struJoin.byRows * struJoin.byColumns, static_cast<int>(CBigScreenCtrl::MAX_BIGSCREENNUM));
+            for (int i = 0; i < cells; ++i) {
+                const tagBRONTEL_SINGLESCREENCFG& cell = struJoin.struCells[i];
+                if (!IsUsable(cell.byPosition) || !IsUsable(cell.byOutputNo)) continue;
+                MONITORINFO_ID cellID;
+                if (registry->FindMonitorInfoID(iDecoderKey, cell.byOutputNo, cellID))
+                    data.vecCellIDs.push_back(cellID);
+            }
+            if (!data.CheckBaseData() || !data.struDecoderJoinScreenData.CheckDecoderJoinData()) continue;
+            struID = CreateMonitor(data);
+            if (!struID.IsValid()) continue;
+            std::unique_ptr<MonitorInfo_Base> pView = registry->GetMonitorInfo(struID);
+            Korvane::CHandle<Korvane::CDecOutput> hOutput;
+            if (pView && hDecoder->FindOutputByNo(entry.uOutputNo, hOutput) && !hOutput.Empty()) {
+                pView->InitFromDecoderOutput(hDecoder->GetDecoderData(), hOutput->GetOutputData());
+                MonitorMgr::GetInstance()->RefreshMonitor(struID);
+            } else if (pView) {
+                pView->SetBindKey1(hDecoder->GetDecoderID());
+            }
+        }
+        entry.bState = true;
+        pMgr->SetDeviceBigScreenState(entry.uScreenIndex, true);
+    }
+    RefreshShownFrame();
+}
+
+void TvwallFactory::OnMatrixRefresh(int iMatrixKey, int iRefreshType)
+{
+    (void)iRefreshType;
+    auto* pStreamModel =
+        dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree));
+    if (!pStreamModel) return;
+    Korvane::CHandle<CMatrixDev> hMatrix;
+    if (!CMatrixManage::GetInstance()->FindMatrix(iMatrixKey, hMatrix) || hMatrix.Empty()) return;
+    CBigScreenMgr_Matrix* pMgr = hMatrix->GetBigScreenMgr();
+    if (!pMgr) return;
+    CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
+    Korvane::CDecoderMgr* decoders = Korvane::CDecoderMgr::GetInstance();
+    const int iMatrixLsh = hMatrix->GetMatrixLsh();
+    const int iGroupRow = pStreamModel->FindMatrixGroupRow(hMatrix);
+    const QModelIndex groupIndex = iGroupRow >= 0 ? pStreamModel->index(iGroupRow, 0) : QModelIndex();
+
+    std::vector<tagDeviceBigScreenInfo> vecEntries;
+    pMgr->GetDeviceBigScreens(vecEntries);
+    for (tagDeviceBigScreenInfo& entry : vecEntries) {
+        const tagBRONTEL_BIGSCREENCFG struJoin = JoinOf(entry);
+        if (!entry.bState) {
+            // Not on the wall: offered in the tree.
+            if (iGroupRow >= 0) {
+                char szName[32];
+                std::snprintf(szName, sizeof(szName), "Screen(%d)", entry.uScreenIndex + 1);
+                pStreamModel->AddMatrixBigScreen(entry.uScreenIndex, groupIndex, szName);
+            }
+            continue;
+        }
+        HDecoder hBoard;
+        if (!decoders->FindDecoderByMatrixSlot(iMatrixLsh, struJoin.byMainSource, hBoard) || hBoard.Empty()) continue;
+        entry.bState = false;
+        pMgr->SetDeviceBigScreenState(entry.uScreenIndex, false);
+        tagBigScreenInfo struRow;
+        if (!pMgr->GetBigScreen(entry.uScreenIndex, struRow)) continue;
+
+        MONITORINFO_ID struID;
+        if (!registry->FindMainMonitorInfoID(iMatrixKey, entry.uScreenIndex, struID)) {
+            tagMonitorCreateData data = BigScreenData(struRow, struJoin, enumMainMonitor);
+            data.struMatrixJoinScreenData.iMatrixKey = iMatrixLsh;
+            data.struMatrixJoinScreenData.iScreenNo = entry.uScreenIndex;
+            data.struMatrixJoinScreenData.iOutputNo = entry.uOutputNo;
+            data.struMatrixJoinScreenData.iValue = entry.uValue1;
+            const int cells =
+                std::min(struJoin.byRows * struJoin.byColumns, static_cast<int>(CBigScreenCtrl::MAX_BIGSCREENNUM));
+            for (int i = 0; i < cells; ++i) {
+                const tagBRONTEL_SINGLESCREENCFG& cell = struJoin.struCells[i];
+                if (!IsUsable(cell.byPosition) || !IsUsable(cell.byOutputNo)) continue;
+                HDecoder hCellBoard;
+                if (!decoders->FindDecoderByMatrixSlot(iMatrixLsh, cell.bySlot, hCellBoard) || hCellBoard.Empty())
+                    continue;
+                MONITORINFO_ID cellID;
+                if (registry->FindMonitorInfoID(hCellBoard->GetDecoderID(), cell.byOutputNo, cellID))
+                    data.vecCellIDs.push_back(cellID);
+            }
+            if (!data.CheckBaseData() || !data.struMatrixJoinScreenData.CheckMatrixJoinData()) continue;
+            struID = CreateMonitor(data);
+            if (!struID.IsValid()) continue;
+            std::unique_ptr<MonitorInfo_Base> pView = registry->GetMonitorInfo(struID);
+            Korvane::CHandle<Korvane::CDecOutput> hOutput;
+            if (pView && hBoard->FindOutputByNo(entry.uOutputNo, hOutput) && !hOutput.Empty()) {
+                pView->InitFromDecoderOutput(hBoard->GetDecoderData(), hOutput->GetOutputData());
+                MonitorMgr::GetInstance()->RefreshMonitor(struID);
+            } else if (pView) {
+                pView->SetBindKey1(hBoard->GetDecoderID());
+                pView->SetBindKey4(hBoard->GetDecoderData().uSlotNum);
+            }
+            RecreateMonitor(struRow.uBackGroundLsh, struID);
+        }
+        entry.bState = true;
+        pMgr->SetDeviceBigScreenState(entry.uScreenIndex, true);
+    }
+    if (iGroupRow >= 0) {
+        for (int i = 0; i < hMatrix->GetAbilityByte20(); ++i)
+            pStreamModel->AddMatrixSignal(i, groupIndex);
+    }
+    RefreshShownFrame();
 }

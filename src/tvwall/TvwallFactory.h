@@ -40,4 +40,18 @@ public:
     // The first output of the list stored at (row, column) whose decoder exists, with that decoder.
     bool FindOutputAtCell(const std::vector<Korvane::tagDecoderOutputData>& vecOutputs, int iRow, int iColumn,
                           Korvane::tagDecoderData& struDecoder, Korvane::tagDecoderOutputData& struOutput);
+
+    // ---- Big screens back on the wall after a device's login ----
+    // The rove windows the device lists for a registered matrix big screen, scaled from the device's base
+    // to the big screen's rectangle. False when the key is no matrix big screen or the list cannot be read.
+    bool RecreateMonitor(int iBackGroundLsh, const MONITORINFO_ID& struBigScreenID);
+    // The decoder's joined big screens with a stored row become decoder big screens over their cells.
+    void OnDecoderRefresh(int iDecoderKey, int iRefreshType);
+    // The matrix's joined big screens with a stored row become matrix big screens with their rove windows;
+    // the others and the matrix's input signals are offered in the group and stream tree.
+    void OnMatrixRefresh(int iMatrixKey, int iRefreshType);
+
+private:
+    // Redraws the TV-wall frame when the wall page is shown.
+    static void RefreshShownFrame();
 };

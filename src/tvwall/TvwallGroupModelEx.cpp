@@ -10,6 +10,7 @@
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/CTvwallStreamModelEx.h"
 #include "tvwall/ModelManager.h"
+#include "tvwall/TvwallFactory.h"
 #include "tvwall/_tag_struct_Item.h"
 #include "widgets/CPlainText.h"
 #include "widgets/ItemRoles.h"
@@ -394,7 +395,8 @@ void TvwallGroupModelEx::OnDeletDecoderSlot(const HDecoder& hDecoder)
 
 void TvwallGroupModelEx::OnRefreshDecoderSlot(const HDecoder& hDecoder, int iRefreshType)
 {
-    Q_UNUSED(iRefreshType)
     if (hDecoder.Empty()) return;
+    // The decoder's big screens come back onto the wall first.
+    TvwallFactory::GetInstance()->OnDecoderRefresh(hDecoder->GetDecoderID(), iRefreshType);
     RefreshDecoderRow(hDecoder);
 }

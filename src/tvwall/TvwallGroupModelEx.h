@@ -63,7 +63,7 @@ signals:
 public slots:
     void OnModifyDecoderSlot(const HDecoder& hDecoder);
     void OnDeletDecoderSlot(const HDecoder& hDecoder);
-    // Builds the device's rows again after its login.
+    // Brings the decoder's big screens back onto the wall and builds its rows again after its login.
     void OnRefreshDecoderSlot(const HDecoder& hDecoder, int iRefreshType);
     // Builds the rows under a listed device again from the device layer, and nothing else.
     void RebuildDeviceRows(const HDecoder& hDecoder);

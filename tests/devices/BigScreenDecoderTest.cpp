@@ -1,5 +1,5 @@
 // The big screens of a decoder against simulated devices: the refresh from the joins the
-// device reports, the clearing of invalid joins on the channel they were read from, the
+// device reports, the clearing of invalid joins on the screen number's channel, the
 // marking of stored big screens, and the big-screen controller's reads and clears.
 #include "BigScreenTestSupport.h"
 #include "MatrixTestFixture.h"
@@ -178,20 +178,22 @@ TEST_F(BigScreenDecoderTest, TheRefreshListsValidJoinsAndClearsInvalidOnesOnTheD
     EXPECT_TRUE(JoinWrites().empty());
 }
 
-TEST_F(BigScreenDecoderTest, AClearWritesTheChannelItReadAlsoWithAnotherFirstBigScreen)
+TEST_F(BigScreenDecoderTest, AClearAddressesTheScreenNumberPlusOneWhateverTheFirstBigScreen)
 {
-    // The joins sit at channels 5 to 10; another big screen lives at channel index + 1.
+    // The joins are read at channels 5 to 10; a clear goes to the screen number + 1, where this decoder
+    // has no big-screen block: nothing is written and the joins read stay as they are.
     BrontelDecoderDesc desc = JoiningDecoder(5);
     HDecoder decoder = Decoder(desc, true);
     ASSERT_EQ(decoder->GetDecoderData().uAbilityFlag2, 5);
-    const std::vector<uint8_t> bystander = BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 3);
+    const std::vector<uint8_t> seventh = BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 7);
     ASSERT_TRUE(decoder->RefreshBigScreens());
     EXPECT_EQ(Indexes(DeviceList(decoder)), (std::vector<int>{0, 4}));
-    EXPECT_EQ(JoinWrites(), (std::vector<int>{7, 8}));
-    EXPECT_EQ(UseFlag(7), 0);
-    EXPECT_EQ(UseFlag(8), 0);
-    // Channel 3 (index 2 + 1) keeps what it held.
-    EXPECT_EQ(BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 3), bystander);
+    std::vector<int> clearReads;
+    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_GetDVRConfig"))
+        if (call.channel < 5) clearReads.push_back(call.channel);
+    EXPECT_EQ(clearReads, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(JoinWrites().empty());
+    EXPECT_EQ(BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 7), seventh);
 }
 
 TEST_F(BigScreenDecoderTest, TheRefreshRefusesWrongTypesAndLoggedOutDecodersAndSkipsFailedReads)
@@ -275,23 +277,22 @@ TEST_F(BigScreenDecoderTest, TheControllerReadsAndClearsOnlyWhatItMay)
     EXPECT_EQ(Indexes(DeviceList(decoder)), (std::vector<int>{4}));
     EXPECT_EQ(UseFlag(1), 0);
 
-    // A logged-out decoder is logged in for the read.
-    decoder->Logout();
+    // The controller logs no decoder in: a logged-out one gives -1 and no command reaches the device.
     std::memset(&join, 0, sizeof(join));
     EXPECT_TRUE(ctrl->GetJoinScreenInfo(key, 4, &join));
-    EXPECT_TRUE(decoder->IsLogin());
     EXPECT_EQ(join.byMainSource, 5);
-    // One that cannot log in gives -1.
     decoder->Logout();
-    BrontelControl_SetDeviceOnline(kAddress, 8000, false);
+    BrontelControl_ClearJournal();
     EXPECT_EQ(ctrl->LoginDecoder(key), -1);
     EXPECT_FALSE(ctrl->GetJoinScreenInfo(key, 4, &join));
     EXPECT_FALSE(ctrl->ClearJoinConfig_Decoder(key, 4));
+    EXPECT_FALSE(decoder->IsLogin());
+    EXPECT_TRUE(BrontelControl_Journal().empty());
 }
 
 class BigScreenMatrixCtrlTest : public matrixtest::MatrixFixture {};
 
-TEST_F(BigScreenMatrixCtrlTest, AMatrixClearWhoseWriteFailsStillDropsTheEntry)
+TEST_F(BigScreenMatrixCtrlTest, AMatrixClearWhoseWriteFailsKeepsTheEntry)
 {
     BrontelMatrixDesc desc = matrixtest::MatrixDesc("198.51.100.80", 3);
     BrontelMatrixBoardDesc board;
@@ -329,9 +330,15 @@ TEST_F(BigScreenMatrixCtrlTest, AMatrixClearWhoseWriteFailsStillDropsTheEntry)
     matrix->GetBigScreenMgr()->GetDeviceBigScreens(list);
     EXPECT_EQ(Indexes(list), (std::vector<int>{1}));
 
+    // A refused write: the screen is still joined on the device, so its entry stays.
     BrontelControl_FailNext("BRONTEL_SetDVRConfig", BRONTEL_ERR_BUSY, 1);
+    EXPECT_FALSE(ctrl->ClearJoinConfig_Matrix(record.uLsh, 1));
+    matrix->GetBigScreenMgr()->GetDeviceBigScreens(list);
+    EXPECT_EQ(Indexes(list), (std::vector<int>{1}));
+    EXPECT_EQ(BrontelControl_GetConfig("198.51.100.80", 8000, BRONTEL_GET_BIGSCREEN_CFG, 1)[4], 1);
+
     EXPECT_TRUE(ctrl->ClearJoinConfig_Matrix(record.uLsh, 1));
     matrix->GetBigScreenMgr()->GetDeviceBigScreens(list);
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(BrontelControl_GetConfig("198.51.100.80", 8000, BRONTEL_GET_BIGSCREEN_CFG, 1)[4], 1);
+    EXPECT_EQ(BrontelControl_GetConfig("198.51.100.80", 8000, BRONTEL_GET_BIGSCREEN_CFG, 1)[4], 0);
 }
