@@ -1,4 +1,4 @@
--- The demo host's sample wall, run once on a freshly created "ResourceSys.db".
+-- The demo host's sample wall, run in one transaction whenever the wall tables of "ResourceSys.db" are empty.
 -- The devices are those of resources/devices/demo-devices.json. UserPwd stays empty here:
 -- the host fills it in from the device file, in the module's protected form, in the same transaction.
 
