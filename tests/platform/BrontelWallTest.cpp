@@ -4,6 +4,8 @@
 
 #include <BrontelControl.h>
 
+#include "foundation/Functional.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,10 +26,10 @@ BRONTEL_STREAM_SOURCE Source(const char* address, const char* password)
     BRONTEL_STREAM_SOURCE source;
     std::memset(&source, 0, sizeof(source));
     source.dwSize = sizeof(source);
-    std::strncpy(source.sDeviceAddress, address, sizeof(source.sDeviceAddress));
+    CopyToField(source.sDeviceAddress, address);
     source.wDevicePort = 8000;
-    std::strncpy(source.sUserName, "viewer", sizeof(source.sUserName));
-    std::strncpy(source.sPassword, password, sizeof(source.sPassword));
+    CopyToField(source.sUserName, "viewer");
+    CopyToField(source.sPassword, password);
     return source;
 }
 

@@ -1,6 +1,8 @@
 // The reload of one window's state from its decoder into the monitor.
 #include "WallCtrlTestSupport.h"
 
+#include "foundation/Functional.h"
+
 #include <gtest/gtest.h>
 
 using namespace nameMonitorInfoData;
@@ -17,11 +19,11 @@ std::vector<uint8_t> Source(const char* address, uint16_t port)
     BRONTEL_STREAM_SOURCE source;
     std::memset(&source, 0, sizeof(source));
     source.dwSize = sizeof(source);
-    std::strncpy(source.sDeviceAddress, address, sizeof(source.sDeviceAddress));
+    CopyToField(source.sDeviceAddress, address);
     source.wDevicePort = port;
     source.byChannel = 3;
-    std::strncpy(source.sUserName, "viewer", sizeof(source.sUserName));
-    std::strncpy(source.sPassword, "cam-Secret4", sizeof(source.sPassword));
+    CopyToField(source.sUserName, "viewer");
+    CopyToField(source.sPassword, "cam-Secret4");
     return Bytes(&source, sizeof(source));
 }
 
