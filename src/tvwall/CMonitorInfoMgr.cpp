@@ -28,6 +28,20 @@ namespace {
 typedef std::shared_lock<CReentrantSharedMutex> SharedLock;
 typedef std::unique_lock<CReentrantSharedMutex> ExclusiveLock;
 
+// Appends, in key order, the ids of the monitors whose view of that kind matches; with
+// bFirstOnly it stops at the first. The caller holds the registry's lock.
+template <typename View, typename Map, typename Match>
+bool CollectIDs(const Map& mapMonitorInfo, Match match, std::vector<MONITORINFO_ID>& vecIDs, bool bFirstOnly)
+{
+    for (const auto& entry : mapMonitorInfo) {
+        const auto* view = dynamic_cast<const View*>(entry.second.get());
+        if (!view || !match(*view)) continue;
+        vecIDs.push_back(entry.first);
+        if (bFirstOnly) return true;
+    }
+    return !vecIDs.empty();
+}
+
 // A view without blocks of the class that stands for the kind; null for a kind without one.
 std::unique_ptr<MonitorInfo_Base> MakeEmptyView(MonitorInfoType type)
 {
@@ -213,57 +227,55 @@ bool CMonitorInfoMgr::FindMonitorInfoIDsByScreen(int iScreenLsh, std::vector<MON
 
 bool CMonitorInfoMgr::FindMainMonitorInfoID(int iMatrixKey, int iScreenNo, MONITORINFO_ID& struID) const
 {
+    std::vector<MONITORINFO_ID> found;
     SharedLock lock(m_lock);
-    for (const auto& entry : m_mapMonitorInfo) {
-        const auto* bigScreen = dynamic_cast<const MainMonitorInfo*>(entry.second.get());
+    const auto match = [&](const MainMonitorInfo& bigScreen) {
         int matrixKey = -1;
         int screenNo = -1;
-        if (!bigScreen || !bigScreen->GetMatrixKey(matrixKey) || !bigScreen->GetScreenNo(screenNo)) continue;
-        if (matrixKey == iMatrixKey && screenNo == iScreenNo) {
-            struID = entry.first;
-            return true;
-        }
-    }
-    return false;
+        return bigScreen.GetMatrixKey(matrixKey) && bigScreen.GetScreenNo(screenNo) && matrixKey == iMatrixKey &&
+               screenNo == iScreenNo;
+    };
+    if (!CollectIDs<MainMonitorInfo>(m_mapMonitorInfo, match, found, true)) return false;
+    struID = found.front();
+    return true;
 }
 
 bool CMonitorInfoMgr::FindMainMonitorInfoIDs(int iMatrixKey, std::vector<MONITORINFO_ID>& vecIDs) const
 {
     vecIDs.clear();
     SharedLock lock(m_lock);
-    for (const auto& entry : m_mapMonitorInfo) {
-        const auto* bigScreen = dynamic_cast<const MainMonitorInfo*>(entry.second.get());
+    const auto match = [&](const MainMonitorInfo& bigScreen) {
         int matrixKey = -1;
-        if (bigScreen && bigScreen->GetMatrixKey(matrixKey) && matrixKey == iMatrixKey) vecIDs.push_back(entry.first);
-    }
+        return bigScreen.GetMatrixKey(matrixKey) && matrixKey == iMatrixKey;
+    };
+    CollectIDs<MainMonitorInfo>(m_mapMonitorInfo, match, vecIDs, false);
     return true;
 }
 
 bool CMonitorInfoMgr::FindDecoderMainMonitorInfoID(int iDecoderKey, int iScreenNo, MONITORINFO_ID& struID) const
 {
+    std::vector<MONITORINFO_ID> found;
     SharedLock lock(m_lock);
-    for (const auto& entry : m_mapMonitorInfo) {
-        const auto* bigScreen = dynamic_cast<const CDecoderMainMonitorInfo*>(entry.second.get());
+    const auto match = [&](const CDecoderMainMonitorInfo& bigScreen) {
         int decoderKey = -1;
         int screenNo = -1;
-        if (!bigScreen || !bigScreen->GetScreenNo(screenNo) || !bigScreen->GetBindKey1(decoderKey)) continue;
-        if (decoderKey == iDecoderKey && screenNo == iScreenNo) {
-            struID = entry.first;
-            return true;
-        }
-    }
-    return false;
+        return bigScreen.GetScreenNo(screenNo) && bigScreen.GetBindKey1(decoderKey) && decoderKey == iDecoderKey &&
+               screenNo == iScreenNo;
+    };
+    if (!CollectIDs<CDecoderMainMonitorInfo>(m_mapMonitorInfo, match, found, true)) return false;
+    struID = found.front();
+    return true;
 }
 
 bool CMonitorInfoMgr::FindDecoderMainMonitorInfoIDs(int iDecoderKey, std::vector<MONITORINFO_ID>& vecIDs) const
 {
     vecIDs.clear();
     SharedLock lock(m_lock);
-    for (const auto& entry : m_mapMonitorInfo) {
-        const auto* bigScreen = dynamic_cast<const CDecoderMainMonitorInfo*>(entry.second.get());
+    const auto match = [&](const CDecoderMainMonitorInfo& bigScreen) {
         int decoderKey = -1;
-        if (bigScreen && bigScreen->GetBindKey1(decoderKey) && decoderKey == iDecoderKey) vecIDs.push_back(entry.first);
-    }
+        return bigScreen.GetBindKey1(decoderKey) && decoderKey == iDecoderKey;
+    };
+    CollectIDs<CDecoderMainMonitorInfo>(m_mapMonitorInfo, match, vecIDs, false);
     return true;
 }
 
