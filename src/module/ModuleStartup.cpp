@@ -7,6 +7,7 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
+#include "management/ManagementTableModels.h"
 #include "module/HostDecodeSources.h"
 #include "module/HostStreamCatalogue.h"
 #include "tvwall/CTvwallDeviceHooks.h"
@@ -81,6 +82,8 @@ bool ModuleStartup::Run()
         IHostStreamCatalogue::Install(HostStreamCatalogue::Instance());
         // The wall's controllers build decode sources from the host's channels, devices and servers.
         IHostDecodeSources::Install(HostDecodeSources::Instance());
+        // The device and big-screen tables belong to the management frames.
+        ModelManager::SetTableModelMaker(&ManagementTableModels::Make);
         ModelManager::GetInstance();
     }
     Step("MatrixLogins");
