@@ -134,7 +134,8 @@ bool CDecOutput::SetName(const std::string& name)
 
 void CDecOutput::SetDivideType(int type)
 {
-    if (!IsDivideTypeSupported(type)) return;
+    // 0: the output was closed and shows no window; every output can be.
+    if (type != 0 && !IsDivideTypeSupported(type)) return;
     if (m_struOutputData.uDivideType == type) return;
     m_struOutputData.uDivideType = type;
     WriteRow();

@@ -84,7 +84,7 @@ public:
     // The setters rewrite the output's row only when a value changes; none notifies.
     // False for an empty name; true when the name is stored or already was.
     bool SetName(const std::string& name);
-    // Only a division type the device reported for this output is taken.
+    // Only 0 (closed) or a division type the device reported for this output is taken.
     void SetDivideType(int type);
     // 1 a free output, 3 an output joined into a big screen.
     void SetScreenType(int value);

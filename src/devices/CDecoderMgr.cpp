@@ -24,6 +24,7 @@
 
 #include <QDebug>
 
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -115,16 +116,31 @@ bool CDecoderMgr::Init()
         m_vsRHDecocers.insert(m_vsRHDecocers.end(), built.begin(), built.end());
     }
     // After the matrices, whose boards' resource objects find their matrix.
-    for (const tagDecoderData& data : decoders)
-        CreateDecodeResource(data);
+    for (size_t i = 0; i < decoders.size(); ++i)
+        CreateDecodeResource(decoders[i], built[i]);
     return true;
 }
 
-void CDecoderMgr::CreateDecodeResource(const tagDecoderData& data)
+namespace {
+
+std::atomic<CDecoderMgr::DecoderRegistrar> g_pfnDecoderRegistrar{nullptr};
+
+}  // namespace
+
+void CDecoderMgr::SetDecoderRegistrar(DecoderRegistrar registrar)
+{
+    g_pfnDecoderRegistrar.store(registrar);
+}
+
+void CDecoderMgr::CreateDecodeResource(const tagDecoderData& data, const HDecoder& decoder)
 {
     // A resource object left from an earlier load would keep the old record.
     DECRCCDecoderMgr::GetInstance()->RemoveDecoderByKey(data.uLsh);
-    DECRCCDecoderFactory::GetInstance()->CreateDecoder(data);
+    const DecoderRegistrar registrar = g_pfnDecoderRegistrar.load();
+    if (registrar && !decoder.Empty())
+        registrar(decoder);
+    else
+        DECRCCDecoderFactory::GetInstance()->CreateDecoder(data);
 }
 
 void CDecoderMgr::UnInit()
@@ -438,6 +454,22 @@ void CDecoderMgr::RemoveDecoder(int key, bool deleteFromDb)
     RemoveDecoderAt(index, deleteFromDb);
 }
 
+void CDecoderMgr::RemoveDecoder(const HDecoder& decoder, bool deleteFromDb)
+{
+    if (decoder.Empty()) return;
+    int index = -1;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_lock);
+        for (size_t i = 0; i < m_vsRHDecocers.size(); ++i) {
+            if (m_vsRHDecocers[i] == decoder) {
+                index = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    RemoveDecoderAt(index, deleteFromDb);
+}
+
 void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
 {
     CRelinkableHandle<CDecoder> handle;
@@ -534,6 +566,16 @@ bool CDecoderMgr::ConfigScreenServer(int screenServerKey, int ctrlIndex)
         return decoder.GetDeviceKind() == 1 && decoder.GetDecoderID() == screenServerKey;
     });
     if (entry.Empty()) return false;
+    CScreenServer* pServer = dynamic_cast<CScreenServer*>(entry.GetPtr());
+    return pServer && pServer->RemoveScreenCtrl(ctrlIndex);
+}
+
+bool CDecoderMgr::ConfigScreenServer(const HDecoder& screenServer, int ctrlIndex)
+{
+    HDecoder entry = FindFirst([&screenServer](const CDecoder& decoder) {
+        return !screenServer.Empty() && &decoder == screenServer.GetPtr();
+    });
+    if (entry.Empty() || entry->GetDeviceKind() != 1) return false;
     CScreenServer* pServer = dynamic_cast<CScreenServer*>(entry.GetPtr());
     return pServer && pServer->RemoveScreenCtrl(ctrlIndex);
 }

@@ -38,6 +38,10 @@ public:
     void Release();
     // UnInit, then every TInfo_Decoder row deleted.
     void DeleteAll();
+    // What gives a loaded decoder its decode-resource object: the TV wall installs its registration at
+    // start-up; without one the device layer makes the object itself. Null goes back to that.
+    typedef bool (*DecoderRegistrar)(const HDecoder& decoder);
+    static void SetDecoderRegistrar(DecoderRegistrar registrar);
 
     // ---- Lookups: a copy of the first matching handle, an empty handle when none matches ----
     HDecoder FindDecoderByID(int key) const;
@@ -93,6 +97,8 @@ public:
 
     // ---- Removing ----
     void RemoveDecoder(int key, bool deleteFromDb);
+    // The entry of that handle: decoders and screen servers number their keys apart and may share one.
+    void RemoveDecoder(const HDecoder& decoder, bool deleteFromDb);
     // Event 6 first; then every copy of the handle is empty and the entry deleted. An index
     // outside the list changes nothing. With deleteFromDb a decoder's rows go as in
     // DeleteDecoderFromDb, a screen server's row from its own table.
@@ -116,6 +122,8 @@ public:
     // ---- Screen servers and controllers ----
     // Removes the controller at that index of the screen server with that key.
     bool ConfigScreenServer(int screenServerKey, int ctrlIndex);
+    // The same for the screen server of that handle; false for any other entry.
+    bool ConfigScreenServer(const HDecoder& screenServer, int ctrlIndex);
     // The controller with that key on any screen server, each logged in when needed.
     CHandle<CScreenCtrl> FindScreenCtrlByID(int ctrlKey) const;
 
@@ -144,7 +152,7 @@ private:
     bool FillLocked(const std::string& name, const std::string& address, unsigned short port, const std::string& user,
                     const std::string& password, bool byIP, tagDecoderData& data, int deviceKind);
     // Gives the decoder its decode-resource object.
-    static void CreateDecodeResource(const tagDecoderData& data);
+    static void CreateDecodeResource(const tagDecoderData& data, const HDecoder& decoder);
 
     CDecoderGuard m_guard;
     std::vector<CRelinkableHandle<CDecoder>> m_vsRHDecocers;

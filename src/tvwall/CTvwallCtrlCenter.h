@@ -1,31 +1,107 @@
-// The control centre of the TV wall: turns an operator's action on the wall into device operations and
-// keeps the device layer's decode-resource bookkeeping in step with the wall's devices.
+// The control centre of the TV wall: turns an operator's action on the wall into device operations,
+// stored rows and monitor updates, and keeps the device layer's decode-resource bookkeeping in step with
+// the wall's devices. GUI thread only; it keeps no state of its own.
 #pragma once
 
-#include "foundation/CSingleton.h"
+#include "data/tagBigScreenInfo.h"
+#include "data/tagDecoderOutputData.h"
+#include "data/tagMatrixBackGround.h"
+#include "data/tagScreenCtrlData.h"
 #include "devices/CDecoder.h"
 #include "devices/CMatrixDev.h"
 #include "devices/MONITORINFO_ID.h"
+#include "foundation/CSingleton.h"
 #include "foundation/patterns/CHandle.h"
+#include "tvwall/tagRowColumn.h"
 
+#include <QRect>
+
+#include <vector>
+
+// Not copyable through its singleton base.
 class CTvwallCtrlCenter : public Korvane::CSingleton<CTvwallCtrlCenter> {
 public:
+    // Error codes of an output division (and of a plain monitor's close); any other value is the
+    // decode-resource manager's last error code.
+    enum {
+        ERR_NONE = 0,
+        ERR_INVALID_ID = 2,
+        ERR_NO_INFO = 3,
+        ERR_NOT_BOUND = 4,
+        ERR_NO_DECODE_RC = 5,
+        ERR_DEVICE_REFUSED = 6,
+    };
+
     CTvwallCtrlCenter() = default;
     virtual ~CTvwallCtrlCenter() = default;
 
-    // Creates the matrix's decode-resource object from its stored data; an empty handle does nothing.
-    void RegisterMatrix(const Korvane::CHandle<CMatrixDev>& hMatrix);
-
-    // What the trees tell the control centre of their devices. The monitor release and the
-    // decode-resource rebuild behind them come with the control centre's device operations;
-    // until then they do nothing and answer false.
-    bool OnDecoderDeleted(int iDecoderKey);
-    bool OnDecoderModified(const Korvane::CHandle<Korvane::CDecoder>& hDecoder, bool bOnlyResource);
-    bool OnMatrixDeleted(int iMatrixKey);
-    bool OnMatrixModified(const Korvane::CHandle<CMatrixDev>& hMatrix, bool bOnlyResource);
-
-    // A rove window's geometry and layer order on its device. They come with the control
-    // centre's monitor operations; until then they answer false.
+    // ---- Monitor operations ----
+    // Runs the kind's close step, then always the release of the same monitor; the close step's result.
+    bool CloseMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseMonitor(const MONITORINFO_ID& struMonitorID);
+    // Divides the bound output into the divide type's windows on the device and stores it; piError gets
+    // one of the codes above, piWndCount the number of windows written.
+    bool SetMonitorDecoderOutput(const MONITORINFO_ID& struMonitorID, int iDivideType, int* piError, int* piWndCount);
+    // 1 free, 3 joined into a big screen; true when the state reached the output row.
+    bool SetMonitorJoinState(const MONITORINFO_ID& struMonitorID, int iState);
+    // Usage 1 preview, 2 alarm.
+    bool SetSubAreaUsage(const MONITORINFO_ID& struMonitorID, int iArea, int iUsage);
+    bool SwapMonitors(const MONITORINFO_ID& struMonitorA, const MONITORINFO_ID& struMonitorB);
+    // The id is the big screen's; the signal counts from 1.
+    bool OpenRoveWindow(const MONITORINFO_ID& struBigScreenID, int iSignal, int iLayer, QRect rectWindow);
+    // A rove window's geometry and layer order on its device.
     bool MoveRoveWindow(const MONITORINFO_ID& struMonitorID);
     bool RaiseRoveWindow(const MONITORINFO_ID& struMonitorID);
+    // Opens a window on the screen controller of the area; piWindow goes in and comes back as the
+    // device's window number. False when the device refused.
+    bool SetScreenCtrlWindow(const MONITORINFO_ID& struMonitorID, int iSignal, int* piWindow, QRect rectWindow);
+
+    // ---- Close and release steps of each kind ----
+    bool CloseNormalMonitor(const MONITORINFO_ID& struMonitorID, int* piError);
+    bool CloseMainMonitor(const MONITORINFO_ID& struMonitorID);
+    bool CloseRoveMonitor(const MONITORINFO_ID& struMonitorID);
+    bool CloseScreenCtrlRoveMonitor(const MONITORINFO_ID& struMonitorID);
+    bool CloseDecoderMainMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseNormalMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseMainMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseRoveMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseScreenCtrlMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseScreenCtrlRoveMonitor(const MONITORINFO_ID& struMonitorID);
+    bool ReleaseDecoderMainMonitor(const MONITORINFO_ID& struMonitorID);
+    bool MoveScreenCtrlRoveWindow(const MONITORINFO_ID& struMonitorID);
+
+    // ---- Decoders and matrices ----
+    // Creates the decoder's decode-resource object; false for an empty handle.
+    bool RegisterDecoder(const Korvane::CHandle<Korvane::CDecoder>& hDecoder);
+    // Rebuilds the decode-resource object; unless bOnlyResource, rebinds the decoder's monitors.
+    bool OnDecoderModified(const Korvane::CHandle<Korvane::CDecoder>& hDecoder, bool bOnlyResource);
+    // Releases the decoder's monitors and big screens, then its decode-resource object; false for key 0.
+    bool OnDecoderDeleted(int iDecoderKey);
+    // Creates the matrix's decode-resource object from its stored data; an empty handle does nothing.
+    void RegisterMatrix(const Korvane::CHandle<CMatrixDev>& hMatrix);
+    bool OnMatrixModified(const Korvane::CHandle<CMatrixDev>& hMatrix, bool bOnlyResource);
+    bool OnMatrixDeleted(int iMatrixKey);
+
+    // ---- Big screens ----
+    bool JoinMatrixBigScreen(int iMatrixKey, int iScreenNo, const tagRowColumn& struRowColumn,
+                             const std::vector<MONITORINFO_ID>& vecCells, int* piMainSlot, int* piValue,
+                             int* piMainOutput);
+    // piError becomes -1 when the output's display configuration has no value for the big screen.
+    bool JoinDecoderBigScreen(const MONITORINFO_ID& struFirstCell, int iScreenNo, const tagRowColumn& struRowColumn,
+                              const std::vector<MONITORINFO_ID>& vecCells, int* piValue, int* piMainOutput,
+                              int* piError);
+    // Stores the big screen once per (matrix, decoder, number).
+    bool SaveBigScreen(const tagBigScreenInfo& struInfo);
+
+    // ---- Screen backgrounds ----
+    // Stores the background (its uLsh is filled) and builds it with one plain monitor per cell.
+    bool AddScreenBackGround(tagMatrixBackGround& struBackGround);
+    // Grows or shrinks a stored background; monitors of the shared cells stay.
+    void ModifyScreenBackGround(const tagMatrixBackGround& struBackGround);
+    bool RemoveScreen(int iBackGroundLsh);
+    // What the wall factory reads of a background's devices.
+    bool OnScreenFactory(std::vector<Korvane::tagDecoderOutputData>& vecOutputs, int iBackGroundLsh, int iScreenType);
+    bool OnScreenFactory(std::vector<Korvane::tagScreenCtrlData>& vecScreenCtrls, int iBackGroundLsh, int iUnused);
+    // Releases a plain monitor and removes its information.
+    bool DeleteNormalMonitor(const MONITORINFO_ID& struMonitorID);
 };

@@ -4,6 +4,7 @@
 #include "tvwall/CInterfaceSplitManager.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CTvwallCtrlCenter.h"
+#include "tvwall/MonitorContextMenu.h"
 #include "tvwall/MonitorDragSource.h"
 #include "tvwall/MonitorSubArea.h"
 
@@ -14,6 +15,7 @@
 #include "widgets/PublicControlFunc.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -78,6 +80,7 @@ Monitor::Monitor(QWidget* parent)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
+    m_mapRightMenus = MonitorContextMenu::BuildTables();
 }
 
 Monitor::~Monitor()
@@ -616,4 +619,12 @@ void Monitor::ComputeHandleRects()
                                {0, h - 4}, {w / 2 - 2, h - 4}, {w - 4, h - 4}};
     for (int i = 0; i < 8; ++i)
         m_aRectHandles[i] = QRect(corners[i], QSize(4, 4));
+}
+
+void Monitor::contextMenuEvent(QContextMenuEvent* event)
+{
+    const auto table = m_mapRightMenus.find(m_struMonitorID.enumInfoType);
+    if (table == m_mapRightMenus.end()) return;
+    const int iValue = MonitorContextMenu::Run(*this, table->second, event->pos(), event->globalPos());
+    if (iValue >= 0) emit MonitorRegionRightMenuClick(m_struMonitorID, static_cast<RightMenuType>(iValue));
 }

@@ -10,7 +10,9 @@
 #include <QFrame>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -143,6 +145,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     std::vector<MonitorSubArea*> m_vecSubArea;
     std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
@@ -162,4 +165,6 @@ private:
     bool m_bLeftPressed;
     QRect m_aRectHandles[8];
     int m_iSelectedArea;
+    // The context-menu commands of each monitor kind.
+    std::map<int, std::map<int, QString>> m_mapRightMenus;
 };
