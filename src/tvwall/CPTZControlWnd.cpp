@@ -266,7 +266,9 @@ bool CPTZControlWnd::SendHeld(int iCommand, bool bStop)
         // One movement at a time: a new start ends the one still held.
         if (m_iActiveCommand >= 0 && m_iActiveCommand != iCommand) StopHeldCommand();
         m_iActiveCommand = iCommand;
-    } else if (m_iActiveCommand == iCommand) {
+    } else {
+        // Only the move still held gets a stop: one ended by another start was stopped then.
+        if (m_iActiveCommand != iCommand) return false;
         m_iActiveCommand = -1;
     }
     return m_handle.PTZControl(iCommand, bStop, Speed());
@@ -287,9 +289,11 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
         eType == QEvent::MouseButtonRelease) {
         const int iCommand = GetCommandOfButton(watched);
         auto* pMouse = static_cast<QMouseEvent*>(event);
-        if (iCommand >= 0 && pMouse->button() == Qt::LeftButton && m_handle.IsValid()) {
+        if (iCommand >= 0 && pMouse->button() == Qt::LeftButton) {
             // A quick second click comes as a double click in place of its press.
-            SendHeld(iCommand, eType == QEvent::MouseButtonRelease);
+            const bool bStop = eType == QEvent::MouseButtonRelease;
+            // A held move gets its stop even when the window stopped playing meanwhile.
+            if (m_handle.IsValid() || (bStop && iCommand == m_iActiveCommand)) SendHeld(iCommand, bStop);
         }
     }
     return CBaseDialog::eventFilter(watched, event);
@@ -339,6 +343,12 @@ void CPTZControlWnd::hideEvent(QHideEvent* event)
 {
     StopHeldCommand();
     CBaseDialog::hideEvent(event);
+}
+
+void CPTZControlWnd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StopHeldCommand();
+    CBaseDialog::changeEvent(event);
 }
 
 void CPTZControlWnd::AutoTurn()

@@ -96,6 +96,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Losing the keyboard to another window stops the held move: its release goes there.
+    void changeEvent(QEvent* event) override;
 
 private:
     void InitTables();

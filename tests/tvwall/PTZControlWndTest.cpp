@@ -448,3 +448,67 @@ TEST_F(PTZControlWndTest, ThePanelOwnsItsTarget)
     m_panel->SetPTZControl(Counted());
     EXPECT_EQ(CountedTarget::s_live, 1);  // freed with the panel (TearDown)
 }
+
+TEST_F(PTZControlWndTest, EveryStopAnswersTheStartItEnds)
+{
+    Ui::CPTZControlClass& ui = Form();
+    // A window that stops playing while a button is held still gets the stop on release.
+    Attach();
+    QTest::mousePress(ui.m_pBtnLeft, Qt::LeftButton);
+    SetPlaying(m_id, 5, false);
+    QTest::mouseRelease(ui.m_pBtnLeft, Qt::LeftButton);
+    EXPECT_EQ(Moves(), (std::vector<Move>{Move(23, 0, 4), Move(23, 1, 4)}));
+    EXPECT_EQ(m_panel->GetActiveCommand(), -1);
+
+    // Pressed while the window did not play, released once it plays: no start, so no stop.
+    BrontelControl_ClearJournal();
+    QTest::mousePress(ui.m_pBtnDown, Qt::LeftButton);
+    SetPlaying(m_id, 5, true);
+    QTest::mouseRelease(ui.m_pBtnDown, Qt::LeftButton);
+    SendKey(m_panel.get(), QEvent::KeyRelease, Qt::Key_Up);
+    // The preset list takes the press of an arrow key for itself; its release reaches the panel.
+    ui.m_pTreeViewPreset->setFocus();
+    QTest::keyClick(ui.m_pTreeViewPreset, Qt::Key_Down);
+    EXPECT_EQ(ui.m_pTreeViewPreset->currentIndex().row(), 1);
+    EXPECT_TRUE(Moves().empty());
+
+    // A move ended by another start is not stopped a second time, which would halt the new one.
+    SendKey(m_panel.get(), QEvent::KeyPress, Qt::Key_Up);
+    SendKey(m_panel.get(), QEvent::KeyPress, Qt::Key_Right);
+    SendKey(m_panel.get(), QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_EQ(m_panel->GetActiveCommand(), 24);
+    SendKey(m_panel.get(), QEvent::KeyRelease, Qt::Key_Right);
+    QTest::mousePress(ui.m_pBtnRightUp, Qt::LeftButton);
+    SendKey(m_panel.get(), QEvent::KeyPress, Qt::Key_Left);
+    QTest::mouseRelease(ui.m_pBtnRightUp, Qt::LeftButton);
+    SendKey(m_panel.get(), QEvent::KeyRelease, Qt::Key_Left);
+    EXPECT_EQ(Moves(), (std::vector<Move>{Move(21, 0, 4), Move(21, 1, 4), Move(24, 0, 4), Move(24, 1, 4),
+                                          Move(26, 0, 4), Move(26, 1, 4), Move(23, 0, 4), Move(23, 1, 4)}));
+
+    // Retargeted while held: the old window got the stop, the new one gets nothing on release.
+    BrontelControl_ClearJournal();
+    QTest::mousePress(ui.m_pBtnUp, Qt::LeftButton);
+    m_panel->SetPTZControl(Target(1));
+    QTest::mouseRelease(ui.m_pBtnUp, Qt::LeftButton);
+    const auto calls = Calls("BRONTEL_PTZControlWithSpeed_Other");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].channel, 4);
+    EXPECT_EQ(calls[1].channel, 4);
+    EXPECT_EQ(Moves(), (std::vector<Move>{Move(21, 0, 4), Move(21, 1, 4)}));
+}
+
+TEST_F(PTZControlWndTest, LeavingThePanelStopsAHeldKey)
+{
+    // The release of a key held while another window takes the keyboard goes to that window.
+    Attach();
+    m_panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_panel.get()));
+    SendKey(m_panel.get(), QEvent::KeyPress, Qt::Key_Right);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(Moves(), (std::vector<Move>{Move(24, 0, 4), Move(24, 1, 4)}));
+    EXPECT_EQ(m_panel->GetActiveCommand(), -1);
+    EXPECT_NE(m_panel->GetHandle().GetTarget(), nullptr);
+}
