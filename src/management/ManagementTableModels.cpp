@@ -1,5 +1,7 @@
 #include "management/ManagementTableModels.h"
 
+#include "management/DecodeDevModel.h"
+#include "management/ScreenModel.h"
 #include "tvwall/ModelManager.h"
 
 #include <QAbstractItemModel>
@@ -9,8 +11,10 @@ namespace ManagementTableModels {
 QAbstractItemModel* Make(int id)
 {
     switch (id) {
-    case ModelManager::enumDeviceTable:
     case ModelManager::enumBigScreenTable:
+        return new ScreenModel(nullptr);
+    case ModelManager::enumDeviceTable:
+        return new DecodeDevModel(nullptr);
     default:
         return nullptr;
     }

@@ -5,6 +5,8 @@
 #include "module/ModuleStartup.h"
 #include "tvwall/DisplayMainFrame.h"
 
+#include <vistrel/Vistrel.h>
+
 DisplayMainFrame* ModuleFrames::s_pTvWall = nullptr;
 CDeviceManageDlg* ModuleFrames::s_pDeviceManage = nullptr;
 CScreenMgrFrame* ModuleFrames::s_pScreenManage = nullptr;
@@ -28,6 +30,7 @@ void ModuleFrames::BuildFrames()
     }
     if (!s_pScreenManage) {
         s_pScreenManage = new CScreenMgrFrame(nullptr);
+        CScreenMgrFrame::SetDisplayRefresh(&VISTREL_RefreshDisplayFrame);
         s_pScreenManage->SetManageRight(s_bScreenManageRight);
     }
 }

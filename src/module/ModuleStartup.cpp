@@ -10,9 +10,13 @@
 #include "management/ManagementTableModels.h"
 #include "module/HostDecodeSources.h"
 #include "module/HostStreamCatalogue.h"
+#include "module/HostSystemParamCallback.h"
+#include "module/HostWallServices.h"
+#include "remoteconfig/CDecoderConfig.h"
 #include "tvwall/CTvwallDeviceHooks.h"
 #include "tvwall/IHostDecodeSources.h"
 #include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/IHostWallServices.h"
 #include "tvwall/ModelManager.h"
 
 #include <Brontel.h>
@@ -82,7 +86,13 @@ bool ModuleStartup::Run()
         IHostStreamCatalogue::Install(HostStreamCatalogue::Instance());
         // The wall's controllers build decode sources from the host's channels, devices and servers.
         IHostDecodeSources::Install(HostDecodeSources::Instance());
+        // The TV-wall page's stream look-ups and operation log.
+        IHostWallServices::Install(HostWallServices::Instance());
         // The device and big-screen tables belong to the management frames.
+        // The configuration dialog finds the configuration-file directory in the host's system parameters.
+        CDecoderConfig::SetSystemParamSource([](tagSystemParamData* params) {
+            return Korvane::CSingleton<HostSystemParamCallback>::GetInstance()->GetSystemParamData(params);
+        });
         ModelManager::SetTableModelMaker(&ManagementTableModels::Make);
         ModelManager::GetInstance();
     }

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -98,6 +99,9 @@ CDecoderConfig::CDecoderConfig(QWidget* parent)
     connect(m_pUi->m_pListWidget, &QListWidget::currentRowChanged, this, &CDecoderConfig::ClickDeviceConfigSlot);
     connect(m_pUi->m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDecoderConfig::OnSelectionChanged);
+    ConnectGeneralPages();
+    ConnectAlarmPages();
+    ConnectAdminPages();
 }
 
 CDecoderConfig::~CDecoderConfig() = default;
@@ -272,6 +276,7 @@ void CDecoderConfig::AddLogMainType(const QString& text, int value)
 bool CDecoderConfig::ShowDeviceInfo()
 {
     if (!GetFirstDeviceConfig()) return false;
+    ShowDeviceInfo_Status();
     Ui_DecodeWndConfig& ui = *m_pUi;
     const bool cardServer = m_wDeviceType == kTypeCardServer;
 
@@ -405,6 +410,7 @@ bool CDecoderConfig::ChangePagetoOther()
 bool CDecoderConfig::GetDeviceConfig_General()
 {
     // The general block was read at opening.
+    ShowDeviceInfo_General();
     return true;
 }
 
@@ -429,6 +435,7 @@ bool CDecoderConfig::GetDeviceConfig_Network()
     m_struNetExtraCfgLoaded = m_struNetExtraCfg;
     m_struNetAdvanceLoaded = m_struNetAdvance;
     if (!read) MarkPageFailed(PageNetwork);
+    ShowDeviceInfo_Network();
     return true;
 }
 
@@ -437,12 +444,14 @@ bool CDecoderConfig::GetDeviceConfig_Alarm()
     if (DecoderConfigSdk::GetAlarmInConfig(m_lUserID, m_struAlarmInCfg, &m_struIPAlarmInList, nullptr) != 0)
         MarkPageFailed(PageAlarm);
     std::memcpy(m_struAlarmInCfgLoaded, m_struAlarmInCfg, sizeof(m_struAlarmInCfg));
+    ShowDeviceInfo_Alarm();
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_User()
 {
     // The user table was read at opening.
+    ShowDeviceInfo_User();
     return true;
 }
 
@@ -450,11 +459,13 @@ bool CDecoderConfig::GetDeviceConfig_Exception()
 {
     if (DecoderConfigSdk::GetExceptionConfig(m_lUserID, &m_struExceptionCfg) != 0) MarkPageFailed(PageException);
     m_struExceptionCfgLoaded = m_struExceptionCfg;
+    ShowDeviceInfo_Exception();
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_Log()
 {
+    ShowDeviceInfo_Log();
     return true;
 }
 
@@ -462,6 +473,7 @@ bool CDecoderConfig::GetDeviceConfig_Other()
 {
     if (DecoderConfigSdk::GetRS232Config(m_lUserID, &m_struRS232Cfg) != 0) MarkPageFailed(PageOther);
     m_struRS232CfgLoaded = m_struRS232Cfg;
+    ShowDeviceInfo_Other();
     return true;
 }
 
@@ -640,15 +652,28 @@ bool CDecoderConfig::CheckValueValid()
             !PublicControlFunc::IsValidIPv4Address(gateway))
             return refuse(tr("Default gateway is not correct."));
     }
-    if (IsPageSaved(PageAlarm, m_bLoadAlarm) && m_wDeviceType != kTypeCardServer &&
-        ui.m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
-        return refuse(tr("Alarm name cannot contain the following symbol (')."));
+    if (IsPageSaved(PageAlarm, m_bLoadAlarm) && m_wDeviceType != kTypeCardServer) {
+        if (ui.m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
+            return refuse(tr("Alarm name cannot contain the following symbol (')."));
+        // Names edited on other inputs were stored into their records when the selection moved.
+        for (size_t i = 0; i < std::size(m_struAlarmInCfg); ++i) {
+            const char* name = m_struAlarmInCfg[i].szName;
+            const size_t width = sizeof(m_struAlarmInCfg[i].szName);
+            if (std::memcmp(name, m_struAlarmInCfgLoaded[i].szName, width) != 0 && std::memchr(name, '\'', width))
+                return refuse(tr("Alarm name cannot contain the following symbol (')."));
+        }
+    }
     return true;
 }
 
 void CDecoderConfig::SetDeviceInfo()
 {
     // Each shown page puts its controls into its blocks here, once the page has controls of its own.
+    if (IsPageSaved(PageGeneral, m_bLoadGeneral)) SetDeviceInfo_General();
+    if (IsPageSaved(PageNetwork, m_bLoadNetwork)) SetDeviceInfo_Network();
+    if (IsPageSaved(PageAlarm, m_bLoadAlarm)) SetDeviceInfo_Alarm();
+    if (IsPageSaved(PageException, m_bLoadException)) SetDeviceInfo_Exception();
+    if (IsPageSaved(PageOther, m_bLoadOther)) SetDeviceInfo_Other();
 }
 
 void CDecoderConfig::SaveDeviceInfo()
@@ -704,6 +729,7 @@ bool CDecoderConfig::IsAnyBlockChanged() const
 
 void CDecoderConfig::OnClose()
 {
+    if (!ConfirmCloseDuringUpgrade()) return;
     SetDeviceInfo();
     if (IsAnyBlockChanged() &&
         ShowWarnDialog(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1) {
@@ -744,4 +770,5 @@ void CDecoderConfig::OnSelectionChanged(const QItemSelection&, const QItemSelect
         m_pUi->m_pUserModifyBtn->setEnabled(true);
         m_pUi->m_pUserRemoveBtn->setEnabled(false);
     }
+    UpdateUserButtons();
 }

@@ -25,9 +25,17 @@
 #include "remoteconfig/tagNetworkData.h"
 #include "remoteconfig/tagRS232Data.h"
 
+#include "widgets/CLogSearchProgress.h"
+#include "widgets/CTreeViewItem.h"
+
+#include <vistrel/HostRecords.h>
+
 #include <QItemSelection>
+#include <QList>
+#include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -108,6 +116,56 @@ public slots:
     void FillLogMainTypes();
     void AddLogMainType(const QString& text, int value);
 
+    // Users, Log and maintenance: slots.
+    void ShowDeviceInfo_User();
+    void SetDeviceInfo_User();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(const QModelIndex& index);
+    void ShowDeviceInfo_Log();
+    void QueryModeChange(int index);
+    void MainTypeChange(int index);
+    void QueryRemoteLog();
+    void OnSetLogInfoToView(const QList<CTreeViewItem*>& listItems, int iCurrent, int iTotal);
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+    void UpgradeDevice();
+    void UpdateOnTimer();
+    void RebootDevice();
+    void ResetDevice();
+    void ImportRemoteCfgFile();
+    void ExportRemoteCfgFile();
+
+    // Status, General and Network pages.
+    void ShowDeviceInfo_Status();
+    void ShowDeviceInfo_General();
+    void SetDeviceInfo_General();
+    void ShowDeviceInfo_Network();
+    void SetDeviceInfo_Network();
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+
+    // Alarm, Exception and Other (serial port) pages.
+    void ShowDeviceInfo_Alarm();
+    void GetAlarmIn(int index);
+    void ShowAlarmInAction(int iAlarmInNo);
+    void GetAlarmOut(int index);
+    void ShowAlarmOutAction(int iAlarmOutNo);
+    void SetDeviceInfo_Alarm();
+    void ShowAlarmInActionDlg();
+    void OnShowAlarmInSchedule();
+    void OnShowAlarmOutSchedule();
+    void SetAlarmInState();
+    void ShowDeviceInfo_Exception();
+    void GetExceptionType(int index);
+    void ShowExceptionAction(int iExceptionType);
+    void SetExceptionAlarmOutState();
+    void SetDeviceInfo_Exception();
+    void ShowDeviceInfo_Other();
+    void SetDeviceInfo_Other();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -123,6 +181,14 @@ protected:
     // Keeps a failed write's refusal for the report.
     void NoteWrite(int result);
     void SaveNow();
+    // Status, General and Network pages: the Network page's three buttons.
+    void ConnectGeneralPages();
+    // Alarm, Exception and Other pages: their connections, and the shown input, output and exception type into
+    // their records (only what the operator changed).
+    void ConnectAlarmPages();
+    void StoreAlarmIn();
+    void StoreAlarmOut();
+    void StoreExceptionAction();
 
     // The blocks, each with the copy the device last had (see the member table of the dialog's description).
     tagDeviceGeneralData m_struDeviceCfg;
@@ -194,4 +260,45 @@ protected:
     // A write of this save was refused for want of a right.
     bool m_bRefusedNoRight;
     bool m_bBlockWritten;
+
+    // Users, Log and maintenance.
+public:
+    // Where the host's system parameters come from (the configuration-file directory); installed at start-up.
+    using SystemParamSource = std::function<bool(tagSystemParamData*)>;
+    static void SetSystemParamSource(const SystemParamSource& source);
+    // The user entry at `index` is an administrator: type 2, or type 255 in entry 0.
+    static bool IsUserAdministrator(const tagDeviceUserInfo& user, int index);
+    // The name of the exported file for the chosen one: ".bin" appended unless the name holds ".bin".
+    static QString ExportFileName(const QString& chosen);
+
+protected:
+    void customEvent(QEvent* event) override;
+    // Users: the page may change accounts (the table was read and the login user was identified).
+    enum UserAccess { UserReadOnly, UserOwnEntry, UserManageAll };
+    void ConnectUserPage();
+    void AppendUserRow(int entry, bool afterAdd);
+    void FillUserRow(int row, int entry, bool afterAdd);
+    // The entry of the current row: by name with every account shown, the own entry otherwise; -1 for none.
+    int CurrentUserEntry() const;
+    void UpdateUserButtons();
+    // Log: the connections of the page and the running search's progress dialog.
+    void ConnectLogPage();
+    // The connections of the Users and Log pages' and the maintenance controls.
+    void ConnectAdminPages();
+    // Maintenance: the controls an upgrade locks; the end of an upgrade.
+    void SetUpgradeLocked(bool locked);
+    void EndUpgrade();
+    // An upgrade runs: asks whether to keep waiting; false keeps the dialog open. Ends the upgrade otherwise.
+    bool ConfirmCloseDuringUpgrade();
+    // A device path of at most width - 1 bytes; false when the text does not fit.
+    static bool ToDevicePath(const QString& path, bool localCodec, char* field, size_t width);
+
+    UserAccess m_eUserAccess = UserReadOnly;
+    // The Users page was shown: its access is known.
+    bool m_bUserPageShown = false;
+    bool m_bLogCancelled = false;
+    QPointer<CLogSearchProgress> m_pLogProgress;
+    int m_iUpgradePollMs = 1000;
+    // Closes the upgrade handle when reset or destroyed.
+    std::shared_ptr<void> m_upgradeGuard;
 };

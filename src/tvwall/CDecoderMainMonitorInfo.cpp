@@ -109,7 +109,8 @@ bool CDecoderMainMonitorInfo::GetMonitorKeys(tagBigScreenInfo& struInfo) const
 
 bool CDecoderMainMonitorInfo::Init(const tagJoinScreenInitData& struInitData)
 {
-    Q_ASSERT_X(struInitData.CheckDecoderData(), "CDecoderMainMonitorInfo::Init", "struInitData.CheckDecoderData()");
+    // Stored rows reach here: a big screen on no screen or device is refused, not asserted.
+    if (!struInitData.CheckDecoderData()) return false;
     const int rows = struInitData.struRowColumn.iRow;
     const int columns = struInitData.struRowColumn.iColumn;
     if (struInitData.vecCellIDs.empty() || rows < 1 || columns < 1) return false;

@@ -616,6 +616,20 @@ bool CTvwallCtrlCenter::MoveScreenCtrlRoveWindow(const MONITORINFO_ID& struMonit
 // Decoders and matrices
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The cells of a big screen that goes without a device close are free again.
+void FreeJoinedCells(const MONITORINFO_ID& struBigScreenID)
+{
+    std::vector<MONITORINFO_ID> cells;
+    if (std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(struBigScreenID))
+        info->GetChildMonitorIDs(cells, enumNormalMonitor);
+    for (const MONITORINFO_ID& cellID : cells)
+        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cellID, 1);
+}
+
+}  // namespace
+
 bool CTvwallCtrlCenter::RegisterDecoder(const Korvane::CHandle<Korvane::CDecoder>& hDecoder)
 {
     if (hDecoder.Empty()) return false;
@@ -651,11 +665,14 @@ bool CTvwallCtrlCenter::OnDecoderDeleted(int iDecoderKey)
 {
     if (iDecoderKey == 0) return false;
     CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
+    std::vector<MONITORINFO_ID> bigScreens;
+    registry->FindDecoderMainMonitorInfoIDs(iDecoderKey, bigScreens);
+    for (const MONITORINFO_ID& id : bigScreens)
+        FreeJoinedCells(id);
     std::vector<MONITORINFO_ID> ids;
     registry->FindMonitorInfoIDs(iDecoderKey, ids);
     for (const MONITORINFO_ID& id : ids)
         ReleaseMonitor(id);
-    std::vector<MONITORINFO_ID> bigScreens;
     registry->FindDecoderMainMonitorInfoIDs(iDecoderKey, bigScreens);
     for (const MONITORINFO_ID& id : bigScreens)
         ReleaseMonitor(id);
@@ -686,8 +703,10 @@ bool CTvwallCtrlCenter::OnMatrixDeleted(int iMatrixKey)
     DECRCCDecoderMgr::GetInstance()->RemoveMatrixByKey(iMatrixKey);
     std::vector<MONITORINFO_ID> bigScreens;
     CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(iMatrixKey, bigScreens);
-    for (const MONITORINFO_ID& id : bigScreens)
+    for (const MONITORINFO_ID& id : bigScreens) {
+        FreeJoinedCells(id);
         ReleaseMonitor(id);
+    }
     return true;
 }
 

@@ -1,46 +1,258 @@
 #include "tvwall/DisplayMainFrame.h"
 
+#include "data/MatrixDataProcess.h"
+#include "devices/CDecOutput.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
-#include "devices/DECRCCDecoderFactory.h"
+#include "devices/CMatrixManage.h"
+#include "devices/CScreenBackGroundMgr.h"
+#include "devices/CScreenCtrl.h"
 #include "devices/DECRCCDecoderMgr.h"
+#include "devices/DECRCError.h"
 
+#include "widgets/CBaseDialog.h"
+#include "widgets/CInformationDlg.h"
+#include "widgets/CModalSeam.h"
+#include "widgets/PublicControlFunc.h"
+
+#include "tvwall/CBigScreenCtrl.h"
+#include "tvwall/CDecodeState.h"
+#include "tvwall/CDecoderMainMonitorInfo.h"
+#include "tvwall/CItemGroup.h"
+#include "tvwall/CItemGroup_Matrix.h"
+#include "tvwall/CItemMatrixSignal.h"
+#include "tvwall/CItemScreenSignal.h"
+#include "tvwall/CItemStream.h"
+#include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/CPTZControlWnd.h"
+#include "tvwall/CScreenPicAdjust.h"
+#include "tvwall/CTvwallCtrl.h"
+#include "tvwall/CTvwallCtrlCenter.h"
+#include "tvwall/CTvwallPTZControl.h"
+#include "tvwall/CTvwallStreamModelEx.h"
+#include "tvwall/CUpdateLogo.h"
+#include "tvwall/IHostDecodeSources.h"
+#include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/IHostWallServices.h"
+#include "tvwall/LogCategory.h"
+#include "tvwall/MainMonitorInfo.h"
 #include "tvwall/ModelManager.h"
+#include "tvwall/MonitorInfo_Base.h"
+#include "tvwall/MonitorMgr.h"
+#include "tvwall/ScreenCrtlMonitorInfo.h"
+#include "tvwall/TvwallFactory.h"
 #include "tvwall/TvwallGroupModelEx.h"
+#include "tvwall/TvwallScene.h"
+#include "tvwall/_tag_struct_Item.h"
+#include "tvwall/tagMonitorCreateData.h"
+#include "tvwall/tagMonitorInfoUseType.h"
 
+#include "ui_CTVWallDecOut.h"
 #include "ui_DisplayMainFrame.h"
 
+#include <Brontel.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
 #include <QFile>
+#include <QHideEvent>
+#include <QMenu>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTimer>
 
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+using nameMonitorInfoData::g_ciInvalidID;
+
+namespace {
+
+int g_iLoginWaitLimitMs = DisplayMainFrame::DEFAULT_LOGIN_WAIT_MS;
+
+const char* const kCheckedIcon = ":/images/public/CheckBox/checkbox.png";
+const char* const kUncheckedIcon = ":/images/public/CheckBox/uncheckbox.png";
+
+template <size_t N>
+void Terminate(char (&field)[N])
+{
+    field[N - 1] = '\0';
+}
+
+// Host records are copied whole: their texts are cut at the field's end.
+void TerminateTexts(Korvane::tagStreamData& stream)
+{
+    Terminate(stream.szStreamName);
+    Terminate(stream.szStreamText);
+}
+
+void TerminateTexts(DynamicDecodeInfo& channel)
+{
+    Terminate(channel.szText1);
+    Terminate(channel.szText2);
+}
+
+void TerminateTexts(Korvane::tagDecoderData& decoder)
+{
+    Terminate(decoder.szName);
+    Terminate(decoder.szAddress);
+    Terminate(decoder.szUserName);
+    Terminate(decoder.szUserPwd);
+    Terminate(decoder.szIdentifier);
+    Terminate(decoder.szIPServerAddr);
+    Terminate(decoder.szIDForLoginIPServer);
+}
+
+}  // namespace
+
 DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
     : CBaseFrame(parent),
       m_ui(new Ui::DisplayMainFrame),
       m_fnStartup(std::move(startup)),
       m_iCurScreenLsh(-1),
+      m_pTvwallScene(nullptr),
+      m_pPTZWnd(nullptr),
+      m_pBigScreenTimer(nullptr),
       m_bTVWallRight(true),
+      m_pActionExpandAll(nullptr),
+      m_pActionShrinkAll(nullptr),
       m_bSupportScreenCtrl(true),
-      m_iRefreshCount(0)
+      m_iRefreshCount(0),
+      m_iStartupTicks(0)
 {
     // The form names the frame "DisplayMainFrame" unless it has a name already.
     m_ui->setupUi(this);
+    m_ui->label_3->hide();
+    m_ui->comboBox_3->hide();
+    m_ui->pushButton->hide();
+    m_ui->pushButton_2->hide();
+    m_ui->label_2->hide();
+    m_ui->comboBox_2->hide();
 
+    connect(m_ui->m_pBtnSplit1, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnSplit1Click);
+    connect(m_ui->m_pBtnSplit4, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnSplit4Click);
+    connect(m_ui->m_pBtnSplit9, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnSplit9Click);
+    connect(m_ui->m_pBtnSplit16, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnSplit16Click);
+    m_ui->m_pBtnSplit1->setToolTip(tr("1x1"));
+    m_ui->m_pBtnSplit4->setToolTip(tr("2x2"));
+    m_ui->m_pBtnSplit9->setToolTip(tr("3x3"));
+    m_ui->m_pBtnSplit16->setToolTip(tr("4x4"));
+
+    connect(m_ui->m_pBtnStart, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnStartClick);
+    connect(m_ui->m_pBtnStop, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnStopClick);
+    connect(m_ui->m_pBtnCycle, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnCycleClick);
+    connect(m_ui->m_pBtnPauseCycle, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnPauseCycleClick);
+    m_ui->m_pBtnStart->setToolTip(tr("Start Decoding"));
+    m_ui->m_pBtnStop->setToolTip(tr("Stop Decoding"));
+    m_ui->m_pBtnCycle->setToolTip(tr("Start Cycling"));
+    m_ui->m_pBtnPauseCycle->setToolTip(tr("Pause Cycling"));
+
+    connect(m_ui->m_pBtnPreview, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnPreviewClick);
+    connect(m_ui->m_pBtnAlarm, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnAlarmClick);
+    m_ui->m_pBtnPreview->setToolTip(tr("Preview Usage"));
+    m_ui->m_pBtnAlarm->setToolTip(tr("Alarm Usage"));
+    connect(m_ui->m_pBtnPtz, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnPtzClick);
+    m_ui->m_pBtnPtz->setToolTip(tr("PTZ"));
+
+    // The start-up records the data directory before anything opens a database.
     Init();
 
     QFile qss(QStringLiteral(":/qss/Saltrel.qss"));
     QString styleSheet;
-    if (qss.open(QIODevice::ReadOnly)) styleSheet = QString::fromUtf8(qss.readAll());
+    if (qss.open(QIODevice::ReadOnly)) styleSheet = QString::fromLatin1(qss.readAll());
     styleSheet += QStringLiteral("QFrame#DisplayMainFrame{background-color: rgb(204, 204, 204);}");
     setStyleSheet(styleSheet);
 
-    connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame);
+    m_pTvwallScene = new TvwallScene(this);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(m_pTvwallScene->sizePolicy().hasHeightForWidth());
+    m_pTvwallScene->setSizePolicy(policy);
+    m_ui->gridLayout_3->addWidget(m_pTvwallScene, 1, 1, 1, 1);
+    connect(m_pTvwallScene, &TvwallScene::UnSelect, this, &DisplayMainFrame::OnUnSelectMonitor);
+
+    m_pPTZWnd = new CPTZControlWnd(this, 1);
+    m_pPTZWnd->hide();
+
+    FillScreenCombo();
+    if (m_ui->comboBox->count() > 0) m_ui->comboBox->setCurrentIndex(0);
+
+    m_ui->m_pGroupTree->SetDrawBranches(true);
+    if (QAbstractItemModel* model = ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree))
+        m_ui->m_pGroupTree->setModel(model);
+
+    connect(m_pTvwallScene, &TvwallScene::SigSelectRubberBand, this, &DisplayMainFrame::OnSigSelectRubberBand);
+    connect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DisplayMainFrame::OnScreenBackGroundChanged);
+
+    qRegisterMetaType<MONITORINFO_ID>("MONITORINFO_ID");
+    connect(m_pTvwallScene, &TvwallScene::OperatorSceneMonitorAreaClick, this,
+            &DisplayMainFrame::OperatorSceneMonitorAreaClick);
+    connect(m_pTvwallScene, &TvwallScene::MonitorRegionRightMenuClick, this,
+            &DisplayMainFrame::MonitorRegionRightMenuClick);
+    connect(m_pTvwallScene, &TvwallScene::MonitorDropSignal, this, &DisplayMainFrame::OnMonitorDropSlot);
+    // The output-free check of the decode-resource manager is installed with the device hooks.
+
+    m_ui->m_pBtnReset->setToolTip(tr("Reset Screen Controller"));
+    connect(m_ui->m_pBtnReset, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnResetClick);
+
+    m_ui->m_pLocationViewWidget->SetView(m_ui->m_pGroupTree);
+    connect(m_ui->m_pGroupTree, &TreeView::ItemDoubleClicked, this, &DisplayMainFrame::OnGroupTreeDbClick);
+
+    UpdateToolState(false);
+
+    const int expandState = m_ui->m_pGroupTree->GetExpandState();
+    m_pActionExpandAll =
+        new QAction(QIcon(QLatin1String(expandState == 2 ? kCheckedIcon : kUncheckedIcon)), tr("All Expand"), this);
+    m_pActionShrinkAll =
+        new QAction(QIcon(QLatin1String(expandState == 0 ? kCheckedIcon : kUncheckedIcon)), tr("All Shrink"), this);
+    connect(m_pActionExpandAll, &QAction::triggered, m_ui->m_pGroupTree, &QTreeView::expandAll);
+    connect(m_pActionShrinkAll, &QAction::triggered, m_ui->m_pGroupTree, &QTreeView::collapseAll);
+
+    connect(m_ui->m_pGroupTree, &TreeView::ItemRightClicked, this, &DisplayMainFrame::OnItemRightClicked);
+    connect(m_ui->m_pGroupTree, &QTreeView::expanded, this, &DisplayMainFrame::OnExpandStateChanged);
+    connect(m_ui->m_pGroupTree, &QTreeView::collapsed, this, &DisplayMainFrame::OnExpandStateChanged);
+    connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame, Qt::AutoConnection);
+
+    m_ui->m_phorizontalSliderLarge->setRange(1, 6);
+    m_ui->m_phorizontalSliderLarge->setValue(3);
+    connect(m_ui->m_phorizontalSliderLarge, &QSlider::valueChanged, this, &DisplayMainFrame::OnSliderLargeChange);
+    m_ui->m_phorizontalSliderLarge->hide();
+
+    m_pBigScreenTimer = new QTimer(this);
+    setEnabled(false);
+    connect(m_pBigScreenTimer, &QTimer::timeout, this, &DisplayMainFrame::OnGetBigScreenTimer);
+    m_pBigScreenTimer->start(PROGRESS_TICK_MS);
+
+    OnRefreshFrame();
 }
 
-DisplayMainFrame::~DisplayMainFrame() = default;
+DisplayMainFrame::~DisplayMainFrame()
+{
+    delete m_pTvwallScene;
+    m_pTvwallScene = nullptr;
+}
+
+void DisplayMainFrame::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+}
+
+void DisplayMainFrame::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    OnRefreshFrame();
+}
+
+void DisplayMainFrame::hideEvent(QHideEvent* event)
+{
+    CBaseFrame::hideEvent(event);
+    if (m_pPTZWnd) m_pPTZWnd->hide();
+}
 
 int DisplayMainFrame::GetFrameType()
 {
@@ -49,7 +261,16 @@ int DisplayMainFrame::GetFrameType()
 
 void DisplayMainFrame::ApplyManageRight()
 {
-    // The page's controls follow the stored right here.
+    const bool right = m_bTVWallRight;
+    QWidget* const controls[] = {m_ui->m_pBtnCycle,   m_ui->m_pBtnPauseCycle, m_ui->m_pBtnReset,  m_ui->m_pBtnSplit1,
+                                 m_ui->m_pBtnSplit16, m_ui->m_pBtnSplit4,     m_ui->m_pBtnSplit9, m_ui->m_pBtnStart,
+                                 m_ui->m_pBtnStop,    m_ui->m_pGroupTree,     m_ui->comboBox,     m_pTvwallScene,
+                                 m_ui->m_pBtnPreview, m_ui->m_pBtnAlarm,      m_ui->m_pBtnPtz};
+    for (QWidget* control : controls) {
+        if (control) control->setEnabled(right);
+    }
+    if (right) UpdateToolState(false);
+    m_ui->m_pBtnReset->hide();
 }
 
 bool DisplayMainFrame::Init()
@@ -57,10 +278,67 @@ bool DisplayMainFrame::Init()
     return m_fnStartup ? m_fnStartup() : true;
 }
 
+void DisplayMainFrame::SetLoginWaitLimit(int iMilliseconds)
+{
+    g_iLoginWaitLimitMs = iMilliseconds < 0 ? 0 : iMilliseconds;
+}
+
+int DisplayMainFrame::GetLoginWaitLimit()
+{
+    return g_iLoginWaitLimitMs;
+}
+
+void DisplayMainFrame::EndStartupWait()
+{
+    setEnabled(true);
+    m_pBigScreenTimer->stop();
+    m_ui->m_pprogressBar_BigScreen->hide();
+    m_ui->m_plabel_GetBigScreenInfo->hide();
+}
+
+void DisplayMainFrame::OnGetBigScreenTimer()
+{
+    setEnabled(false);
+    std::vector<HDecoder> decoders;
+    Korvane::CDecoderMgr::GetInstance()->GetAllDecoders(decoders);
+    const unsigned n = static_cast<unsigned>(decoders.size());
+    if (n == 0) {
+        EndStartupWait();
+        return;
+    }
+    unsigned pending = 0;
+    QStringList pendingNames;
+    for (const HDecoder& decoder : decoders) {
+        if (!decoder.Empty() && decoder->IsLoginPending()) {
+            ++pending;
+            const Korvane::tagDecoderData data = decoder->GetDecoderData();
+            pendingNames.append(PublicControlFunc::MultiByteToQString(
+                std::string(data.szName, strnlen(data.szName, sizeof(data.szName))).c_str(), false));
+        }
+    }
+    const unsigned progress = (n - pending) * 100u / n;
+    m_ui->m_pprogressBar_BigScreen->setValue(static_cast<int>(progress));
+    if (progress == 100) {
+        EndStartupWait();
+        return;
+    }
+    // The wait is bounded: logins that never end do not keep the page disabled.
+    ++m_iStartupTicks;
+    if (m_iStartupTicks * PROGRESS_TICK_MS >= g_iLoginWaitLimitMs) {
+        m_lstLoginsNotFinished = pendingNames;
+        EndStartupWait();
+        ShowInformation(tr("These decoders have not logged in yet: %1").arg(pendingNames.join(QStringLiteral(", "))),
+                        this);
+    }
+}
+
+// ---- Host notifications ----
+
 bool DisplayMainFrame::UpdateDecoder(int operation, const Korvane::tagDecoderData* record, int* newKey)
 {
     if (operation < 1 || !record) return false;
     Korvane::tagDecoderData data = *record;
+    TerminateTexts(data);
     switch (operation) {
         case 1:
             return AddHostDecoder(data, newKey);
@@ -159,28 +437,122 @@ void DisplayMainFrame::AddToDecoderTree(const HDecoder& decoder)
 
 void DisplayMainFrame::RegisterWithControlCentre(const HDecoder& decoder)
 {
-    // The control centre's registration of a decoder: its decode-resource object, made anew
-    // from the current record. Screen servers have none.
+    // The decode-resource object is made anew from the current record. Screen servers have none.
     if (decoder.Empty() || decoder->GetDeviceKind() == 1) return;
-    const Korvane::tagDecoderData data = decoder->GetDecoderData();
-    DECRCCDecoderMgr::GetInstance()->RemoveDecoderByKey(data.uLsh);
-    DECRCCDecoderFactory::GetInstance()->CreateDecoder(data);
+    DECRCCDecoderMgr::GetInstance()->RemoveDecoderByKey(decoder->GetDecoderID());
+    CTvwallCtrlCenter::GetInstance()->RegisterDecoder(decoder);
+}
+
+CTvwallStreamModelEx* DisplayMainFrame::StreamModel() const
+{
+    return dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree));
 }
 
 bool DisplayMainFrame::UpdateGroup(int operation, int kind, int id)
 {
-    (void)operation;
-    (void)kind;
-    // The stream tree's model comes with the TV-wall page.
-    if (id <= 0) return false;
-    return false;
+    if (id < 1) return false;
+    CTvwallStreamModelEx* model = StreamModel();
+    if (!model) return false;
+
+    if (kind == 1) {
+        CMatrixManage* matrices = CMatrixManage::GetInstance();
+        if (operation == 1) {
+            _tagMatrix row;
+            std::memset(static_cast<void*>(&row), 0, sizeof(row));
+            if (MatrixDataProcess::GetMatrix(row, id)) {
+                Korvane::CHandle<CMatrixDev> matrix = matrices->AddMatrix(row);
+                if (!matrix.Empty()) {
+                    _tag_struct_Item item;
+                    item.iKind = _tag_struct_Item::enumMatrixGroup;
+                    item.hMatrix = matrix;
+                    model->AddGroup(item);
+                    matrix->Login();
+                    CTvwallCtrlCenter::GetInstance()->RegisterMatrix(matrix);
+                }
+            }
+        } else if (operation == 2) {
+            Korvane::CHandle<CMatrixDev> matrix;
+            if (matrices->FindMatrix(id, matrix)) {
+                const _tagMatrix current = matrix->GetMatrixInfo();
+                _tagMatrix row;
+                std::memset(static_cast<void*>(&row), 0, sizeof(row));
+                if (MatrixDataProcess::GetMatrix(row, id)) {
+                    const bool moved = std::strncmp(current.szDeviceIP, row.szDeviceIP, sizeof(row.szDeviceIP)) != 0 ||
+                                       static_cast<uint16_t>(current.wPort) != static_cast<uint16_t>(row.wPort);
+                    if (moved) matrix->Logout();
+                    matrix->SetMatrixInfo(row);
+                    if (moved) matrix->Login();
+                }
+            }
+        } else if (operation == 3) {
+            Korvane::CHandle<CMatrixDev> matrix;
+            if (matrices->FindMatrix(id, matrix)) matrices->RemoveMatrix(id);
+        }
+        return true;
+    }
+    if (kind == 2) return true;
+
+    if (kind == 3) {
+        _tag_struct_Item item;
+        item.iKind = _tag_struct_Item::enumStreamGroup;
+        item.iGroupID = id;
+        if (operation == 1 || operation == 2) {
+            Korvane::tagGroupData group;
+            std::vector<Korvane::tagStreamData> streams;
+            if (IHostStreamCatalogue::Get()->FindGroup(id, &group, &streams)) {
+                if (operation == 1)
+                    model->AddGroup(item);
+                else
+                    model->ModifyGroup(item);
+            }
+        } else if (operation == 3) {
+            model->RemoveGroup(item);
+        }
+        return true;
+    }
+
+    // A stream.
+    Korvane::tagGroupData group;
+    Korvane::tagStreamData stream;
+    if (!IHostStreamCatalogue::Get()->FindGroupAndStream(id, &group, &stream)) return true;
+    if (operation == 1 || operation == 2) {
+        int position = -1;
+        if (!IHostWallServices::Get()->IsStreamInGroup(group.iGroupID, id, &position) || position < 0) return false;
+        if (operation == 1)
+            model->AddStreamToGroup(group.iGroupID, position);
+        else
+            model->AddStream(group.iGroupID, position);
+    } else if (operation == 3) {
+        model->RemoveStream(group.iGroupID, id);
+    }
+    return true;
 }
 
 bool DisplayMainFrame::MonitorAlarmShow(int streamId)
 {
-    (void)streamId;
-    // No wall window is set aside for alarms yet.
-    return false;
+    std::vector<tagMonitorInfoUseType> windows;
+    CMonitorInfoMgr::GetInstance()->FindSubWindowsByState(windows, 2);
+    if (windows.empty()) return false;
+    const tagMonitorInfoUseType alarmWindow = windows.front();
+
+    CTvwallStreamModelEx* model = StreamModel();
+    Korvane::tagStreamData stream;
+    if (!model || !model->OnAlarmStream(streamId, &stream)) return false;
+    TerminateTexts(stream);
+
+    int error = 0;
+    if (!Korvane::CTvwallCtrl::GetInstance()->MonitorRegionStartShow(alarmWindow.struMonitorID, alarmWindow.iIndex,
+                                                                     stream, &error)) {
+        if (error == Korvane::CTvwallCtrl::START_NO_CHANNEL)
+            ShowInformation(tr("Output no association resources, please reallocate resources."), this);
+        else if (error == Korvane::CTvwallCtrl::START_NO_LOGIN)
+            ShowInformation(tr("Login Decoder failed."), this);
+        // A refused start is no alarm display: nothing is logged.
+        return false;
+    }
+    LogOperation(1715);
+    UpdateToolState(false);
+    return true;
 }
 
 void DisplayMainFrame::RefreshDisplayFrame()
@@ -191,6 +563,14 @@ void DisplayMainFrame::RefreshDisplayFrame()
 void DisplayMainFrame::SetTVWallRight(bool right)
 {
     m_bTVWallRight = right;
+    // Withdrawing the right takes effect at once; granting it waits for the host's ApplyManageRight.
+    if (!right) {
+        if (m_pPTZWnd) {
+            m_pPTZWnd->SetPTZControl(nullptr);
+            m_pPTZWnd->hide();
+        }
+        ApplyManageRight();
+    }
 }
 
 void DisplayMainFrame::SetSupportScreenCtrl(bool supported)
@@ -198,7 +578,878 @@ void DisplayMainFrame::SetSupportScreenCtrl(bool supported)
     m_bSupportScreenCtrl = supported;
 }
 
+void DisplayMainFrame::FillScreenCombo()
+{
+    m_ui->comboBox->clear();
+    std::vector<tagMatrixBackGround> screens;
+    CScreenBackGroundMgr::GetInstance()->GetAll(screens);
+    for (tagMatrixBackGround& screen : screens) {
+        Terminate(screen.szBackgroundName);
+        m_ui->comboBox->addItem(PublicControlFunc::MultiByteToQString(screen.szBackgroundName, false),
+                                QVariant(static_cast<unsigned int>(screen.uLsh)));
+    }
+}
+
 void DisplayMainFrame::OnRefreshFrame()
 {
     ++m_iRefreshCount;
+    disconnect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+               &DisplayMainFrame::OnScreenBackGroundChanged);
+    FillScreenCombo();
+    if (m_ui->comboBox->count() > 0) {
+        const int index = m_ui->comboBox->findData(QVariant(static_cast<unsigned int>(m_iCurScreenLsh)), Qt::UserRole,
+                                                   Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) {
+            m_ui->comboBox->setCurrentIndex(index);
+        } else {
+            m_ui->comboBox->setCurrentIndex(0);
+            m_iCurScreenLsh = 0;
+        }
+    }
+    OnScreenBackGroundChanged();
+    connect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DisplayMainFrame::OnScreenBackGroundChanged);
+    UpdateToolState(false);
+}
+
+void DisplayMainFrame::OnScreenBackGroundChanged()
+{
+    m_pTvwallScene->ClearScene();
+    if (m_ui->comboBox->currentIndex() < 0) return;
+    m_iCurScreenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
+
+    CScreenBackGroundMgr* screens = CScreenBackGroundMgr::GetInstance();
+    tagMatrixBackGround screen;
+    std::vector<MONITORINFO_ID> ids;
+    if (!screens->FindByLsh(m_iCurScreenLsh, screen) || !screens->GetMonitorIDs(m_iCurScreenLsh, ids)) return;
+
+    MonitorMgr* monitors = MonitorMgr::GetInstance();
+    monitors->EnsureMonitorCount(screen.uRow * screen.uColumn);
+    int placed = 0;
+    for (const MONITORINFO_ID& id : ids) {
+        if (id.enumInfoType != nameMonitorInfoData::enumNormalMonitor) continue;
+        Monitor* widget = nullptr;
+        if (!monitors->GetMonitorAt(placed, widget) || !widget) break;
+        ++placed;
+        m_pTvwallScene->AddMonitor(id, widget, nullptr);
+    }
+    m_pTvwallScene->SetSceneMode(1, false);
+
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    for (const MONITORINFO_ID& id : ids) {
+        const int kind = id.enumInfoType;
+        if (kind != nameMonitorInfoData::enumMainMonitor && kind != nameMonitorInfoData::enumScreenCtrlMonitor &&
+            kind != nameMonitorInfoData::enumDecoderMainMonitor)
+            continue;
+        Monitor* widget = nullptr;
+        if (!monitors->FindMonitor(id, widget) || !widget) continue;
+        m_pTvwallScene->AddMonitor(id, widget, nullptr);
+        m_pTvwallScene->SetMonitorSceneMode(id, 1, true);
+        if (kind == nameMonitorInfoData::enumMainMonitor) {
+            int top = -1;
+            if (!infos->GetTopRoveScreenNo(id, &top)) continue;
+            for (int layer = 0; layer <= top; ++layer) {
+                MONITORINFO_ID roveId;
+                Monitor* rove = nullptr;
+                if (!infos->FindRoveMonitorByScreenNo(id, layer, roveId) || !monitors->FindMonitor(roveId, rove) ||
+                    !rove)
+                    continue;
+                m_pTvwallScene->AddMonitor(roveId, rove, widget);
+                m_pTvwallScene->SetMonitorSceneMode(roveId, 1, true);
+            }
+        } else if (kind == nameMonitorInfoData::enumScreenCtrlMonitor) {
+            m_pTvwallScene->SetMonitorSceneMode(id, 1, false);
+            std::unique_ptr<ScreenCrtlMonitorInfo> info = infos->CreateScreenCtrlMonitorInfo(id);
+            int key = -1;
+            if (!info || !info->GetScreenCtrlKey(key)) continue;
+            Korvane::CHandle<Korvane::CScreenCtrl> controller =
+                Korvane::CDecoderMgr::GetInstance()->FindScreenCtrlByID(key);
+            if (controller.Empty()) continue;
+            controller->RefreshSignals();
+            controller->SetViewRect(m_pTvwallScene->GetMonitorRect(id));
+            _tag_struct_Item item;
+            item.iKind = _tag_struct_Item::enumScreenGroup;
+            item.hScreenCtrl = controller;
+            CTvwallStreamModelEx* model = StreamModel();
+            if (!model || !model->AddGroup(item)) ShowInformation(tr("Get Screen Controler singnals failed"), this);
+            m_ui->m_pGroupTree->expandAll();
+        }
+    }
+}
+
+void DisplayMainFrame::OnChangeScreenCombox()
+{
+    (void)m_ui->comboBox->currentIndex();
+}
+
+void DisplayMainFrame::OnDisplayScaleCombox()
+{
+    const int index = m_ui->comboBox_2->currentIndex();
+    m_pTvwallScene->SetDisplayScale(index == 0 ? 0 : (index == 1 ? 1 : 2));
+}
+
+void DisplayMainFrame::OnSliderLargeChange(int ivalue)
+{
+    MonitorMgr::GetInstance()->ApplySizeSlider(ivalue);
+}
+
+void DisplayMainFrame::LogOperation(int iCode)
+{
+    IHostWallServices::Get()->ReportOperation(iCode);
+}
+
+// ---- Drops and decoding commands ----
+
+QStandardItem* DisplayMainFrame::CurrentTreeItem() const
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_ui->m_pGroupTree->model());
+    const QModelIndex index = m_ui->m_pGroupTree->currentIndex();
+    if (!model || !index.isValid()) return nullptr;
+    return model->itemFromIndex(index);
+}
+
+MONITORINFO_ID DisplayMainFrame::SelectedMonitor() const
+{
+    return m_pTvwallScene ? m_pTvwallScene->GetSelectedMonitor() : MONITORINFO_ID();
+}
+
+void DisplayMainFrame::OnMonitorDropSlot(int, int, MONITORINFO_ID, int)
+{
+    if (!m_bTVWallRight) return;
+    CTvwallStreamModelEx* model = StreamModel();
+    int kind = 0;
+    if (!model || !model->GetItemType(m_ui->m_pGroupTree->currentIndex(), &kind)) return;
+    switch (kind) {
+        case 1:
+            OnDropStreamGroup();
+            break;
+        case 5:
+            OnDropStream();
+            break;
+        case 6:
+            OnDropMatrixSignal();
+            break;
+        case 7:
+            OnDropScreenSignal();
+            break;
+        case 8:
+            OnSetMatrixBigScreen();
+            break;
+        case 9:
+            OnSetDecoderBigScreen();
+            break;
+        default:
+            break;
+    }
+}
+
+void DisplayMainFrame::OnDropStream()
+{
+    QStandardItem* item = CurrentTreeItem();
+    if (!item) return;
+    if (!item->data(132).toBool()) {
+        ShowInformation(tr("The channel is not online."), this);
+        return;
+    }
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    if (item->type() != QStandardItem::UserType + CItemStream::enumKind || !item->parent() ||
+        item->parent()->type() != QStandardItem::UserType + CItemGroup::enumKind)
+        return;
+    const int groupId = static_cast<CItemGroup*>(item->parent())->GetGroupID();
+    const int streamId = static_cast<CItemStream*>(item)->GetStreamID();
+    if (groupId == -1 || streamId == -1) return;
+
+    // A stream or channel the host cannot deliver stops the drop.
+    Korvane::tagStreamData stream;
+    if (!IHostWallServices::Get()->FindStream(groupId, streamId, &stream)) {
+        ShowInformation(tr("The stream is not available."), this);
+        return;
+    }
+    TerminateTexts(stream);
+    DynamicDecodeInfo channel;
+    if (!IHostDecodeSources::Get()->GetChannelByStream(stream.iStreamID, &channel)) {
+        ShowInformation(tr("The stream is not available."), this);
+        return;
+    }
+    TerminateTexts(channel);
+    if (channel.iChannelKind == 2) {
+        ShowInformation(tr("Start Dynamic Decode") + QLatin1Char(' ') + tr("Zero channel is not support."), this);
+        return;
+    }
+
+    int error = 0;
+    if (Korvane::CTvwallCtrl::GetInstance()->MonitorRegionStartShow(selection, -1, stream, &error)) {
+        LogOperation(1700);
+        UpdateToolState(false);
+        return;
+    }
+    if (error == Korvane::CTvwallCtrl::START_NO_CHANNEL) {
+        ShowInformation(tr("Output no association resources, please reallocate resources."), this);
+        return;
+    }
+    if (error == Korvane::CTvwallCtrl::START_NO_LOGIN) {
+        ShowInformation(tr("Login Decoder failed."), this);
+        return;
+    }
+    UpdateToolState(false);
+}
+
+void DisplayMainFrame::OnDropStreamGroup()
+{
+    QStandardItem* item = CurrentTreeItem();
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (!item || selection.iInfoID == g_ciInvalidID) return;
+    if (item->type() != QStandardItem::UserType + CItemGroup::enumKind) return;
+    const int groupId = static_cast<CItemGroup*>(item)->GetGroupID();
+    if (groupId == -1) return;
+
+    Korvane::tagGroupData group;
+    std::vector<Korvane::tagStreamData> streams;
+    if (!IHostStreamCatalogue::Get()->FindGroup(groupId, &group, &streams) || streams.empty()) return;
+    std::vector<Korvane::tagStreamData> kept;
+    for (Korvane::tagStreamData stream : streams) {
+        TerminateTexts(stream);
+        DynamicDecodeInfo channel;
+        // A stream without a channel, and a zero channel, cannot be cycled.
+        if (!IHostDecodeSources::Get()->GetChannelByStream(stream.iStreamID, &channel)) continue;
+        if (channel.iChannelKind == 2) continue;
+        kept.push_back(stream);
+    }
+    if (kept.empty()) {
+        // An empty cycling list is never written nor switched on.
+        ShowInformation(tr("No stream of the group can be cycled."), this);
+        UpdateToolState(false);
+        return;
+    }
+    if (Korvane::CTvwallCtrl::GetInstance()->MonitorRegionSetLoopDecChanInfo(selection, kept))
+        LogOperation(1703);
+    else
+        ShowInformation(tr("The decoder refused the command."), this);
+    UpdateToolState(false);
+}
+
+void DisplayMainFrame::OnDropMatrixSignal()
+{
+    QStandardItem* item = CurrentTreeItem();
+    MONITORINFO_ID target = SelectedMonitor();
+    if (!item || target.iInfoID == g_ciInvalidID) return;
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    if (target.enumInfoType == nameMonitorInfoData::enumRoveMonitor) {
+        // A signal dropped on a rove window opens on that window's big screen.
+        std::unique_ptr<MonitorInfo_Base> rove = infos->GetMonitorInfo(target);
+        MONITORINFO_ID parent;
+        if (!rove || !rove->GetParentMonitorID(parent) || parent.iInfoID == g_ciInvalidID) return;
+        target = parent;
+    }
+    if (target.enumInfoType != nameMonitorInfoData::enumMainMonitor) return;
+    std::unique_ptr<MainMonitorInfo> bigScreen = infos->CreateMainMonitorInfo(target);
+    int matrixKey = -1;
+    int screenNo = -1;
+    if (!bigScreen || !bigScreen->GetMatrixKey(matrixKey) || !bigScreen->GetScreenNo(screenNo)) return;
+    if (item->type() != QStandardItem::UserType + CItemMatrixSignal::enumKind || !item->parent() ||
+        item->parent()->type() != QStandardItem::UserType + CItemGroup_Matrix::enumKind)
+        return;
+    const Korvane::CHandle<CMatrixDev> matrix = static_cast<CItemGroup_Matrix*>(item->parent())->GetMatrix();
+    if (matrix.Empty() || matrix->GetMatrixLsh() != matrixKey) return;
+
+    const int signal = static_cast<CItemMatrixSignal*>(item)->GetSignalIndex();
+    int top = -1;
+    if (!infos->GetTopRoveScreenNo(target, &top)) return;
+    MONITORINFO_ID existing;
+    if (infos->FindRoveMonitorBySignal(target, signal, existing)) {
+        ShowInformation(tr("The rove has been opened"), this);
+        return;
+    }
+    const int layer = top + 1;
+
+    Monitor* widget = nullptr;
+    if (!MonitorMgr::GetInstance()->FindMonitor(target, widget) || !widget) return;
+    QRect rect;
+    if (!widget->GetSubAreaRect(rect) && !widget->FindSubAreaAt(widget->mapFromGlobal(QCursor::pos()), rect)) return;
+    if (!CTvwallCtrlCenter::GetInstance()->OpenRoveWindow(target, signal + 1, layer, rect)) {
+        ShowInformation(tr("Open the rove failed"), this);
+        return;
+    }
+
+    tagMonitorCreateData create;
+    create.iScreenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
+    create.enumInfoType = nameMonitorInfoData::enumRoveMonitor;
+    create.struParentID = target;
+    create.struRoveData.iInputIndex = signal + 1;
+    create.struRoveData.iLayerIndex = layer;
+    create.rectMonitor = rect;
+    bigScreen->GetRect(create.rectBase);
+    const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(create);
+    Monitor* rove = nullptr;
+    if (created.iInfoID == g_ciInvalidID || !MonitorMgr::GetInstance()->FindMonitor(created, rove) || !rove) return;
+    m_pTvwallScene->AddMonitor(created, rove, widget);
+    m_pTvwallScene->UpdateScene();
+    LogOperation(1713);
+}
+
+void DisplayMainFrame::OnDropScreenSignal()
+{
+    QStandardItem* item = CurrentTreeItem();
+    const MONITORINFO_ID target = SelectedMonitor();
+    if (!item || target.iInfoID == g_ciInvalidID) return;
+    if (target.enumInfoType != nameMonitorInfoData::enumScreenCtrlMonitor ||
+        item->type() != QStandardItem::UserType + CItemScreenSignal::enumKind)
+        return;
+    int top = -1;
+    if (!CMonitorInfoMgr::GetInstance()->GetTopRoveScreenNo(target, &top)) return;
+    Monitor* widget = nullptr;
+    QRect rect;
+    if (!MonitorMgr::GetInstance()->FindMonitor(target, widget) || !widget || !widget->GetSubAreaRect(rect)) return;
+
+    const auto* signal = static_cast<CItemScreenSignal*>(item);
+    int window = widget->GetSelectedAreaIndex();
+    if (!CTvwallCtrlCenter::GetInstance()->SetScreenCtrlWindow(target, signal->GetSignalIndex(), &window, rect)) {
+        ShowInformation(tr("Open the rove failed"), this);
+        return;
+    }
+    tagMonitorCreateData create;
+    create.iScreenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
+    create.enumInfoType = nameMonitorInfoData::enumScreenCtrlRoveMonitor;
+    const std::string name = PublicControlFunc::QStringToMultiByte(item->text());
+    std::strncpy(create.szName, name.c_str(), sizeof(create.szName) - 1);
+    create.szName[sizeof(create.szName) - 1] = '\0';
+    create.struParentID = target;
+    create.aiKindWords[0] = signal->GetScreenCtrlID();
+    create.aiKindWords[1] = signal->GetSignalIndex();
+    create.aiKindWords[2] = window;
+    const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(create);
+    Monitor* opened = nullptr;
+    if (created.iInfoID == g_ciInvalidID || !MonitorMgr::GetInstance()->FindMonitor(created, opened) || !opened) return;
+    m_pTvwallScene->AddMonitor(created, opened, widget);
+    m_pTvwallScene->UpdateScene();
+}
+
+void DisplayMainFrame::OnBtnStartClick()
+{
+    if (!m_bTVWallRight) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    if (Korvane::CTvwallCtrl::GetInstance()->MonitorRegionEnableShow(selection, true))
+        LogOperation(1701);
+    else
+        ShowInformation(tr("The decoder refused the command."), this);
+    UpdateToolState(true);
+}
+
+void DisplayMainFrame::OnBtnStopClick()
+{
+    if (!m_bTVWallRight) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    if (Korvane::CTvwallCtrl::GetInstance()->MonitorRegionEnableShow(selection, false)) {
+        if (m_pPTZWnd && m_pPTZWnd->isVisible()) m_pPTZWnd->SetPTZControl(nullptr);
+        LogOperation(1702);
+    } else {
+        ShowInformation(tr("The decoder refused the command."), this);
+    }
+    UpdateToolState(true);
+}
+
+void DisplayMainFrame::OnBtnCycleClick()
+{
+    if (!m_bTVWallRight) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    // Only a window with a cycling list in use is switched to cycling.
+    if (!HasCyclingList(selection)) return;
+    if (Korvane::CTvwallCtrl::GetInstance()->MonitorRegionEnableLoopSwitch(selection, true)) {
+        if (m_pPTZWnd && m_pPTZWnd->isVisible()) m_pPTZWnd->hide();
+        LogOperation(1704);
+    } else {
+        ShowInformation(tr("The decoder refused the command."), this);
+    }
+    UpdateToolState(true);
+}
+
+bool DisplayMainFrame::HasCyclingList(const MONITORINFO_ID& struSelection) const
+{
+    std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(struSelection);
+    int window = 0;
+    if (!info || (struSelection.enumInfoType == nameMonitorInfoData::enumNormalMonitor && !info->GetParam4(window)))
+        return false;
+    bool cycling = false;
+    if (window < 0 || window > 15 || !info->GetSubWindowFlag1(window, cycling) || !cycling) return false;
+    std::unique_ptr<BRONTEL_CYCLE_DECODE_LIST> list(new BRONTEL_CYCLE_DECODE_LIST);
+    std::memset(static_cast<void*>(list.get()), 0, sizeof(*list));
+    if (!info->GetLayoutData(list.get(), sizeof(*list))) return false;
+    for (const BRONTEL_STREAM_SOURCE& entry : list->struEntries) {
+        if (entry.dwSize != 0) return true;
+    }
+    return false;
+}
+
+void DisplayMainFrame::OnBtnPauseCycleClick()
+{
+    if (!m_bTVWallRight) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    if (Korvane::CTvwallCtrl::GetInstance()->MonitorRegionEnableLoopSwitch(selection, false))
+        LogOperation(1705);
+    else
+        ShowInformation(tr("The decoder refused the command."), this);
+    UpdateToolState(true);
+}
+
+void DisplayMainFrame::OperatorSceneMonitorAreaClick(MONITORINFO_ID iMonitorID, int iAreaIndex)
+{
+    (void)iMonitorID;
+    (void)iAreaIndex;
+    UpdateToolState(true);
+}
+
+void DisplayMainFrame::OnUnSelectMonitor()
+{
+    UpdateToolState(false);
+}
+
+void DisplayMainFrame::MarkPlayingStream(const char* pszAddress, unsigned short wPort, unsigned char byChannel,
+                                         std::vector<unsigned int>& vecGroups, std::vector<int>& vecPositions)
+{
+    CTvwallStreamModelEx* model = StreamModel();
+    Korvane::tagStreamData stream;
+    if (!model || !IHostWallServices::Get()->FindStreamByDev(pszAddress, wPort, byChannel, &stream)) return;
+    std::vector<unsigned int> groups;
+    std::vector<int> positions;
+    model->FindStreamInGroups(stream.iStreamID, groups, positions);
+    vecGroups.insert(vecGroups.end(), groups.begin(), groups.end());
+    vecPositions.insert(vecPositions.end(), positions.begin(), positions.end());
+}
+
+bool DisplayMainFrame::UpdateToolState(bool bReadBack)
+{
+    QWidget* const buttons[] = {m_ui->m_pBtnStart,  m_ui->m_pBtnStop,    m_ui->m_pBtnCycle,  m_ui->m_pBtnPauseCycle,
+                                m_ui->m_pBtnSplit1, m_ui->m_pBtnSplit4,  m_ui->m_pBtnSplit9, m_ui->m_pBtnSplit16,
+                                m_ui->m_pBtnAlarm,  m_ui->m_pBtnPreview, m_ui->m_pBtnPtz,    m_ui->m_pBtnReset};
+    for (QWidget* button : buttons)
+        button->setEnabled(false);
+
+    CTvwallStreamModelEx* model = StreamModel();
+    Q_ASSERT_X(nullptr != model, "UpdateToolState", "NULL != pModel");
+    if (!model) return false;
+    model->ClearPlayingState();
+
+    // Without the right no control is enabled.
+    if (!m_bTVWallRight || !m_pTvwallScene) return false;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return false;
+    RefreshPTZPanel(selection);
+
+    const int kind = selection.enumInfoType;
+    if (kind == nameMonitorInfoData::enumScreenCtrlMonitor || kind == nameMonitorInfoData::enumScreenCtrlRoveMonitor) {
+        m_ui->m_pBtnReset->setEnabled(true);
+        return true;
+    }
+
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(selection);
+    int decoderKey = -1;
+    int outputNo = -1;
+    if (!info || !info->GetBindKey1(decoderKey) || !info->GetBindKey2(outputNo) || decoderKey < 0 || outputNo < 0)
+        return false;
+    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
+    Korvane::CHandle<Korvane::CDecOutput> output;
+    if (decoder.Empty() || !decoder->FindOutputByNo(outputNo, output) || output.Empty()) return false;
+
+    const bool plain = kind == nameMonitorInfoData::enumNormalMonitor;
+    if (plain) {
+        for (const auto& type : output->GetDivideTypes()) {
+            const int windows = static_cast<int>(type);
+            if (windows == 1) m_ui->m_pBtnSplit1->setEnabled(true);
+            if (windows == 4) m_ui->m_pBtnSplit4->setEnabled(true);
+            if (windows == 9) m_ui->m_pBtnSplit9->setEnabled(true);
+            if (windows == 16) m_ui->m_pBtnSplit16->setEnabled(true);
+        }
+        m_ui->m_pBtnAlarm->setEnabled(true);
+        m_ui->m_pBtnPreview->setEnabled(true);
+    }
+    int window = 0;
+    if (plain && !info->GetParam4(window)) return false;
+    if (window < 0 || window > 15) return false;
+
+    int state = 0;
+    if (bReadBack && !infos->LoadWindowStateFromDevice(selection)) {
+        // The last known state stays; the operator sees that it could not be read, and a live window
+        // keeps its Stop button.
+        ShowInformation(tr("The window state could not be read from the decoder."), this);
+        info = infos->GetMonitorInfo(selection);
+        if (info && info->GetSubWindowValue1(window, state) && state == 1) m_ui->m_pBtnStop->setEnabled(true);
+        return false;
+    }
+    info = infos->GetMonitorInfo(selection);
+    if (!info || !info->GetSubWindowValue1(window, state) || state == 0) return true;
+    if (state == 2) {
+        m_ui->m_pBtnStart->setEnabled(true);
+        return true;
+    }
+    if (state != 1) return true;
+    m_ui->m_pBtnStop->setEnabled(true);
+
+    std::vector<unsigned int> groups;
+    std::vector<int> positions;
+    bool cycling = false;
+    info->GetSubWindowFlag1(window, cycling);
+    if (cycling) {
+        int cycleState = 0;
+        info->GetSubWindowValue2(window, cycleState);
+        if (cycleState == 2) m_ui->m_pBtnCycle->setEnabled(true);
+        if (cycleState == 1) m_ui->m_pBtnPauseCycle->setEnabled(true);
+        std::unique_ptr<BRONTEL_CYCLE_DECODE_LIST> list(new BRONTEL_CYCLE_DECODE_LIST);
+        std::memset(static_cast<void*>(list.get()), 0, sizeof(*list));
+        if (info->GetLayoutData(list.get(), sizeof(*list))) {
+            for (BRONTEL_STREAM_SOURCE& entry : list->struEntries) {
+                if (entry.dwSize == 0) continue;
+                Terminate(entry.sDeviceAddress);
+                MarkPlayingStream(entry.sDeviceAddress, entry.wDevicePort, entry.byChannel, groups, positions);
+            }
+        }
+    } else {
+        BRONTEL_STREAM_SOURCE source;
+        std::memset(static_cast<void*>(&source), 0, sizeof(source));
+        const size_t at = offsetof(BRONTEL_STREAM_SOURCE, sDeviceAddress);
+        if (info->GetExtData(reinterpret_cast<unsigned char*>(&source) + at, sizeof(source) - at)) {
+            Terminate(source.sDeviceAddress);
+            MarkPlayingStream(source.sDeviceAddress, source.wDevicePort, source.byChannel, groups, positions);
+        }
+    }
+    if (!groups.empty()) model->SetStreamPlaying(groups, positions);
+    m_ui->m_pBtnPtz->setEnabled(true);
+    return true;
+}
+
+void DisplayMainFrame::RefreshPTZPanel(const MONITORINFO_ID& struSelection)
+{
+    if (!m_pPTZWnd || !m_pPTZWnd->isVisible()) return;
+    std::unique_ptr<Korvane::CTvwallPTZControl> control(new Korvane::CTvwallPTZControl);
+    if (control->SetMonitor(struSelection)) m_pPTZWnd->SetPTZControl(control.release());
+}
+
+// ---- Division, usage, PTZ and the monitor menu ----
+
+void DisplayMainFrame::OnBtnSplit1Click()
+{
+    DivideSelectedOutput(1);
+}
+
+void DisplayMainFrame::OnBtnSplit4Click()
+{
+    DivideSelectedOutput(4);
+}
+
+void DisplayMainFrame::OnBtnSplit9Click()
+{
+    DivideSelectedOutput(9);
+}
+
+void DisplayMainFrame::OnBtnSplit16Click()
+{
+    DivideSelectedOutput(16);
+}
+
+void DisplayMainFrame::DivideSelectedOutput(int iWindows)
+{
+    if (!m_bTVWallRight) return;
+    Monitor* widget = m_pTvwallScene->GetSelectedMonitorWidget();
+    if (!widget) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    QWidget* const buttons[] = {m_ui->m_pBtnSplit1, m_ui->m_pBtnSplit4, m_ui->m_pBtnSplit9, m_ui->m_pBtnSplit16};
+    bool enabled[4];
+    for (int i = 0; i < 4; ++i) {
+        enabled[i] = buttons[i]->isEnabled();
+        buttons[i]->setEnabled(false);
+    }
+    int error = 0;
+    int entries = 0;
+    if (!CTvwallCtrlCenter::GetInstance()->SetMonitorDecoderOutput(selection, iWindows, &error, &entries)) {
+        if (error >= 1126 && error <= 1275)
+            ShowInformation(DECRCGetErrorText(error, 1), this);
+        else
+            ShowInformation(tr("set the decoder info failed."), this);
+    } else {
+        widget->SetAreaNum(iWindows);
+        if (entries != iWindows) {
+            for (int area = entries; area < iWindows; ++area)
+                widget->SetSubAreaEnabled(area, false);
+        }
+        LogOperation(1710);
+    }
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setEnabled(enabled[i]);
+}
+
+void DisplayMainFrame::OnBtnPreviewClick()
+{
+    if (!m_bTVWallRight) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(selection);
+    int window = -1;
+    if (!info || !info->GetParam4(window) || window < 0 || window > 15) return;
+    CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(selection, window, 1);
+}
+
+void DisplayMainFrame::OnBtnAlarmClick()
+{
+    if (!m_bTVWallRight) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(selection);
+    int window = -1;
+    if (!info || !info->GetParam4(window) || window < 0 || window > 15) return;
+    std::vector<tagMonitorInfoUseType> alarms;
+    CMonitorInfoMgr::GetInstance()->FindSubWindowsByState(alarms, 2);
+    for (const tagMonitorInfoUseType& alarm : alarms)
+        CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(alarm.struMonitorID, alarm.iIndex, 1);
+    CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(selection, window, 2);
+}
+
+void DisplayMainFrame::OnBtnPtzClick()
+{
+    if (!m_bTVWallRight || !m_pPTZWnd || m_pPTZWnd->isVisible()) return;
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    std::unique_ptr<Korvane::CTvwallPTZControl> control(new Korvane::CTvwallPTZControl);
+    if (!control->SetMonitor(selection)) return;
+    m_pPTZWnd->SetPTZControl(control.release());
+    m_pPTZWnd->resize(205, 390);
+    QTreeView* tree = m_ui->m_pGroupTree;
+    QPoint topLeft = tree->mapToGlobal(QPoint(0, 0));
+    if (m_pPTZWnd->parentWidget() && !m_pPTZWnd->isWindow())
+        topLeft = m_pPTZWnd->parentWidget()->mapFromGlobal(topLeft);
+    m_pPTZWnd->move(topLeft.x(), topLeft.y() + tree->height() - 390);
+    m_pPTZWnd->show();
+}
+
+void DisplayMainFrame::OnBtnResetClick()
+{
+    if (!m_bTVWallRight) return;
+    std::vector<MONITORINFO_ID> ids;
+    if (!CScreenBackGroundMgr::GetInstance()->GetMonitorIDs(m_iCurScreenLsh, ids)) return;
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    MonitorMgr* monitors = MonitorMgr::GetInstance();
+    for (const MONITORINFO_ID& id : ids) {
+        if (id.enumInfoType != nameMonitorInfoData::enumScreenCtrlMonitor) continue;
+        Monitor* widget = nullptr;
+        if (!monitors->FindMonitor(id, widget) || !widget) continue;
+        std::unique_ptr<ScreenCrtlMonitorInfo> info = infos->CreateScreenCtrlMonitorInfo(id);
+        int key = -1;
+        if (!info || !info->GetScreenCtrlKey(key)) continue;
+        Korvane::CHandle<Korvane::CScreenCtrl> controller =
+            Korvane::CDecoderMgr::GetInstance()->FindScreenCtrlByID(key);
+        if (controller.Empty()) continue;
+        if (controller->CloseAllWindows()) {
+            std::vector<MONITORINFO_ID> children;
+            info->GetChildMonitorIDs(children, nameMonitorInfoData::enumScreenCtrlRoveMonitor);
+            for (const MONITORINFO_ID& child : children) {
+                monitors->DeleteMonitor(child);
+                infos->RemoveMonitorInfo(child);
+            }
+        }
+        break;
+    }
+}
+
+void DisplayMainFrame::MonitorRegionRightMenuClick(MONITORINFO_ID infoID, Monitor::RightMenuType enumMenuType)
+{
+    if (!m_bTVWallRight || infoID.iInfoID == g_ciInvalidID) return;
+    Korvane::CTvwallCtrl* control = Korvane::CTvwallCtrl::GetInstance();
+    switch (enumMenuType) {
+        case Monitor::enumStartDecode:
+            OnBtnStartClick();
+            break;
+        case Monitor::enumStopDecode:
+            OnBtnStopClick();
+            break;
+        case Monitor::enumStartCycleDecode:
+            OnBtnCycleClick();
+            break;
+        case Monitor::enumStopCycleDecode:
+            OnBtnPauseCycleClick();
+            break;
+        case Monitor::enumOpenSound:
+        case Monitor::enumCloseSound: {
+            const bool on = enumMenuType == Monitor::enumOpenSound;
+            if (control->SetDecOutputSoundSwitch(infoID, on))
+                LogOperation(on ? 1708 : 1709);
+            else
+                ShowInformation(tr("The decoder refused the command."), this);
+            break;
+        }
+        case Monitor::enumDivide1:
+            DivideSelectedOutput(1);
+            break;
+        case Monitor::enumDivide4:
+            DivideSelectedOutput(4);
+            break;
+        case Monitor::enumDivide9:
+            DivideSelectedOutput(9);
+            break;
+        case Monitor::enumDivide16:
+            DivideSelectedOutput(16);
+            break;
+        case Monitor::enumDecoderStatus:
+            ShowDecodeState();
+            break;
+        case Monitor::enumEnlarge:
+            SendDisplayCommand(2);
+            SendDisplayCommand(1);
+            break;
+        case Monitor::enumRestore:
+            SendDisplayCommand(2);
+            break;
+        case Monitor::enumUpdateLogo:
+            LogoOperation(0);
+            break;
+        case Monitor::enumShowLogo:
+            LogoOperation(1);
+            break;
+        case Monitor::enumHideLogo:
+            LogoOperation(2);
+            break;
+        case Monitor::enumPictureAdjust:
+            ShowPicAdjust();
+            break;
+        case Monitor::enumModifyScreenInfo:
+            ModifyScreenInfo();
+            break;
+        default:
+            break;
+    }
+    UpdateToolState(false);
+}
+
+void DisplayMainFrame::ShowDecodeState()
+{
+    const MONITORINFO_ID selection = SelectedMonitor();
+    std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(selection);
+    int decoderKey = -1;
+    if (!info || !info->GetBindKey1(decoderKey)) return;
+    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
+    if (decoder.Empty()) return;
+    CDecodeState dialog(this);
+    if (!dialog.SetDecoder(decoder, -1)) {
+        ShowInformation(tr("Get the decoder info failed"), this);
+        return;
+    }
+    CModalSeam::Exec(&dialog);
+}
+
+void DisplayMainFrame::SendDisplayCommand(int iCommand)
+{
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    if (!Korvane::CTvwallCtrl::GetInstance()->MonitorRegionDiaplayControl(selection, iCommand))
+        ShowInformation(tr("Display Control failed!"), this);
+}
+
+void DisplayMainFrame::LogoOperation(int iOperation)
+{
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    if (iOperation == 0) {
+        CUpdateLogo dialog(this);
+        dialog.SetMonitorID(selection, m_struLogoInfo);
+        if (CModalSeam::Exec(&dialog) == QDialog::Accepted) m_struLogoInfo = dialog.GetLogoInfo();
+        return;
+    }
+    if (iOperation == 1 && !Korvane::CTvwallCtrl::GetInstance()->MonitorLogoSwitch(selection, 1))
+        ShowInformation(tr("Show Logo failed!"), this);
+    if (iOperation == 2 && !Korvane::CTvwallCtrl::GetInstance()->MonitorLogoSwitch(selection, 2))
+        ShowInformation(tr("Hide Logo failed!"), this);
+}
+
+void DisplayMainFrame::ShowPicAdjust()
+{
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    CScreenPicAdjust dialog(this);
+    dialog.SetMonitorID(selection);
+    CModalSeam::Exec(&dialog);
+}
+
+// ---- Tree slots ----
+
+void DisplayMainFrame::OnGroupTreeDbClick(QModelIndex& index)
+{
+    (void)index;
+    if (!m_bTVWallRight) return;
+    CTvwallStreamModelEx* model = StreamModel();
+    int kind = 0;
+    if (!model || !model->GetItemType(m_ui->m_pGroupTree->currentIndex(), &kind)) return;
+    if (kind == 1 || kind == 5) OnMonitorDropSlot(0, 0, SelectedMonitor(), 0);
+}
+
+void DisplayMainFrame::OnItemRightClicked(QModelIndex& index)
+{
+    if (!index.isValid() || index.parent().isValid()) return;
+    QMenu menu(this);
+    menu.addAction(m_pActionExpandAll);
+    menu.addAction(m_pActionShrinkAll);
+    if (menu.exec(QCursor::pos())) OnExpandStateChanged();
+}
+
+void DisplayMainFrame::OnExpandStateChanged()
+{
+    const int state = m_ui->m_pGroupTree->GetExpandState();
+    m_pActionExpandAll->setIcon(QIcon(QLatin1String(state == 2 ? kCheckedIcon : kUncheckedIcon)));
+    m_pActionShrinkAll->setIcon(QIcon(QLatin1String(state == 0 ? kCheckedIcon : kUncheckedIcon)));
+}
+
+void DisplayMainFrame::ModifyScreenInfo()
+{
+    const MONITORINFO_ID selection = SelectedMonitor();
+    if (selection.iInfoID == g_ciInvalidID) return;
+    std::unique_ptr<CDecoderMainMonitorInfo> view =
+        CMonitorInfoMgr::GetInstance()->CreateDecoderMainMonitorInfo(selection);
+    int outputNo = -1;
+    int decoderKey = -1;
+    int outputKey = -1;
+    if (!view || !view->GetOutputNo(outputNo) || outputNo < 0 || !view->GetBindKey1(decoderKey) || decoderKey < 0)
+        return;
+    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
+    Korvane::CHandle<Korvane::CDecOutput> output;
+    if (decoder.Empty() || !view->GetBindKey3(outputKey) || outputKey < 0 ||
+        !decoder->FindOutputByID(outputKey, output) || output.Empty())
+        return;
+
+    tagBRONTEL_BIGSCREENCFG block;
+    std::memset(static_cast<void*>(&block), 0, sizeof(block));
+    block.dwSize = sizeof(block);
+    if (!CBigScreenCtrl::GetInstance()->GetJoinScreenInfo(decoderKey, outputNo, &block)) {
+        ShowInformation(tr("Get screen informatrion failed!"), this);
+        return;
+    }
+
+    CBaseDialog dialog(this, true, true, true, false, true);
+    dialog.SetTitle(tr("Modify Screen"));
+    dialog.SetOkBtnText(tr("Modify"));
+    dialog.SetCloseBtnVisible(true);
+    Ui::DlgTVWallDecOut form;
+    form.setupUi(dialog.GetCentralFrame());
+    form.label_1->hide();
+    form.m_pLineEditOutputName->hide();
+    form.label_3->hide();
+    form.m_pcomboBoxDispFormat->hide();
+    form.m_pradioButtonPAL->setChecked(block.byVideoFormat == 2);
+    form.m_pradioButtonNTSC->setChecked(block.byVideoFormat == 1);
+    const std::vector<tagDecoderResolutionAbility>& formats = output->GetDispAbility();
+    for (const tagDecoderResolutionAbility& format : formats) {
+        form.m_pcomboBoxResolution->addItem(
+            QString::fromStdString(Korvane::CDecOutput::DispFormatToText(format.uDispFormat)),
+            QVariant(format.uDispFormat));
+    }
+    form.m_pcomboBoxResolution->setEnabled(!formats.empty());
+    const int current = form.m_pcomboBoxResolution->findData(QVariant(block.dwDisplayFormat));
+    if (current >= 0) form.m_pcomboBoxResolution->setCurrentIndex(current);
+    dialog.setFixedSize(354, 200);
+    if (CModalSeam::Exec(&dialog) != QDialog::Accepted) return;
+
+    block.byVideoFormat = form.m_pradioButtonPAL->isChecked() ? 2 : 1;
+    if (form.m_pcomboBoxResolution->currentIndex() >= 0)
+        block.dwDisplayFormat = form.m_pcomboBoxResolution->currentData().toUInt();
+    if (!CBigScreenCtrl::GetInstance()->ModifyDecoderScreenInfo(decoderKey, outputNo, &block))
+        ShowInformation(tr("Modify screen informatrion failed!"), this);
 }

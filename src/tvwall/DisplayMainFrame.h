@@ -1,16 +1,33 @@
 #pragma once
 
-#include "devices/CDecoder.h"
 #include <vistrel/CBaseFrame.h>
+#include "devices/CDecoder.h"
+#include "devices/MONITORINFO_ID.h"
+#include "tvwall/LogoInfo.h"
+#include "tvwall/Monitor.h"
 
 #include <vistrel/DecoderData.h>
 
+#include <QModelIndex>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class DisplayMainFrame;
 }
+
+class QAction;
+class QCloseEvent;
+class QHideEvent;
+class QShowEvent;
+class QStandardItem;
+class QTimer;
+class CPTZControlWnd;
+class CTvwallStreamModelEx;
+class TvwallScene;
 
 // The TV-wall page. Building it is the module's start-up.
 class DisplayMainFrame : public CBaseFrame {
@@ -18,6 +35,10 @@ class DisplayMainFrame : public CBaseFrame {
 
 public:
     enum { FrameType = 6 };
+    // The start-up progress tick.
+    enum { PROGRESS_TICK_MS = 200 };
+    // How long the page waits for pending decoder logins by default.
+    enum { DEFAULT_LOGIN_WAIT_MS = 30000 };
 
     // The module start-up, which the constructor runs once; the module shell hands it in.
     using Startup = std::function<bool()>;
@@ -38,22 +59,74 @@ public:
     bool MonitorAlarmShow(int streamId);
     void RefreshDisplayFrame();
 
+    // Takes effect at once: without the right every command of the page does nothing.
     void SetTVWallRight(bool right);
     bool GetTVWallRight() const { return m_bTVWallRight; }
     void SetSupportScreenCtrl(bool supported);
     bool GetSupportScreenCtrl() const { return m_bSupportScreenCtrl; }
+
+    // The bound of the start-up wait for pending decoder logins; after it the page is enabled anyway.
+    static void SetLoginWaitLimit(int iMilliseconds);
+    static int GetLoginWaitLimit();
+    // The decoders still pending when the wait ended at its bound (names as shown to the operator).
+    const QStringList& GetLoginsNotFinished() const { return m_lstLoginsNotFinished; }
 
     // How often the refresh slot ran.
     int RefreshCount() const { return m_iRefreshCount; }
 
     // The frame's form: its trees, tool bar, combo boxes and progress bar by member name.
     Ui::DisplayMainFrame* GetForm() const { return m_ui.get(); }
+    TvwallScene* GetScene() const { return m_pTvwallScene; }
+    CPTZControlWnd* GetPTZWnd() const { return m_pPTZWnd; }
+    QTimer* GetProgressTimer() const { return m_pBigScreenTimer; }
+    int GetCurScreenLsh() const { return m_iCurScreenLsh; }
+
+    // The text of a join check code.
+    static QString GetJoinErrorText(int iCode, int iDecoderId);
+    // The join checks; the out values are written only on success, the code and decoder id on failure.
+    bool CheckMatrixJoinScreens(const std::vector<MONITORINFO_ID>& vecCells, int& iCode, int& iDecoderId, int& iRows,
+                                int& iColumns);
+    bool CheckDecoderJoinScreens(const std::vector<MONITORINFO_ID>& vecCells, int& iCode, int& iRows, int& iColumns);
+
+    // Recomputes the tool bar for the selection; with bReadBack the window's state is read from the
+    // decoder first.
+    bool UpdateToolState(bool bReadBack);
 
 Q_SIGNALS:
     void RefreshFrameSiganl();
 
-private Q_SLOTS:
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+public Q_SLOTS:
+    void OnUnSelectMonitor();
+    void OnBtnSplit1Click();
+    void OnBtnSplit4Click();
+    void OnBtnSplit9Click();
+    void OnBtnSplit16Click();
+    void OnBtnStartClick();
+    void OnBtnStopClick();
+    void OnBtnCycleClick();
+    void OnBtnPauseCycleClick();
+    void OnBtnPreviewClick();
+    void OnBtnAlarmClick();
+    void OnBtnPtzClick();
+    void OnBtnResetClick();
+    void OnGroupTreeDbClick(QModelIndex& index);
+    void OnItemRightClicked(QModelIndex& index);
+    void OnExpandStateChanged();
+    void OnSigSelectRubberBand();
+    void OnDisplayScaleCombox();
+    void OnScreenBackGroundChanged();
+    void OnChangeScreenCombox();
+    void OnMonitorDropSlot(int, int, MONITORINFO_ID, int);
+    void OperatorSceneMonitorAreaClick(MONITORINFO_ID iMonitorID, int iAreaIndex);
+    void MonitorRegionRightMenuClick(MONITORINFO_ID infoID, Monitor::RightMenuType enumMenuType);
     void OnRefreshFrame();
+    void OnGetBigScreenTimer();
+    void OnSliderLargeChange(int ivalue);
 
 private:
     // The list index of the device with that key and kind, -1 when none.
@@ -65,10 +138,55 @@ private:
     // Gives a decoder its decode-resource object from its current record.
     void RegisterWithControlCentre(const HDecoder& decoder);
 
+    CTvwallStreamModelEx* StreamModel() const;
+    // The tree's current item, null when none.
+    QStandardItem* CurrentTreeItem() const;
+    MONITORINFO_ID SelectedMonitor() const;
+    // Refills the screen combo from the screen backgrounds.
+    void FillScreenCombo();
+    void LogOperation(int iCode);
+    void EndStartupWait();
+
+    void OnDropStreamGroup();
+    void OnDropStream();
+    void OnDropMatrixSignal();
+    void OnDropScreenSignal();
+    void OnSetDecoderBigScreen();
+    void OnSetMatrixBigScreen();
+    // Places the device big screen of the tree's current row on the block of plain monitors that starts
+    // at the selected one.
+    void PlaceDeviceBigScreen(bool bMatrix);
+    void RefreshPTZPanel(const MONITORINFO_ID& struSelection);
+    // True when the selected window cycles a list with at least one entry in use.
+    bool HasCyclingList(const MONITORINFO_ID& struSelection) const;
+    void MarkPlayingStream(const char* pszAddress, unsigned short wPort, unsigned char byChannel,
+                           std::vector<unsigned int>& vecGroups, std::vector<int>& vecPositions);
+
+    void DivideSelectedOutput(int iWindows);
+    void ShowDecodeState();
+    void SendDisplayCommand(int iCommand);
+    void LogoOperation(int iOperation);
+    void ShowPicAdjust();
+    void ModifyScreenInfo();
+
+    // The cells ordered by (row, column) of their information.
+    static void SortCells(std::vector<MONITORINFO_ID>& vecCells);
+    // Undoes a matrix or decoder join written to the device.
+    void RollBackJoin(int iKind, int iDeviceKey, int iScreenNo, const std::vector<MONITORINFO_ID>& vecCells,
+                      const MONITORINFO_ID& struCreated);
+
     std::unique_ptr<Ui::DisplayMainFrame> m_ui;
     Startup m_fnStartup;
     int m_iCurScreenLsh;
+    TvwallScene* m_pTvwallScene;
+    CPTZControlWnd* m_pPTZWnd;
+    QTimer* m_pBigScreenTimer;
     bool m_bTVWallRight;
+    LogoInfo m_struLogoInfo;
+    QAction* m_pActionExpandAll;
+    QAction* m_pActionShrinkAll;
     bool m_bSupportScreenCtrl;
     int m_iRefreshCount;
+    int m_iStartupTicks;
+    QStringList m_lstLoginsNotFinished;
 };

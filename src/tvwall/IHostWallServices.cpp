@@ -6,10 +6,7 @@ namespace {
 class CNoWallServices : public IHostWallServices {
 public:
     bool FindStream(int, int, Korvane::tagStreamData*) override { return false; }
-    bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override
-    {
-        return false;
-    }
+    bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override { return false; }
     bool IsStreamInGroup(int, int, int*) override { return false; }
     bool ReportOperation(int) override { return false; }
 };

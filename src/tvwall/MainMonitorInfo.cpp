@@ -114,7 +114,8 @@ bool MainMonitorInfo::GetMonitorKeys(tagBigScreenInfo& struInfo) const
 
 bool MainMonitorInfo::Init(const tagJoinScreenInitData& struInitData)
 {
-    Q_ASSERT_X(struInitData.CheckMatrixData(), "MainMonitorInfo::Init", "struInitData.CheckMatrixData()");
+    // Stored rows reach here: a big screen on no screen or device is refused, not asserted.
+    if (!struInitData.CheckMatrixData()) return false;
     const int rows = struInitData.struRowColumn.iRow;
     const int columns = struInitData.struRowColumn.iColumn;
     if (struInitData.vecCellIDs.empty() || rows < 1 || columns < 1) return false;

@@ -625,6 +625,9 @@ void Monitor::contextMenuEvent(QContextMenuEvent* event)
 {
     const auto table = m_mapRightMenus.find(m_struMonitorID.enumInfoType);
     if (table == m_mapRightMenus.end()) return;
+    // The menu runs an event loop: the monitor may be deleted before it returns.
+    const QPointer<Monitor> self(this);
     const int iValue = MonitorContextMenu::Run(*this, table->second, event->pos(), event->globalPos());
+    if (!self) return;
     if (iValue >= 0) emit MonitorRegionRightMenuClick(m_struMonitorID, static_cast<RightMenuType>(iValue));
 }

@@ -308,7 +308,13 @@ bool TvwallSceneReal::eventFilter(QObject* watched, QEvent* event)
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint ptGlobal = mouse->globalPosition().toPoint();
             if (m_iDragCode == HANDLE_MOVE) {
-                const QPoint offset = ClampRoveMove(ptGlobal - m_ptDragPress - m_ptMoved, pMonitor);
+                QPoint offset = ClampRoveMove(ptGlobal - m_ptDragPress - m_ptMoved, pMonitor);
+                // The other selected windows move by the same offset: each stays inside its big screen.
+                QList<Monitor*> selected;
+                m_pSelector->GetSelectedMonitors(selected);
+                for (Monitor* pOther : selected) {
+                    if (pOther != pMonitor && pOther->IsMovable()) offset = ClampRoveMove(offset, pOther);
+                }
                 m_pSelector->MoveSelection(offset.x(), offset.y());
                 m_ptMoved += offset;
             } else if (m_iDragCode >= HANDLE_TOP_RIGHT && m_iDragCode <= HANDLE_RIGHT) {

@@ -27,6 +27,7 @@ const char* const kEast = "192.168.50.11:8000";
 const char* const kWest = "192.168.50.12:8000";
 const char* const kMatrix = "192.168.50.20:8000";
 const char* const kServer = "192.168.50.30:8000";
+const char* const kBoard = "192.168.50.21:8000";
 
 // Logins so far, by device.
 std::map<std::string, int> LoginsByDevice()
@@ -85,7 +86,7 @@ protected:
     ModuleLoader m_module;
 };
 
-TEST_F(DeviceStartupTest, CreateVistrelLoadsTheWallInOrderAndLogsInOnlyTheMatrix)
+TEST_F(DeviceStartupTest, CreateVistrelLoadsTheWallInOrderAndLogsInNoDecoder)
 {
     StatementTrace trace(Korvane::GetResourceSysDB()->GetHandle());
     Start();
@@ -93,7 +94,8 @@ TEST_F(DeviceStartupTest, CreateVistrelLoadsTheWallInOrderAndLogsInOnlyTheMatrix
     const std::vector<BrontelCall> journal = BrontelControl_Journal();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front().function, "BRONTEL_Init");
-    EXPECT_EQ(LoginsByDevice(), (std::map<std::string, int>{{kMatrix, 1}}));
+    // The hall's screen-controller area reads the controller's signals when the page shows it.
+    EXPECT_EQ(LoginsByDevice(), (std::map<std::string, int>{{kMatrix, 1}, {kServer, 1}}));
 
     // Matrices, then decoders and screen servers, then wall screens; no login before the last.
     const int matrices = trace.First("FROM TMatrix");
@@ -113,11 +115,12 @@ TEST_F(DeviceStartupTest, CreateVistrelLoadsTheWallInOrderAndLogsInOnlyTheMatrix
 
     // The loaded decoders and the screen server are there, none logged in.
     const std::vector<Korvane::tagDecoderData> all = AllDecoders();
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(Text(all[0].szName), "decoder-east");
     EXPECT_EQ(Text(all[1].szName), "decoder-west");
-    EXPECT_EQ(Text(all[2].szName), "screen-server");
-    EXPECT_EQ(all[2].uDeviceKind, 1);
+    EXPECT_EQ(Text(all[2].szName), "matrix-board-1");
+    EXPECT_EQ(Text(all[3].szName), "screen-server");
+    EXPECT_EQ(all[3].uDeviceKind, 1);
 }
 
 TEST_F(DeviceStartupTest, TheDecoderExportsFindCopyGuardAndPatrol)
@@ -129,7 +132,7 @@ TEST_F(DeviceStartupTest, TheDecoderExportsFindCopyGuardAndPatrol)
     std::vector<Korvane::tagDecoderData> all(1);
     all[0].uLsh = 4242;
     ASSERT_TRUE(m_module.GetAllDecoders(all));
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(all[0].uLsh, 4242);
     EXPECT_EQ(all[1].uLsh, 1);
     EXPECT_EQ(all[2].uLsh, 2);
@@ -153,10 +156,11 @@ TEST_F(DeviceStartupTest, TheDecoderExportsFindCopyGuardAndPatrol)
     EXPECT_EQ(Count("SELECT GuardState FROM TInfo_Decoder WHERE LSH = 2;"), 1);
     EXPECT_FALSE(m_module.SetGuardDecoder(std::string("nobody"), true));
 
-    // The patrol logs every device in once and opens the alarm channels the records ask for.
+    // The patrol logs every device in once (the screen server is in already) and opens the alarm
+    // channels the records ask for.
     BrontelControl_ClearJournal();
     EXPECT_TRUE(m_module.StartDecoderPatrol());
-    EXPECT_EQ(LoginsByDevice(), (std::map<std::string, int>{{kEast, 1}, {kWest, 1}, {kServer, 1}}));
+    EXPECT_EQ(LoginsByDevice(), (std::map<std::string, int>{{kEast, 1}, {kWest, 1}, {kBoard, 1}}));
     EXPECT_EQ(AlarmChannelsByDevice(),
               (std::map<std::string, int>{{kEast, 1}, {kWest, 1}, {kMatrix, 0}, {kServer, 0}}));
     // Logged in, a serial read from the device finds its decoder.
@@ -218,7 +222,7 @@ TEST_F(DeviceStartupTest, UpdateDecoderAddsModifiesAndRemovesADecoderWithItsRows
     int twinKey = -9;
     EXPECT_FALSE(m_module.UpdateDecoderRecord(1, &twin, &twinKey));
     EXPECT_EQ(twinKey, -9);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 4);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH > " + std::to_string(key) + ";"), 0);
 
     // Modify: new login data log the decoder out first and rewrite the row.
@@ -241,7 +245,7 @@ TEST_F(DeviceStartupTest, UpdateDecoderAddsModifiesAndRemovesADecoderWithItsRows
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH = " + std::to_string(key) + ";"), 0);
     EXPECT_FALSE(m_module.UpdateDecoderRecord(3, &found, nullptr));
     EXPECT_FALSE(m_module.UpdateDecoderRecord(4, &found, nullptr));
-    EXPECT_EQ(AllDecoders().size(), 3u);
+    EXPECT_EQ(AllDecoders().size(), 4u);
 }
 
 TEST_F(DeviceStartupTest, AScreenServerFromTheHostKeepsItsRowInItsOwnTable)
@@ -257,13 +261,13 @@ TEST_F(DeviceStartupTest, AScreenServerFromTheHostKeepsItsRowInItsOwnTable)
     ASSERT_TRUE(m_module.UpdateDecoderRecord(1, &server, &key));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(key) + ";"), 1);
     // No orphan decoder row: it would load as a decoder at the next start.
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 3);
 
     const std::vector<Korvane::tagDecoderData> all = AllDecoders();
-    ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(Text(all[3].szName), "host-server");
-    EXPECT_EQ(all[3].uDeviceKind, 1);
-    EXPECT_STREQ(all[3].szIdentifier, "Screen Server");
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(Text(all[4].szName), "host-server");
+    EXPECT_EQ(all[4].uDeviceKind, 1);
+    EXPECT_STREQ(all[4].szIdentifier, "Screen Server");
     Korvane::tagDecoderData found;
     EXPECT_TRUE(m_module.FindDecoderBySN(std::string("Screen Server"), &found));
     EXPECT_EQ(found.uDeviceKind, 1);
@@ -296,7 +300,7 @@ TEST_F(DeviceStartupTest, ReleaseVistrelLogsEverythingOutAndCleansTheSdkUp)
     std::map<std::string, int> logouts;
     for (const BrontelCall& call : journal)
         if (call.function == "BRONTEL_Logout_V30" && call.result) ++logouts[call.device];
-    EXPECT_EQ(logouts, (std::map<std::string, int>{{kEast, 1}, {kWest, 1}, {kMatrix, 1}, {kServer, 1}}));
+    EXPECT_EQ(logouts, (std::map<std::string, int>{{kEast, 1}, {kWest, 1}, {kMatrix, 1}, {kBoard, 1}, {kServer, 1}}));
 
     // The managers are empty; the frames stay.
     EXPECT_TRUE(AllDecoders().empty());
@@ -304,5 +308,5 @@ TEST_F(DeviceStartupTest, ReleaseVistrelLogsEverythingOutAndCleansTheSdkUp)
     EXPECT_FALSE(m_module.FindDecoderByLsh(1, &record));
     EXPECT_NE(m_module.CreateTvWall(), nullptr);
     // The rows stay.
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 3);
 }

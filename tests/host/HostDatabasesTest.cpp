@@ -74,16 +74,16 @@ TEST_F(HostDatabasesTest, SeedsTheWallOnceIntoEmptyTables)
     EXPECT_TRUE(seeded);
     EXPECT_TRUE(QFileInfo::exists(QDir(m_data.path()).filePath(QStringLiteral("ResourceSys.db"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(m_data.path()).filePath(QStringLiteral("Ardel.db"))));
-    EXPECT_EQ(Rows("TInfo_Decoder"), 2);
+    EXPECT_EQ(Rows("TInfo_Decoder"), 3);
     EXPECT_EQ(Rows("TMatrix"), 1);
-    EXPECT_EQ(Rows("TInfo_DecoderOutput"), 11);
+    EXPECT_EQ(Rows("TInfo_DecoderOutput"), 15);
 
     // The next run finds a wall and leaves it as it is.
     ASSERT_TRUE(HostDatabases::PrepareDemoData(m_data.path(), SchemaDir(), m_devices, &error, &seeded))
         << error.toStdString();
     EXPECT_FALSE(seeded);
-    EXPECT_EQ(Rows("TInfo_Decoder"), 2);
-    EXPECT_EQ(Rows("TInfo_DecoderOutput"), 11);
+    EXPECT_EQ(Rows("TInfo_Decoder"), 3);
+    EXPECT_EQ(Rows("TInfo_DecoderOutput"), 15);
 }
 
 TEST_F(HostDatabasesTest, ARunWhoseSeedFailedIsFollowedByOneThatSeeds)
@@ -101,8 +101,8 @@ TEST_F(HostDatabasesTest, ARunWhoseSeedFailedIsFollowedByOneThatSeeds)
     ASSERT_TRUE(HostDatabases::PrepareDemoData(m_data.path(), SchemaDir(), m_devices, &error, &seeded))
         << error.toStdString();
     EXPECT_TRUE(seeded);
-    EXPECT_EQ(Rows("TInfo_Decoder"), 2);
-    EXPECT_EQ(Rows("TInfo_ScreenBackGround"), 2);
+    EXPECT_EQ(Rows("TInfo_Decoder"), 3);
+    EXPECT_EQ(Rows("TInfo_ScreenBackGround"), 3);
 }
 
 TEST_F(HostDatabasesTest, AnyRowOfTheWallKeepsTheSeedAway)

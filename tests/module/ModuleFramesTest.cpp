@@ -101,8 +101,10 @@ TEST_F(ModuleFramesTest, TvWallFrameAppliesTheStyleSheetAndRefreshes)
     EXPECT_TRUE(
         frame->styleSheet().endsWith(QStringLiteral("QFrame#DisplayMainFrame{background-color: rgb(204, 204, 204);}")));
     EXPECT_GT(frame->styleSheet().size(), 70);
+    // The constructor shows the first screen through one refresh.
+    const int built = frame->RefreshCount();
     frame->RefreshDisplayFrame();
-    EXPECT_EQ(frame->RefreshCount(), 1);
+    EXPECT_EQ(frame->RefreshCount(), built + 1);
 }
 
 TEST_F(ModuleFramesTest, NotificationsRefuseBadArguments)

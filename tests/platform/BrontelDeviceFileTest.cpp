@@ -50,7 +50,7 @@ TEST_F(BrontelDeviceFileTest, DemoSetLoadsAndAnswersLogins)
     BrontelDeviceSet set;
     std::string error;
     ASSERT_TRUE(BrontelControl_ParseDeviceText(ReadDemo(), set, &error)) << error;
-    EXPECT_EQ(set.decoders.size(), 2u);
+    EXPECT_EQ(set.decoders.size(), 3u);  // east, west and the matrix board
     EXPECT_EQ(set.matrices.size(), 1u);
     ASSERT_EQ(set.screenServers.size(), 1u);
     EXPECT_EQ(set.matrices[0].boards.size(), 2u);

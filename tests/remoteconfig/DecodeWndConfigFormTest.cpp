@@ -287,7 +287,7 @@ TEST_F(DecodeWndConfigFormTest, FixedCombosHoldTheirItemsAndData)
     auto* upgrade = Child<CPathComboBox>("m_pcomboBox_Updatefile");
     EXPECT_EQ(upgrade->GetMode(), CPathComboBox::OpenFile);
     EXPECT_EQ(upgrade->GetCaption(), QStringLiteral("Open Upgrade File"));
-    EXPECT_EQ(upgrade->GetFilter(), QStringLiteral("Upgrade Files (*.*);;Upgrade Files (*.mav *.dav)"));
+    EXPECT_EQ(upgrade->GetFilter(), QStringLiteral("Upgrade Files (*.mav *.dav);;Upgrade Files (*.*)"));
     EXPECT_EQ(upgrade->width(), 270);
     auto* progress = Child<QProgressBar>("m_pprogressBar_Update");
     EXPECT_EQ(progress->minimum(), 0);

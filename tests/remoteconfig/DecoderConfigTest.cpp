@@ -221,7 +221,7 @@ TEST_F(DecoderConfigTest, AFailedWriteIsReportedByItsItemAndTriedAgainByTheNextS
     Visit(CDecoderConfig::PageGeneral);
     Child<QLineEdit>("m_plineEdit_DeviceNumber")->setText(QStringLiteral("1"));
     Visit(CDecoderConfig::PageOther);
-    std::strcpy(dialog->m_struDeviceCfg.szDeviceName, "renamed");
+    Child<QLineEdit>("m_plineEdit_DeviceName")->setText(QStringLiteral("renamed"));
     const int rule = FailCommand("BRONTEL_SetDVRConfig", 1101, BRONTEL_ERR_BUSY);
     BrontelControl_ClearJournal();
     dialog->ClickSaveBtn();
@@ -351,7 +351,12 @@ TEST_F(DecoderConfigTest, TheEntriesOfVisitedPagesAreCheckedBeforeAnyWrite)
     for (const Field& field : valid)
         Child<QLineEdit>(field.name)->setText(QString::fromUtf8(field.text));
     dialog->ClickSaveBtn();
-    EXPECT_EQ(Writes(), (std::vector<long long>{1101}));
+    // The general and network blocks (the mask and gateway changed), then only the alarm page's records.
+    const std::vector<long long> writes = Writes();
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(std::vector<long long>(writes.begin(), writes.begin() + 2), (std::vector<long long>{1101, 1001}));
+    for (size_t i = 2; i < writes.size(); ++i)
+        EXPECT_TRUE(writes[i] == 1025 || writes[i] == 1027) << writes[i];
     EXPECT_EQ(Notice(), kSaved);
 }
 
@@ -443,7 +448,7 @@ TEST_F(DecoderConfigTest, ASaveOnClosingThatCannotGoAheadKeepsTheDialogOpen)
     TestDecoderConfig* dialog = Open(AddLoggedInDecoder(Device()));
     QSignalSpy finished(dialog, &QDialog::finished);
     Visit(CDecoderConfig::PageGeneral);
-    dialog->m_struDeviceCfg.dwDeviceNumber = 3;  // the number field stays empty: the check fails
+    Child<QLineEdit>("m_plineEdit_DeviceNumber")->setText(QString());  // an empty number: the check fails
     CModalSeam::PushAnswer(1);
     dialog->OnClose();
     EXPECT_EQ(Notice(), QStringLiteral("Device No. ranges is 1-255."));

@@ -313,6 +313,46 @@ TEST_F(CtrlCenterDevicesTest, ClosingABigScreenClearsTheDeviceThenReleasesIt)
         EXPECT_NE(entry.uScreenIndex, 1);
 }
 
+TEST_F(CtrlCenterDevicesTest, DeletingADeviceFreesTheCellsOfItsBigScreens)
+{
+    const std::vector<MONITORINFO_ID> cells = BoundCells(1, 2);
+    int slot = 0;
+    int value = 0;
+    int output = 0;
+    ASSERT_TRUE(Centre()->JoinMatrixBigScreen(m_iMatrixKey, 1, tagRowColumn(1, 2), cells, &slot, &value, &output));
+    const MONITORINFO_ID big = BigScreenOver(cells, 1, 2, 1, m_iScreen);
+    for (const MONITORINFO_ID& cell : cells)
+        ASSERT_EQ(State(cell), 3);
+
+    ASSERT_TRUE(Centre()->OnMatrixDeleted(m_iMatrixKey));
+
+    EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(big));
+    // No cell stays joined to a big screen that is gone.
+    for (const MONITORINFO_ID& cell : cells)
+        EXPECT_EQ(State(cell), 1) << "cell " << cell.iInfoID;
+
+    // A decoder big screen goes with its decoder, its cells free again.
+    tagMonitorCreateData data;
+    data.iScreenLsh = m_iScreen;
+    data.enumInfoType = enumDecoderMainMonitor;
+    data.struRowColumn = tagRowColumn(1, 2);
+    data.vecCellIDs = cells;
+    data.iRowIndex = 0;
+    data.iColumnIndex = 0;
+    data.struDecoderJoinScreenData.iDecoderKey = m_hBoard->GetDecoderData().uLsh;
+    data.struDecoderJoinScreenData.iScreenNo = 0;
+    data.struDecoderJoinScreenData.iOutputNo = m_vecOutputs[0];
+    data.struDecoderJoinScreenData.iValue = 1;
+    const MONITORINFO_ID decoderBig = TvwallFactory::GetInstance()->CreateMonitor(data);
+    ASSERT_TRUE(decoderBig.IsValid());
+    for (const MONITORINFO_ID& cell : cells)
+        Centre()->SetMonitorJoinState(cell, 3);
+    ASSERT_TRUE(Centre()->OnDecoderDeleted(m_hBoard->GetDecoderData().uLsh));
+    EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(decoderBig));
+    for (const MONITORINFO_ID& cell : cells)
+        EXPECT_EQ(State(cell), 1) << "cell " << cell.iInfoID;
+}
+
 TEST_F(CtrlCenterDevicesTest, ABigScreenTheDeviceKeepsStaysOnTheWall)
 {
     const std::vector<MONITORINFO_ID> cells = BoundCells(1, 2);

@@ -150,7 +150,8 @@ TEST_F(DisplayMainFrameFormTest, FrameGetsEveryControlOfTheForm)
     EXPECT_EQ(Child<QLabel>("label")->geometry(), QRect(10, 0, 110, 20));
     EXPECT_EQ(Child<QLabel>("label")->text(), QStringLiteral("Screen:"));
     EXPECT_EQ(Child<QComboBox>("comboBox")->geometry(), QRect(120, 1, 160, 20));
-    EXPECT_EQ(Items(Child<QComboBox>("comboBox")), (QStringList{"Matrix Screen3*3", "Screen Control4*4"}));
+    // The frame fills the screen combo from the stored screens: none here.
+    EXPECT_TRUE(Items(Child<QComboBox>("comboBox")).isEmpty());
     EXPECT_EQ(Child<QLabel>("label_3")->text(), QStringLiteral("Layout"));
     EXPECT_EQ(Items(Child<QComboBox>("comboBox_3")), (QStringList{"default layout"}));
     EXPECT_EQ(Child<QPushButton>("pushButton")->geometry(), QRect(446, 0, 75, 23));
@@ -186,7 +187,7 @@ TEST_F(DisplayMainFrameFormTest, FrameGetsEveryControlOfTheForm)
         EXPECT_FALSE(button->icon().pixmap(32).isNull()) << b.name;
         EXPECT_EQ(button->maximumSize() == QSize(35, 35), b.limited) << b.name;
     }
-    EXPECT_TRUE(Child<QToolButton>("m_pBtnReset")->toolTip().isEmpty());
+    EXPECT_EQ(Child<QToolButton>("m_pBtnReset")->toolTip(), QStringLiteral("Reset Screen Controller"));
     // The split buttons sit in the edit group, the operation buttons in their own, in order.
     auto* operations = qobject_cast<QHBoxLayout*>(Child<QWidget>("m_pWgtOper")->layout());
     ASSERT_NE(operations, nullptr);

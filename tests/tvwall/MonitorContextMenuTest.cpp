@@ -207,3 +207,28 @@ TEST_F(MonitorContextMenuTest, TheWindowStateEnablesItsCommands)
         EXPECT_EQ(m_record.setEnabled, c.enabled) << c.name;
     }
 }
+
+TEST_F(MonitorContextMenuTest, AMonitorDeletedWhileItsMenuIsOpenEmitsNothing)
+{
+    const MONITORINFO_ID id = MatrixBigScreen({PlainCell(2, 0)}, 1, 1, 3);
+    ASSERT_TRUE(id.IsValid());
+    Bind(id);
+    Monitor* widget = Widget(id, 1);
+    int emitted = 0;
+    QObject receiver;
+    QObject::connect(widget, &Monitor::MonitorRegionRightMenuClick, &receiver, [&] { ++emitted; });
+    // The big screen goes away (a device notification, a queued close) while the menu runs.
+    MonitorContextMenu::SetRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        QAction* chosen = nullptr;
+        for (QAction* action : menu.actions())
+            if (action->data().toInt() == Monitor::enumDecoderStatus) chosen = action;
+        MonitorMgr::GetInstance()->DeleteMonitor(id);
+        return chosen;
+    });
+
+    RightClickArea(widget, 0);
+
+    Monitor* found = nullptr;
+    EXPECT_FALSE(MonitorMgr::GetInstance()->FindMonitor(id, found));
+    EXPECT_EQ(emitted, 0);
+}

@@ -5,6 +5,7 @@
 
 #include "tvwall/CDecoderMainMonitorInfo.h"
 #include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/DecoderMainMonitorInfoData.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/MainMonitorInfoData.h"
 #include "tvwall/MonitorInfoData.h"
@@ -15,6 +16,7 @@
 #include "tvwall/SCtrlRoveMonitorInfoData.h"
 #include "tvwall/ScreenCrtlMonitorInfo.h"
 #include "tvwall/TvwallFactory.h"
+#include "tvwall/tagJoinScreenInitData.h"
 
 #include "data/tagBigScreenInfo.h"
 #include "devices/CMatrixManage.h"
@@ -187,6 +189,35 @@ TEST(MonitorKindViewTest, UnattachedViewsAnswerFalseButStillByClass)
     EXPECT_FALSE(rove.GetScreenNo(value));
     EXPECT_FALSE(rove.GetWindowConfig(record));
     EXPECT_FALSE(window.GetValue2(value));
+}
+
+TEST(MonitorKindViewTest, BigScreenRowsOnNoScreenOrDeviceAreRefused)
+{
+    // Stored rows reach Init: a row whose screen or device key is not set is refused.
+    struct Case {
+        const char* name;
+        int screen, device;
+    };
+    const Case cases[] = {{"no screen", -1, 3}, {"no device", 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagJoinScreenInitData data;
+        data.struMonitorID = MONITORINFO_ID(9, enumMainMonitor);
+        data.iRow = 0;
+        data.iColumn = 0;
+        data.iScreenLsh = c.screen;
+        data.iDeviceKey = c.device;
+        data.iSecondWord = 1;
+        data.iThirdWord = 1;
+        data.iFourthWord = 1;
+        data.struRowColumn.iRow = 1;
+        data.struRowColumn.iColumn = 1;
+        data.vecCellIDs.push_back(MONITORINFO_ID(1, enumNormalMonitor));
+        MainMonitorInfo matrix(new MonitorInfoData, new MainMonitorInfoData);
+        EXPECT_FALSE(matrix.Init(data));
+        CDecoderMainMonitorInfo decoder(new MonitorInfoData, new DecoderMainMonitorInfoData);
+        EXPECT_FALSE(decoder.Init(data));
+    }
 }
 
 TEST(MonitorKindViewTest, AttachingAcrossKindsIsRefusedWithNoChange)

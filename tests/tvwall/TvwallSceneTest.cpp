@@ -260,6 +260,30 @@ TEST_F(TvwallSceneTest, ARoveDragStopsAtItsBigScreensEdge)
     EXPECT_EQ(rove->geometry(), QRect(250, 150, 150, 150));
 }
 
+TEST_F(TvwallSceneTest, DraggingTwoSelectedRoveWindowsKeepsBothInsideTheBigScreen)
+{
+    Monitor* big = nullptr;
+    Monitor* first = nullptr;
+    PlaceBigScreenWithRove(QRect(100, 100, 400, 300), QRect(50, 50, 150, 150), &big, &first);
+    const MONITORINFO_ID bigID = big->GetMonitorInfoID();
+    const MONITORINFO_ID secondID = RoveWindow(bigID, 2, 1, QRect(10, 120, 100, 100));
+    ASSERT_TRUE(secondID.IsValid());
+    Monitor* second = MonitorMgr::GetInstance()->CreateMonitor(secondID);
+    ASSERT_TRUE(second && m_pScene->AddMonitor(secondID, second, big));
+    second->setGeometry(QRect(10, 120, 100, 100));
+    const QPoint centre(75, 75);
+    Mouse(second, QEvent::MouseButtonPress, QPoint(50, 50));
+    Mouse(second, QEvent::MouseButtonRelease, QPoint(50, 50));
+    Mouse(first, QEvent::MouseButtonPress, centre, Qt::ControlModifier);
+    ASSERT_TRUE(m_pCanvas->GetSelector()->IsSelected(second));
+
+    // The first window has room for 30 px, the second only for 10: both stop together.
+    Mouse(first, QEvent::MouseMove, centre + QPoint(-30, 0), Qt::ControlModifier);
+    EXPECT_EQ(second->geometry(), QRect(0, 120, 100, 100));
+    EXPECT_EQ(first->geometry(), QRect(40, 50, 150, 150));
+    Mouse(first, QEvent::MouseButtonRelease, centre + QPoint(-30, 0), Qt::ControlModifier);
+}
+
 TEST_F(TvwallSceneTest, AResizeStopsAtTheMinimumSizeAndAtTheEdge)
 {
     Monitor* big = nullptr;

@@ -246,3 +246,5 @@ BRONTEL_API bool BRONTEL_MatrixGetSubDecSystemJoinInfo_V40(int loginId, BRONTEL_
 #include "BrontelWall.h"
 // Remote configuration blocks, reboot and factory reset.
 #include "BrontelConfig.h"
+// Device log search, firmware upgrade and configuration file.
+#include "BrontelMaintenance.h"

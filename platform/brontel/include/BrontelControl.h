@@ -123,3 +123,5 @@ BRONTEL_CXX_API unsigned int BrontelControl_ReadCommandOf(unsigned int command);
 #include "BrontelWallControl.h"
 // Remote configuration: its commands and the maintenance counts.
 #include "BrontelConfigControl.h"
+// The device log, the upgrade script and the configuration file.
+#include "BrontelMaintenanceControl.h"

@@ -481,6 +481,7 @@ void CBrontelSimulator::Reset()
     m_journal.clear();
     m_counts.clear();
     m_loadError.clear();
+    m_maintenance.Clear();
 }
 
 std::string CBrontelSimulator::CheckNew(const BrontelDeviceSet& set)
@@ -523,7 +524,7 @@ bool CBrontelSimulator::AddDevices(const BrontelDeviceSet& set, std::string* err
     }
     auto add = [this](BrontelDeviceBlocks blocks) {
         const std::string key = DeviceKey(blocks.device.address, blocks.device.port);
-        m_devices[key] = Device{std::move(blocks), {}, {}};
+        m_devices[key] = Device{std::move(blocks), {}, {}, {}};
     };
     for (const auto& desc : set.decoders)
         add(CBrontelBlockBuilder::Build(desc));

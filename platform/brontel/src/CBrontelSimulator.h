@@ -2,6 +2,8 @@
 #pragma once
 
 #include "BrontelControl.h"
+#include "BrontelDiscoveryControl.h"
+#include "CBrontelMaintenanceState.h"
 #include "CBrontelWallState.h"
 
 #include <map>
@@ -61,6 +63,32 @@ public:
     int RebootCount(const std::string& address, unsigned short port);
     int RestoreCount(const std::string& address, unsigned short port);
 
+    // Device log search, upgrade and configuration file (CBrontelSimulatorMaintenance.cpp).
+    unsigned int FindLog(int loginId, int mode, unsigned int major, unsigned int minor, const BRONTEL_TIME* start,
+                         const BRONTEL_TIME* stop, int& handle);
+    int FindNextLog(int handle, BRONTEL_LOG_V30* record, unsigned int& error);
+    unsigned int FindLogClose(int handle);
+    unsigned int Upgrade(int loginId, const char* fileName, int& handle);
+    int UpgradeState(int handle, unsigned int& error);
+    int UpgradeProgress(int handle, unsigned int& error);
+    unsigned int CloseUpgrade(int handle);
+    unsigned int SetConfigFile(int loginId, const char* fileName);
+    unsigned int GetConfigFile(int loginId, const char* fileName);
+    bool AddLogEntries(const std::string& address, unsigned short port, const std::vector<BrontelLogEntry>& entries);
+    bool SetLogBusyScript(const std::string& address, unsigned short port, const std::vector<int>& script);
+    int OpenLogSearchCount(const std::string& address, unsigned short port);
+    bool SetUpgradeScript(const std::string& address, unsigned short port,
+                          const std::vector<std::pair<int, int>>& script);
+    int OpenUpgradeCount(const std::string& address, unsigned short port);
+    std::string LastUpgradeFile(const std::string& address, unsigned short port);
+    std::vector<uint8_t> ConfigFileContent(const std::string& address, unsigned short port);
+    bool SetConfigFileContent(const std::string& address, unsigned short port, const std::vector<uint8_t>& content);
+
+    // The discovery stand-in's view (CBrontelSimulatorDiscovery.cpp).
+    std::vector<BrontelDeviceSummary> ListDevices();
+    bool MoveDevice(const std::string& address, unsigned short port, const std::string& newAddress,
+                    unsigned short newPort);
+
     // Control side.
     int CallCount(const std::string& function);
     void Reset();
@@ -112,6 +140,7 @@ private:
         BrontelDeviceBlocks blocks;
         std::map<int, std::map<int, Block>> windows;  // controller -> window -> block
         CBrontelWallState wall;
+        CBrontelMaintenanceState maintenance;
     };
     struct Session {
         std::string device;
@@ -167,4 +196,5 @@ private:
     int m_nextLogin = 0;
     int m_nextAlarm = 0;
     int m_nextRule = 1;
+    CBrontelMaintenanceHandles m_maintenance;
 };

@@ -255,6 +255,10 @@
         <source>Insufficient number of the large screen monitor.</source>
         <translation>Insufficient number of the large screen monitor.</translation>
     </message>
+    <message>
+        <source>The decoder refused the command.</source>
+        <translation>The decoder refused the command.</translation>
+    </message>
 </context>
 <context>
     <name>CTvwallStreamModelEx</name>

@@ -255,6 +255,10 @@
         <source>Insufficient number of the large screen monitor.</source>
         <translation>大屏监视器数量不足。</translation>
     </message>
+    <message>
+        <source>The decoder refused the command.</source>
+        <translation>解码器拒绝了该命令。</translation>
+    </message>
 </context>
 <context>
     <name>CTvwallStreamModelEx</name>
