@@ -78,6 +78,18 @@ void StoreBytes(char* field, size_t width, const std::string& bytes)
     std::memcpy(field, bytes.data(), std::min(width, bytes.size()));
 }
 
+// The name's device text, cut to the field on a character boundary: a cut character would leave a name that
+// reads back as another one.
+std::string WholeCharacterBytes(QString text, size_t width)
+{
+    std::string bytes = PublicControlFunc::QStringToMultiByte(text, false);
+    while (bytes.size() > width && !text.isEmpty()) {
+        text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+        bytes = PublicControlFunc::QStringToMultiByte(text, false);
+    }
+    return bytes;
+}
+
 int HexValue(QChar c)
 {
     const int value = QString(c).toInt(nullptr, 16);
@@ -175,10 +187,15 @@ bool CRemoteUser::IsChannelListShown(int id) const
                                   : DeviceCaps::GetInstance()->HasRemoteChannelRights(type, index);
 }
 
+bool CRemoteUser::AreRightsEditable() const
+{
+    return m_iEditMode == enumAddUser || m_iEditMode == enumModifyUser;
+}
+
 void CRemoteUser::InitialControls()
 {
     Ui_RemoteUser& ui = *m_pUi;
-    const bool editable = m_iEditMode == enumAddUser || m_iEditMode == enumModifyUser;
+    const bool editable = AreRightsEditable();
 
     QComboBox* combo = ui.m_pUserComboBox;
     combo->clear();
@@ -349,7 +366,7 @@ void CRemoteUser::ShowChannelRows(const uint8_t* channels)
 
 void CRemoteUser::ShowChannelRight(int id)
 {
-    if (id != m_iCurRightID && m_iCurRightID >= 0 && m_iCurRightID <= 17) {
+    if (AreRightsEditable() && id != m_iCurRightID && m_iCurRightID >= 0 && m_iCurRightID <= 17) {
         uint8_t rows[64];
         ReadChannelRows(rows);
         if (uint8_t* stored = ChannelArray(m_iCurRightID)) std::memcpy(stored, rows, sizeof(rows));
@@ -408,8 +425,7 @@ void CRemoteUser::SlotSettings()
 
     // A name the operator cannot change is kept as the device has it.
     const bool nameEditable = ui.m_pUserName->isEnabled();
-    std::string nameBytes = PublicControlFunc::QStringToMultiByte(name, false);
-    if (nameBytes.size() > nameWidth) nameBytes.resize(nameWidth);
+    const std::string nameBytes = WholeCharacterBytes(name, nameWidth);
     if (nameEditable) {
         if (name.isEmpty()) return Refuse(ui.m_pUserName, tr("User name cannot be empty."));
         if (name.contains(quote))
@@ -451,7 +467,8 @@ void CRemoteUser::SlotSettings()
         for (int n = 0; n < 6; ++n)
             user.byMAC[n] = static_cast<uint8_t>(HexValue(mac.at(3 * n)) * 16 + HexValue(mac.at(3 * n + 1)));
     }
-    if (uint8_t* stored = ChannelArray(m_iCurRightID)) {
+    uint8_t* stored = AreRightsEditable() ? ChannelArray(m_iCurRightID) : nullptr;
+    if (stored) {
         uint8_t rows[64];
         ReadChannelRows(rows);
         std::memcpy(stored, rows, sizeof(rows));

@@ -60,6 +60,8 @@ private:
     // The right's channel array in m_struUserInfo; null for a right without one.
     uint8_t* ChannelArray(int id);
     bool IsChannelListShown(int id) const;
+    // Add and Modify of an ordinary user change rights; the other modes only show them and store none.
+    bool AreRightsEditable() const;
     // The channel rows as a channel array: analog row i at byte i, the row of IP channel r at byte 32 + r.
     void ReadChannelRows(uint8_t (&channels)[64]) const;
     void ShowChannelRows(const uint8_t* channels);

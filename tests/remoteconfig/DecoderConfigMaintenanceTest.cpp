@@ -337,6 +337,39 @@ TEST_F(DecoderConfigMaintenanceTest, ExportNamesGetTheExtensionAndFilesAreOwnerO
 
 // The device writes where the device text of the path points: the owner-only mode and the rename follow the
 // same bytes, and no file of another encoding is left beside the export.
+TEST_F(DecoderConfigMaintenanceTest, AnExportUnderANonAsciiNameIsOwnerOnlyAndLeavesNothingElse)
+{
+    QTextCodec* local = Korvane::CSingleton<ClientConfigMgr>::GetInstance()->GetLocalCodec();
+    if (!local || local->fromUnicode(QStringLiteral("\u914d")) == QStringLiteral("\u914d").toUtf8())
+        GTEST_SKIP() << "needs a local codec other than UTF-8";
+    MaintenanceDialog* dialog = OpenMaintenance();
+    BrontelControl_SetConfigFileContent(kAddress, 8000, {'c', 'f', 'g'});
+    const QString chosen = m_dir.filePath(QStringLiteral("\u914d\u7f6e.bin"));
+    AnswerFile(chosen);
+    dialog->ExportRemoteCfgFile();
+    EXPECT_EQ(Notice(), QStringLiteral("Emport Remote config file successful!"));
+
+    // The directory by its raw names: the local text need not be valid UTF-8.
+    const QByteArray directory = QFile::encodeName(m_dir.path());
+    std::vector<std::string> names;
+    if (DIR* listing = ::opendir(directory.constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != ".." && name != "config") names.push_back(name);
+        }
+        ::closedir(listing);
+    }
+    const std::string expected = local->fromUnicode(QStringLiteral("\u914d\u7f6e.bin")).toStdString();
+    EXPECT_EQ(names, std::vector<std::string>{expected});
+    for (const std::string& name : names) {
+        const std::string path = directory.toStdString() + "/" + name;
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+        ::unlink(path.c_str());
+    }
+}
+
 TEST_F(DecoderConfigMaintenanceTest, AFailedExportKeepsThePreviousFile)
 {
     MaintenanceDialog* dialog = OpenMaintenance();

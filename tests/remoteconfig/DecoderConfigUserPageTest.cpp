@@ -5,6 +5,7 @@
 #include "remoteconfig/CRemoteUser.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CTableView.h"
+#include "widgets/PublicControlFunc.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -192,6 +193,31 @@ TEST_F(DecoderConfigUserPageTest, AddFillsTheFirstFreeEntryAndAFullTableIsRefuse
     Click("m_pUserAddBtn");
     EXPECT_EQ(Notice(), QStringLiteral("User number already achieved maximum."));
     EXPECT_TRUE(CModalSeam::Asked().isEmpty());
+}
+
+// Eleven three-byte characters do not fit the 32-byte name field: the stored name ends on a whole character, so
+// that its row still leads back to its entry.
+TEST_F(DecoderConfigUserPageTest, ANameCutToItsFieldKeepsWholeCharactersAndStaysEditable)
+{
+    m_table.struUser[0] = Entry("admin", 2);
+    UserPageDialog* dialog = OpenUsers();
+    const QString name(11, QChar(0x914d));
+    const std::string typed = PublicControlFunc::QStringToMultiByte(name, false);
+    if (typed.size() != 33) GTEST_SKIP() << "needs a name codec of three bytes for this character";
+    AnswerUserDialog(name);
+    Click("m_pUserAddBtn");
+    const tagDeviceUserInfo& added = dialog->m_struUserCfg.struUser[1];
+    const std::string stored(added.szUserName, strnlen(added.szUserName, sizeof(added.szUserName)));
+    EXPECT_EQ(stored, typed.substr(0, 30));
+    EXPECT_EQ(Column(0).value(1), QString(10, QChar(0x914d)));
+
+    SelectRow(1);
+    EXPECT_TRUE(Enabled("m_pUserModifyBtn"));
+    EXPECT_TRUE(Enabled("m_pUserRemoveBtn"));
+    CModalSeam::PushAnswer(1);
+    Click("m_pUserRemoveBtn");
+    EXPECT_EQ(dialog->m_struUserCfg.struUser[1].szUserName[0], 0);
+    EXPECT_EQ(Column(0), (QStringList{"admin"}));
 }
 
 TEST_F(DecoderConfigUserPageTest, DeleteRefusesAdministratorsAndTheLoginUserAndAsksFirst)

@@ -175,6 +175,35 @@ TEST_F(RemoteUserTest, ChannelRowsListAnalogThenIpChannelsInUseAndKeepTheirBytes
         EXPECT_EQ(preview[i], (i == 1 || i == 32 || i == 34) ? 1 : 0) << i;
 }
 
+// Where the rights are read-only, looking at them changes nothing: OK stores the entry's channels as they were,
+// listed or not.
+TEST_F(RemoteUserTest, ReadOnlyRightsKeepEveryChannelByteWhenLookedAt)
+{
+    const struct {
+        int mode;
+        int entry;
+        uint16_t type;
+        const char* right;
+    } cases[] = {{CRemoteUser::enumModifySelf, 1, 90, "Remote Preview"},
+                 {CRemoteUser::enumModifyAdmin, 0, 90, "Remote Preview"},
+                 {CRemoteUser::enumModifySelf, 1, 201, "Remote Playback"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        SetUp();
+        tagDeviceUserInfo& user = m_table.struUser[c.entry];
+        for (uint8_t* chans : {user.byRemotePreviewChans, user.byRemotePlaybackChans}) {
+            chans[1] = 1;
+            chans[10] = 1;
+            chans[33] = 1;
+        }
+        Make(c.mode, c.type, c.entry);
+        Select(QString::fromLatin1(c.right));
+        Select(QStringLiteral("Remote Parameter Settings"));
+        EXPECT_EQ(PressOk(), QString());
+        EXPECT_EQ(std::memcmp(&m_dialog->m_struUserInfo, &user, sizeof(user)), 0);
+    }
+}
+
 TEST_F(RemoteUserTest, CheckingAChannelBoundRightSetsAllItsChannelsAndItsByteOnlyOnOk)
 {
     Make(CRemoteUser::enumModifyUser, 90, 1);
