@@ -388,8 +388,11 @@ TEST_F(CtrlCenterDevicesTest, ABigScreenIsStoredOncePerMatrixDecoderAndNumber)
     std::vector<tagBigScreenInfo> all;
     BigScreenInfoDataProcess::GetAllBigScreens(all);
     EXPECT_EQ(all.size(), 3u);
-    for (const tagBigScreenInfo& row : rows)
-        if (row.uBigScreenID == 3) EXPECT_EQ(row.uBackGroundLsh, m_iScreen + 1);
+    for (const tagBigScreenInfo& row : rows) {
+        if (row.uBigScreenID == 3) {
+            EXPECT_EQ(row.uBackGroundLsh, m_iScreen + 1);
+        }
+    }
 }
 
 TEST_F(CtrlCenterDevicesTest, ResizingAWallScreenAddsAndDropsExactlyTheChangedCells)
