@@ -295,8 +295,12 @@ TEST_F(ScreenMgrFrameTest, ShrinkingAScreenClearsTheWindowsOfTheCellsItLoses)
     std::vector<Korvane::tagDecoderOutputData> outputs;
     DecoderOutputDataProcess::GetOutputsOfDecoder(outputs, decoderKey);
     for (const Korvane::tagDecoderOutputData& o : outputs) {
-        if (o.uOutputNo == 1) EXPECT_EQ(o.uBackGroundLsh, keys[0]);
-        if (o.uOutputNo == 2) EXPECT_EQ(o.uBackGroundLsh, -1);
+        if (o.uOutputNo == 1) {
+            EXPECT_EQ(o.uBackGroundLsh, keys[0]);
+        }
+        if (o.uOutputNo == 2) {
+            EXPECT_EQ(o.uBackGroundLsh, -1);
+        }
     }
     // The output of the lost cell shows nothing any more; the kept cell keeps its window.
     EXPECT_EQ(U32(Display("198.51.100.94", 2), offsetof(BRONTEL_OUTPUT_DISPLAY_CFG, dwWindowCount)), 0u);

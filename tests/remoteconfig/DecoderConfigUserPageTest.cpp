@@ -2,6 +2,7 @@
 // and Delete through the user dialog, and what the dialog's save writes.
 #include "DecoderConfigTestSupport.h"
 
+#include "foundation/Functional.h"
 #include "remoteconfig/CRemoteUser.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CTableView.h"
@@ -26,7 +27,7 @@ tagDeviceUserInfo Entry(const char* name, uint8_t level)
 {
     tagDeviceUserInfo user;
     std::memset(static_cast<void*>(&user), 0, sizeof(user));
-    std::strncpy(user.szUserName, name, sizeof(user.szUserName));
+    CopyToField(user.szUserName, name);
     std::strcpy(user.szPassword, "pw");
     std::strcpy(user.struUserIP.szIPv4, "0.0.0.0");
     user.byRemoteRights[kRemoteRightParameters] = 1;
