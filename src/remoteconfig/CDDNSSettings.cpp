@@ -7,7 +7,6 @@
 
 #include "ui_CDDNSSettings.h"
 
-#include <QKeyEvent>
 
 #include <cstring>
 
@@ -205,18 +204,4 @@ void CDDNSSettings::SlotSettings()
         record.wPort = port;
     }
     accept();
-}
-
-void CDDNSSettings::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Select:
-            SlotSettings();
-            break;
-        default:
-            CBaseDialog::keyPressEvent(event);
-            break;
-    }
 }

@@ -12,7 +12,6 @@
 
 #include <memory>
 
-class QKeyEvent;
 class QWidget;
 class Ui_DlgDDNSSettings;
 
@@ -41,8 +40,6 @@ protected slots:
     void SlotSettings();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
     int m_iProtocol;
     std::unique_ptr<Ui_DlgDDNSSettings> ui;
 

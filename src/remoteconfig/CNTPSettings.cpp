@@ -10,7 +10,6 @@
 
 #include <QAbstractItemView>
 #include <QIntValidator>
-#include <QKeyEvent>
 
 #include <cstring>
 
@@ -229,18 +228,4 @@ void CNTPSettings::SlotSettings()
         m_struNTPData.cMinuteOffset = static_cast<int8_t>(ui->m_pspinBox_Minutes->value());
     }
     accept();
-}
-
-void CNTPSettings::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Select:
-            SlotSettings();
-            break;
-        default:
-            CBaseDialog::keyPressEvent(event);
-            break;
-    }
 }

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class QKeyEvent;
 class QWidget;
 class Ui_DlgNTPSettings;
 
@@ -33,8 +32,6 @@ protected slots:
     void SlotSettings();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
     std::unique_ptr<Ui_DlgNTPSettings> ui;
 
 private:

@@ -8,7 +8,6 @@
 #include "ui_CNetAdvanceSettings.h"
 
 #include <QIntValidator>
-#include <QKeyEvent>
 
 #include <cstring>
 #include <string>
@@ -93,18 +92,4 @@ void CNetAdvanceSettings::SlotSettings()
     DeviceTextField::WriteLatin1(m_struNetAdvanceData.struAlarmHost.szIPv4, sizeof(tagIPAddrBlock::szIPv4), host);
     m_struNetAdvanceData.wAlarmHostPort = port;
     accept();
-}
-
-void CNetAdvanceSettings::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Select:
-            SlotSettings();
-            break;
-        default:
-            CBaseDialog::keyPressEvent(event);
-            break;
-    }
 }

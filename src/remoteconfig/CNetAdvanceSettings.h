@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class QKeyEvent;
 class QWidget;
 class Ui_DlgAdvanceSettings;
 
@@ -29,7 +28,5 @@ protected slots:
     void SlotSettings();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
     std::unique_ptr<Ui_DlgAdvanceSettings> ui;
 };

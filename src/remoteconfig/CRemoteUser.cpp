@@ -10,7 +10,6 @@
 #include "ui_RemoteUser.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cstring>
@@ -485,18 +484,4 @@ void CRemoteUser::SlotSettings()
             user.byRemoteRights[index] = granted;
     }
     accept();
-}
-
-void CRemoteUser::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Select:
-            SlotSettings();
-            break;
-        default:
-            CBaseDialog::keyPressEvent(event);
-            break;
-    }
 }

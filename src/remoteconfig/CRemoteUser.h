@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-class QKeyEvent;
 class QWidget;
 class Ui_RemoteUser;
 
@@ -44,9 +43,6 @@ public slots:
     void OnPerDataChanged(const QModelIndex& current);
     void OnCheckedDataChanged(const QModelIndex& topLeft);
     void SlotSettings();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitialControls();
