@@ -142,12 +142,31 @@ QStandardItem* CTvwallStreamModelEx::AddMatrixGroup(const Korvane::CHandle<CMatr
     if (hMatrix.Empty() || FindMatrixGroupRow(hMatrix) >= 0) return nullptr;
     const int signals_ = hMatrix->GetAbilityByte20();
     qCDebug(lcTvwall, "[Vistrel]CTvwallStreamModelEx::AddMatrixGroup signal count %d", signals_);
-    if (signals_ < 1) return nullptr;
+    if (signals_ < 1) {
+        // Its signals are read at its first login, which adds the group then.
+        WatchMatrix(hMatrix);
+        return nullptr;
+    }
     auto* pItem = new CItemGroup_Matrix(hMatrix);
     SetTextAndTip(pItem, FieldQString(hMatrix->GetMatrixInfo().szMatrixName));
     insertRow(std::clamp(row, 0, rowCount()), pItem);
     WatchMatrix(hMatrix);
     return pItem;
+}
+
+void CTvwallStreamModelEx::AddLoggedInMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix)
+{
+    // Among the matrices: before the first decoder or screen-controller group.
+    int row = 0;
+    while (row < int(m_vecGroups.size()) && (m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumStreamGroup ||
+                                             m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumMatrixGroup))
+        ++row;
+    if (!AddMatrixGroup(hMatrix, row)) return;
+    _tag_struct_Item entry;
+    entry.iKind = _tag_struct_Item::enumMatrixGroup;
+    entry.hMatrix = hMatrix;
+    m_vecGroups.insert(m_vecGroups.begin() + row, entry);
+    m_bStreamGroupRowsValid = false;
 }
 
 QStandardItem* CTvwallStreamModelEx::AddDecoderGroup(const HDecoder& hDecoder, int row)
@@ -161,7 +180,7 @@ QStandardItem* CTvwallStreamModelEx::AddDecoderGroup(const HDecoder& hDecoder, i
 
 QStandardItem* CTvwallStreamModelEx::AddScreenGroup(const Korvane::CHandle<Korvane::CScreenCtrl>& hScreenCtrl, int row)
 {
-    if (hScreenCtrl.Empty() || hScreenCtrl == m_hLastScreenCtrl) return nullptr;
+    if (hScreenCtrl.Empty() || hScreenCtrl == m_hLastScreenCtrl || FindScreenGroupRow(hScreenCtrl) >= 0) return nullptr;
     // A group whose controller went (its server read its controllers anew, or went itself) can be
     // neither found nor removed: the new group takes its place.
     for (int i = int(m_vecGroups.size()) - 1; i >= 0; --i) {
@@ -703,6 +722,8 @@ void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>&
     const int row = FindMatrixGroupRow(hMatrix);
     switch (iEvent) {
         case CMatrixDev::EVENT_LOGIN:
+            // The first login brings the signals: a matrix without a group gets it now, then its refill.
+            if (row < 0 && !hMatrix.Empty()) AddLoggedInMatrixGroup(hMatrix);
             emit RefreshMatrixSiganl(iMatrixLsh, 0);
             break;
         case CMatrixDev::EVENT_LOGOUT:
@@ -711,7 +732,10 @@ void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>&
             break;
         case CMatrixDev::EVENT_REMOVE:
             CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);
-            RemoveGroupRow(row);
+            if (row >= 0)
+                RemoveGroupRow(row);
+            else
+                UnwatchMatrix(hMatrix);
             break;
         case CMatrixDev::EVENT_INFO_CHANGED:
             if (row >= 0) ModifyGroup(m_vecGroups[size_t(row)]);

@@ -1,8 +1,9 @@
 // The group and stream tree of the TV-wall page: the host's stream groups with their
 // streams, the matrices with their signals and big screens, the decoders with their big
-// screens and the screen controller of the shown screen with its signals. Entry k of the
-// group list describes top-level row k. It follows the host's stream objects (on line,
-// off line, also from other threads) and the matrices' logins, logouts, removals and changes.
+// screens and the screen controllers of the screens shown (one group each) with their
+// signals. Entry k of the group list describes top-level row k. It follows the host's stream
+// objects (on line, off line, also from other threads) and every matrix's logins, logouts,
+// removals and changes.
 #pragma once
 
 #include "devices/CDecoder.h"
@@ -109,7 +110,10 @@ private:
 
     CItemGroup* MakeStreamGroup(int iGroupID);
     QStandardItem* AddStreamGroup(int iGroupID, int row);
+    // A matrix without signals is followed all the same.
     QStandardItem* AddMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix, int row);
+    // The group of a matrix after its login, with the other matrices' groups.
+    void AddLoggedInMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix);
     QStandardItem* AddDecoderGroup(const HDecoder& hDecoder, int row);
     QStandardItem* AddScreenGroup(const Korvane::CHandle<Korvane::CScreenCtrl>& hScreenCtrl, int row);
     CItemStream* AddStreamItem(int iStreamID, int iStreamIndex, int iPos, const QModelIndex& groupIndex, bool bOnline);

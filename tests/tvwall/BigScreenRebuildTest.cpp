@@ -340,3 +340,49 @@ TEST_F(MatrixRebuildTest, RoveWindowsAreScaledOntoTheBigScreensRectangle)
     EXPECT_FALSE(TvwallFactory::GetInstance()->RecreateMonitor(m_iScreen, big));
     EXPECT_EQ(Roves(big).size(), 2u);
 }
+
+TEST_F(MatrixRebuildTest, AMatrixLoggingInAfterStartUpGetsItsGroupSignalsAndBigScreens)
+{
+    // Start-up: the matrices are loaded, none logged in and none with its signals known; then the trees are made.
+    CMatrixManage::GetInstance()->Clear();
+    ASSERT_TRUE(CMatrixManage::GetInstance()->LoadAll());
+    ASSERT_TRUE(CMatrixManage::GetInstance()->FindMatrix(m_iMatrixKey, m_hMatrix));
+    ModelManager* registry = ModelManager::GetInstance();
+    registry->DeleteAll();
+    registry->AddModel(ModelManager::enumDecoderTree, new TvwallGroupModelEx(nullptr));
+    registry->AddModel(ModelManager::enumStreamTree, new CTvwallStreamModelEx(nullptr));
+    CTvwallStreamModelEx* pTree = StreamTree();
+    ASSERT_TRUE(pTree);
+    ASSERT_EQ(pTree->FindMatrixGroupRow(m_hMatrix), -1);
+
+    // Its login gives it its group, with its signals and the screen not on the wall, and rebuilds its big
+    // screen with the rove window.
+    ASSERT_TRUE(m_hMatrix->Login());
+    const int row = pTree->FindMatrixGroupRow(m_hMatrix);
+    ASSERT_GE(row, 0);
+    QStandardItem* group = pTree->item(row);
+    EXPECT_EQ(group->text(), QStringLiteral("Hall matrix"));
+    QStringList children;
+    for (int i = 0; i < group->rowCount(); ++i)
+        children << group->child(i)->text();
+    EXPECT_EQ(children, (QStringList{QStringLiteral("Matrix Signal-1"), QStringLiteral("Matrix Signal-2"),
+                                     QStringLiteral("Matrix Signal-3"), QStringLiteral("Screen(3)")}));
+    MONITORINFO_ID big;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, big));
+    EXPECT_EQ(ChildrenOf(big, enumNormalMonitor), m_cells);
+    EXPECT_EQ(Roves(big).size(), 1u);
+    EXPECT_TRUE(StateOf(m_hMatrix->GetBigScreenMgr(), 1));
+
+    // Logged out, the group is emptied and the big screen leaves the wall; the next login fills the same group
+    // once more.
+    ASSERT_TRUE(m_hMatrix->Logout());
+    EXPECT_EQ(pTree->item(row)->rowCount(), 0);
+    EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, big));
+    ASSERT_TRUE(m_hMatrix->Login());
+    EXPECT_EQ(pTree->FindMatrixGroupRow(m_hMatrix), row);
+    int signalItems = 0;
+    for (int i = 0; i < pTree->item(row)->rowCount(); ++i) {
+        if (dynamic_cast<CItemMatrixSignal*>(pTree->item(row)->child(i))) ++signalItems;
+    }
+    EXPECT_EQ(signalItems, 3);
+}

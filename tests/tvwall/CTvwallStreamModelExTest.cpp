@@ -253,6 +253,73 @@ TEST_F(StreamTreeTest, MatrixGroupsWithSignalsAndBigScreensFollowTheirMatrix)
     EXPECT_EQ(m_model->item(3)->rowCount(), 0);
 }
 
+TEST_F(StreamTreeTest, MatrixLoggingInAfterStartUpGetsItsGroupThen)
+{
+    // At start-up no matrix is logged in yet: their signals are not known.
+    Korvane::CHandle<CMatrixDev> north = AddMatrix("North matrix", "198.51.100.20", 3, false);
+    Korvane::CHandle<CMatrixDev> mute = AddMatrix("Mute matrix", "198.51.100.21", 0, false);
+    HDecoder hall = AddDecoder("Hall", "198.51.100.1", 1, 0);
+    Build();
+    ASSERT_EQ(north->GetAbilityByte20(), 0);
+    ASSERT_EQ(m_model->rowCount(), 3);
+    EXPECT_EQ(m_model->FindMatrixGroupRow(north), -1);
+    _tag_struct_Item decoderGroup;
+    decoderGroup.iKind = _tag_struct_Item::enumDecoderGroup;
+    decoderGroup.hDecoder = hall;
+    ASSERT_TRUE(m_model->AddGroup(decoderGroup));
+    QSignalSpy refresh(m_model.get(), &CTvwallStreamModelEx::RefreshMatrixSiganl);
+
+    // The login brings the signals and the group, among the matrices, and asks for the group's refill.
+    ASSERT_TRUE(north->Login());
+    ASSERT_EQ(m_model->rowCount(), 5);
+    EXPECT_EQ(m_model->FindMatrixGroupRow(north), 3);
+    EXPECT_EQ(m_model->item(3)->text(), QStringLiteral("North matrix"));
+    EXPECT_EQ(m_model->FindDecoderGroupRow(hall), 4);
+    EXPECT_EQ(m_model->GetDecoderAt(4), hall);
+    ASSERT_EQ(refresh.count(), 1);
+    EXPECT_EQ(refresh.at(0).at(0).toInt(), north->GetMatrixLsh());
+    EXPECT_EQ(refresh.at(0).at(1).toInt(), 0);
+
+    // Logged out and in again: still one group, which is emptied and refilled.
+    ASSERT_NE(m_model->AddMatrixSignal(0, m_model->index(3, 0)), nullptr);
+    north->Logout();
+    EXPECT_EQ(m_model->item(3)->rowCount(), 0);
+    ASSERT_TRUE(north->Login());
+    EXPECT_EQ(m_model->rowCount(), 5);
+    EXPECT_EQ(refresh.count(), 2);
+
+    // A matrix without signals still gets no group; its login asks for its big screens all the same.
+    ASSERT_TRUE(mute->Login());
+    EXPECT_EQ(m_model->FindMatrixGroupRow(mute), -1);
+    EXPECT_EQ(m_model->rowCount(), 5);
+    ASSERT_EQ(refresh.count(), 3);
+    EXPECT_EQ(refresh.at(2).at(0).toInt(), mute->GetMatrixLsh());
+
+    // A matrix added later, whose group is asked for before its first login, logs in on a worker thread:
+    // the GUI thread adds its group.
+    Korvane::CHandle<CMatrixDev> south = AddMatrix("South matrix", "198.51.100.22", 2, false);
+    _tag_struct_Item southGroup;
+    southGroup.iKind = _tag_struct_Item::enumMatrixGroup;
+    southGroup.hMatrix = south;
+    EXPECT_TRUE(m_model->AddGroup(southGroup));
+    EXPECT_EQ(m_model->FindMatrixGroupRow(south), -1);
+    std::thread worker([south] { south->Login(); });
+    worker.join();
+    EXPECT_EQ(m_model->FindMatrixGroupRow(south), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_model->FindMatrixGroupRow(south), 4);
+    EXPECT_EQ(m_model->FindDecoderGroupRow(hall), 5);
+    EXPECT_EQ(refresh.count(), 4);
+
+    // Removed matrices are followed no more; the groups left keep their rows.
+    ASSERT_TRUE(CMatrixManage::GetInstance()->RemoveMatrixByHandle(mute));
+    ASSERT_TRUE(CMatrixManage::GetInstance()->RemoveMatrixByHandle(north));
+    EXPECT_EQ(m_model->FindMatrixGroupRow(south), 3);
+    EXPECT_EQ(m_model->FindDecoderGroupRow(hall), 4);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        EXPECT_NE(m_model->item(row)->text(), QStringLiteral("North matrix")) << row;
+}
+
 // Watches a subject and runs a step of the test inside its notifications.
 class CNotificationHook : public Korvane::CObserver {
 public:
@@ -333,6 +400,36 @@ TEST_F(StreamTreeTest, ScreenGroupOfAControllerReadAnewTakesThePlaceOfTheOldOne)
     EXPECT_EQ(m_model->item(row)->rowCount(), 2);
     for (int r = 0; r < rows - 1; ++r)
         EXPECT_EQ(m_model->GetGroupIDAt(r), r + 1) << r;
+}
+
+TEST_F(StreamTreeTest, EachScreenControllerHasOneGroupWhateverTheOrderItsScreenIsShownIn)
+{
+    HDecoder server = AddScreenServer(
+        "Screens", "198.51.100.3", {Ctrl(0, "Hall", 3, 2, 3, {"PC", "Camera"}), Ctrl(1, "Lobby", 1, 1, 1, {"Door"})});
+    Build();
+    auto* pServer = dynamic_cast<Korvane::CScreenServer*>(server.GetPtr());
+    ASSERT_NE(pServer, nullptr);
+    const auto groupOf = [&](int index) {
+        _tag_struct_Item group;
+        group.iKind = _tag_struct_Item::enumScreenGroup;
+        group.hScreenCtrl = pServer->GetScreenCtrlAt(index);
+        EXPECT_TRUE(group.hScreenCtrl->RefreshSignals());
+        return group;
+    };
+    const _tag_struct_Item hall = groupOf(0);
+    const _tag_struct_Item lobby = groupOf(1);
+
+    // Each rebuild of the shown screen adds its controller's group: Hall, Lobby, Hall, Lobby.
+    for (const _tag_struct_Item* shown : {&hall, &lobby, &hall, &lobby})
+        ASSERT_TRUE(m_model->AddGroup(*shown));
+    ASSERT_EQ(m_model->rowCount(), 5);
+    EXPECT_EQ(m_model->GetGroupCount(), 5);
+    EXPECT_EQ(m_model->FindScreenGroupRow(hall.hScreenCtrl), 3);
+    EXPECT_EQ(m_model->FindScreenGroupRow(lobby.hScreenCtrl), 4);
+    EXPECT_EQ(m_model->item(3)->text(), QStringLiteral("Hall"));
+    EXPECT_EQ(m_model->item(3)->rowCount(), 2);
+    EXPECT_EQ(m_model->item(4)->text(), QStringLiteral("Lobby"));
+    EXPECT_EQ(m_model->item(4)->rowCount(), 1);
 }
 
 TEST_F(StreamTreeTest, DecoderAndScreenGroups)

@@ -169,8 +169,9 @@ protected:
         return ctrl;
     }
 
-    // A stored matrix in the manager, logged in, with that many input signals.
-    static Korvane::CHandle<CMatrixDev> AddMatrix(const std::string& name, const std::string& address, int signalCount)
+    // A stored matrix in the manager, logged in unless asked otherwise, with that many input signals.
+    static Korvane::CHandle<CMatrixDev> AddMatrix(const std::string& name, const std::string& address, int signalCount,
+                                                  bool login = true)
     {
         BrontelMatrixDesc desc;
         desc.address = address;
@@ -195,7 +196,7 @@ protected:
         EXPECT_TRUE(MatrixDataProcess::AddMatrix(matrix));
         Korvane::CHandle<CMatrixDev> handle = CMatrixManage::GetInstance()->AddMatrix(matrix);
         EXPECT_FALSE(handle.Empty()) << name;
-        if (!handle.Empty()) {
+        if (!handle.Empty() && login) {
             EXPECT_TRUE(handle->Login()) << name;
         }
         return handle;
