@@ -108,6 +108,19 @@ Bytes Pattern(size_t size, unsigned int seed)
     return bytes;
 }
 
+// What the journal keeps of a written block: its password fields (PPPoE, DDNS records, users) blanked.
+Bytes Journaled(unsigned int command, Bytes block)
+{
+    auto blank = [&block](size_t first, size_t stride, size_t count) {
+        for (size_t k = 0; k < count; ++k)
+            std::fill_n(block.begin() + static_cast<long>(first + stride * k), 16, 0);
+    };
+    if (command == 1001) blank(1732, 0, 1);
+    if (command == 1011) blank(4 + 32, 188, 10);
+    if (command == 1007) blank(4 + 32, 792, 32);
+    return block;
+}
+
 class DecoderConfigSdkTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -161,7 +174,7 @@ TEST_F(DecoderConfigSdkTest, EveryGetAndSetSendsItsCommandChannelSizeAndBytes)
             ASSERT_EQ(calls.size(), 1u);
             EXPECT_EQ(calls[0].command, op.command);
             EXPECT_EQ(calls[0].channel, op.channel);
-            EXPECT_EQ(calls[0].in, block);
+            EXPECT_EQ(calls[0].in, Journaled(op.command, block));
             // The caller's block is sent unchanged, and the next read returns it.
             EXPECT_EQ(block, Pattern(op.size, op.command));
             EXPECT_EQ(Stored(op.command, op.channel), block);

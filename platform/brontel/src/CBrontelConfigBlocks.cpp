@@ -72,10 +72,17 @@ constexpr size_t kNetPort = 296;
 constexpr size_t kNetMac = 300;
 constexpr size_t kNetAlarmHostPort = 1048;
 constexpr size_t kNetGateway = 1552;
+constexpr size_t kNetPppoePassword = 1732;
+constexpr size_t kDdnsRecords = 4;
+constexpr size_t kDdnsRecordSize = 188;
+constexpr size_t kDdnsRecordCount = (BRONTEL_DDNSCFG_SIZE - kDdnsRecords) / kDdnsRecordSize;
+constexpr size_t kDdnsPassword = 32;
 constexpr size_t kNtpInterval = 64;
 constexpr size_t kNtpPort = 70;
 constexpr size_t kUserEntries = 4;
 constexpr size_t kUserEntrySize = 792;
+constexpr size_t kUserCount = 32;
+constexpr size_t kUserPassword = 32;
 constexpr size_t kUserLocalRights = 48;
 constexpr size_t kUserRemoteRights = 80;
 constexpr size_t kUserChannelArrays = 112;  // eight arrays of 64 bytes
@@ -89,6 +96,20 @@ constexpr size_t kIpDeviceSize = 296;
 constexpr size_t kIpDeviceAddress = 116;
 constexpr size_t kIpChannels = 9508;
 constexpr size_t kIpChannelSize = 36;
+
+// The password fields of a block: `count` fields of kPasswordWidth bytes, `stride` apart from `first`.
+struct PasswordFields {
+    unsigned int block;
+    size_t first;
+    size_t stride;
+    size_t count;
+};
+constexpr size_t kPasswordWidth = 16;
+const PasswordFields kPasswords[] = {
+    {BRONTEL_GET_NETCFG, kNetPppoePassword, 0, 1},
+    {BRONTEL_GET_DDNSCFG, kDdnsRecords + kDdnsPassword, kDdnsRecordSize, kDdnsRecordCount},
+    {BRONTEL_GET_USERCFG, kUserEntries + kUserPassword, kUserEntrySize, kUserCount},
+};
 
 const BrontelConfigCommand* Find(unsigned int command)
 {
@@ -246,6 +267,18 @@ bool CBrontelConfigBlocks::IsConfigRead(unsigned int command)
 {
     const BrontelConfigCommand* entry = Find(command);
     return entry && entry->get == command;
+}
+
+void CBrontelConfigBlocks::BlankPasswords(unsigned int readCommand, Block& block)
+{
+    for (const PasswordFields& fields : kPasswords) {
+        if (fields.block != readCommand) continue;
+        for (size_t k = 0; k < fields.count; ++k) {
+            const size_t at = fields.first + fields.stride * k;
+            if (at >= block.size()) break;
+            std::fill_n(block.begin() + static_cast<long>(at), std::min(kPasswordWidth, block.size() - at), 0);
+        }
+    }
 }
 
 std::string CBrontelConfigBlocks::Validate(const BrontelRemoteConfigDesc& desc)

@@ -13,6 +13,9 @@ public:
     // The read command a remote configuration write lands in; 0 for any other command.
     static unsigned int ReadCommandOf(unsigned int writeCommand);
     static bool IsConfigRead(unsigned int command);
+    // Blanks every password field of a block of `readCommand` (user table, DDNS, PPPoE of the network block), as far
+    // as the block goes: the journal keeps no password.
+    static void BlankPasswords(unsigned int readCommand, Block& block);
 
     // Empty text when the description fits its blocks, else what is wrong.
     static std::string Validate(const BrontelRemoteConfigDesc& desc);

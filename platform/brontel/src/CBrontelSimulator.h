@@ -183,6 +183,8 @@ private:
     static unsigned int ConfigWriteTarget(unsigned int command);
     static unsigned int WriteConfigBlock(Device& device, unsigned int command, int channel, const void* in,
                                          unsigned int inLength);
+    // The journal's copy of a block read or written with `command`: its passwords blanked.
+    static void BlankConfigPasswords(unsigned int command, Block& block);
 
     std::mutex m_mutex;
     std::map<std::string, Device> m_devices;

@@ -9,6 +9,12 @@ unsigned int CBrontelSimulator::ConfigWriteTarget(unsigned int command)
     return CBrontelConfigBlocks::ReadCommandOf(command);
 }
 
+void CBrontelSimulator::BlankConfigPasswords(unsigned int command, Block& block)
+{
+    const unsigned int target = ConfigWriteTarget(command);
+    CBrontelConfigBlocks::BlankPasswords(target != 0 ? target : command, block);
+}
+
 unsigned int CBrontelSimulator::WriteConfigBlock(Device& device, unsigned int command, int channel, const void* in,
                                                  unsigned int inLength)
 {
