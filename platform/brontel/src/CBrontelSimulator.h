@@ -62,6 +62,13 @@ public:
     unsigned int Restore(int loginId);
     int RebootCount(const std::string& address, unsigned short port);
     int RestoreCount(const std::string& address, unsigned short port);
+    // The blocks of remote configuration's calls of their own (a read at `argument`, 0 for a call without one, and
+    // a write), with the controls over them.
+    unsigned int ReadCallBlock(const char* function, int loginId, uint32_t argument, void* out);
+    unsigned int WriteCallBlock(const char* function, int loginId, const void* in);
+    Block GetCallBlock(const std::string& address, unsigned short port, const std::string& function, uint32_t argument);
+    bool SetCallBlock(const std::string& address, unsigned short port, const std::string& function, uint32_t argument,
+                      const Block& block);
 
     // Device log search, upgrade and configuration file (CBrontelSimulatorMaintenance.cpp).
     unsigned int FindLog(int loginId, int mode, unsigned int major, unsigned int minor, const BRONTEL_TIME* start,
