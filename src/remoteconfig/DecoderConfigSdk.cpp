@@ -24,21 +24,42 @@ static_assert(sizeof(tagDeviceUserCfg) == BRONTEL_USERCFG_SIZE, "user table");
 static_assert(sizeof(tagExceptionData) == BRONTEL_EXCEPTIONCFG_SIZE, "exception block");
 static_assert(sizeof(tagRS232Data) == BRONTEL_RS232CFG_SIZE, "serial-port block");
 static_assert(sizeof(tagIPDeviceData) == BRONTEL_IPDEVICECFG_SIZE, "IP device block");
+static_assert(sizeof(std::array<uint8_t, 57760>) == BRONTEL_DVR_WORKSTATE_SIZE, "work state");
+static_assert(sizeof(std::array<uint8_t, 20>) == BRONTEL_SCALECFG_SIZE, "scale settings");
+static_assert(sizeof(std::array<uint8_t, 1016>) == BRONTEL_IPC_PROTOLIST_SIZE, "IP camera protocol list");
+static_assert(sizeof(std::array<uint8_t, 2760>) == BRONTEL_PD_LIST_SIZE, "physical disk list");
+static_assert(sizeof(std::array<uint8_t, 1544>) == BRONTEL_ARRAY_LIST_SIZE, "array list");
+static_assert(sizeof(std::array<uint8_t, 18440>) == BRONTEL_VD_LIST_SIZE, "virtual disk list");
+static_assert(sizeof(std::array<uint8_t, 2052>) == BRONTEL_ARRAY_SPACE_ALLOC_SIZE, "array space allocation");
 static_assert(DecoderConfigSdk::kAlarmInCount == BRONTEL_MAX_ALARMIN, "alarm inputs");
 static_assert(DecoderConfigSdk::kAlarmOutCount == BRONTEL_MAX_ALARMOUT, "alarm outputs");
 
 constexpr int kWholeDevice = -1;
 
-// Reads into a zeroed scratch block; the caller's block changes only on success.
-int GetBlock(int loginId, unsigned int command, int channel, void* out, size_t size)
+// Reads with `read` into a zeroed scratch block; the caller's block changes only on success.
+template <typename Read>
+int ReadBlock(int loginId, void* out, size_t size, Read read)
 {
     if (loginId < 0 || !out) return -1;
     std::vector<uint8_t> scratch(size, 0);
-    unsigned int returned = 0;
-    if (!BRONTEL_GetDVRConfig(loginId, command, channel, scratch.data(), static_cast<unsigned int>(size), &returned))
-        return -1;
+    if (!read(scratch.data())) return -1;
     std::memcpy(out, scratch.data(), size);
     return 0;
+}
+
+int GetBlock(int loginId, unsigned int command, int channel, void* out, size_t size)
+{
+    return ReadBlock(loginId, out, size, [&](void* scratch) {
+        unsigned int returned = 0;
+        return BRONTEL_GetDVRConfig(loginId, command, channel, scratch, static_cast<unsigned int>(size), &returned);
+    });
+}
+
+// A read through a call of its own, which takes the login id and the block.
+template <size_t N>
+int GetByCall(int loginId, std::array<uint8_t, N>* out, bool (*call)(int, void*))
+{
+    return ReadBlock(loginId, out, N, [&](void* scratch) { return call(loginId, scratch); });
 }
 
 // Sends the caller's block unchanged.
@@ -292,3 +313,45 @@ VISTREL_CONFIG_GET(GetConfig1038, 1038, 5508, -1)
 VISTREL_CONFIG_SET(SetConfig1039, 1039, 5508, -1)
 VISTREL_CONFIG_GET(GetConfig1134, 1134, 48, -1)
 VISTREL_CONFIG_SET(SetConfig1135, 1135, 48, -1)
+
+int DecoderConfigSdk::GetWorkState(int loginId, std::array<uint8_t, 57760>* out)
+{
+    return GetByCall(loginId, out, &BRONTEL_GetDVRWorkState_V30);
+}
+
+int DecoderConfigSdk::GetScaleConfig(int loginId, std::array<uint8_t, 20>* out)
+{
+    return GetByCall(loginId, out, &BRONTEL_GetScaleCFG_V30);
+}
+
+int DecoderConfigSdk::SetScaleConfig(int loginId, const std::array<uint8_t, 20>* in)
+{
+    if (loginId < 0 || !in) return -1;
+    return BRONTEL_SetScaleCFG_V30(loginId, in->data()) ? 0 : -1;
+}
+
+int DecoderConfigSdk::GetIPCProtoList(int loginId, std::array<uint8_t, 1016>* out)
+{
+    return GetByCall(loginId, out, &BRONTEL_GetIPCProtoList);
+}
+
+int DecoderConfigSdk::GetPhysicalDiskList(int loginId, std::array<uint8_t, 2760>* out)
+{
+    return GetByCall(loginId, out, &BRONTEL_GetPDList);
+}
+
+int DecoderConfigSdk::GetArrayList(int loginId, std::array<uint8_t, 1544>* out)
+{
+    return GetByCall(loginId, out, &BRONTEL_GetArrayList);
+}
+
+int DecoderConfigSdk::GetVirtualDiskList(int loginId, std::array<uint8_t, 18440>* out)
+{
+    return GetByCall(loginId, out, &BRONTEL_GetVDList);
+}
+
+int DecoderConfigSdk::GetArraySpaceAlloc(int loginId, uint32_t arrayId, std::array<uint8_t, 2052>* out)
+{
+    return ReadBlock(loginId, out, sizeof(*out),
+                     [&](void* scratch) { return BRONTEL_GetArraySpaceAlloc(loginId, arrayId, scratch); });
+}

@@ -98,4 +98,15 @@ public:
     static int SetConfig1039(int loginId, const std::array<uint8_t, 5508>* in);
     static int GetConfig1134(int loginId, std::array<uint8_t, 48>* out);
     static int SetConfig1135(int loginId, const std::array<uint8_t, 48>* in);
+
+    // Blocks read through calls of their own, as the gets above; nothing interprets them. The space allocation is
+    // that of the array `arrayId`.
+    static int GetWorkState(int loginId, std::array<uint8_t, 57760>* out);
+    static int GetScaleConfig(int loginId, std::array<uint8_t, 20>* out);
+    static int SetScaleConfig(int loginId, const std::array<uint8_t, 20>* in);
+    static int GetIPCProtoList(int loginId, std::array<uint8_t, 1016>* out);
+    static int GetPhysicalDiskList(int loginId, std::array<uint8_t, 2760>* out);
+    static int GetArrayList(int loginId, std::array<uint8_t, 1544>* out);
+    static int GetVirtualDiskList(int loginId, std::array<uint8_t, 18440>* out);
+    static int GetArraySpaceAlloc(int loginId, uint32_t arrayId, std::array<uint8_t, 2052>* out);
 };

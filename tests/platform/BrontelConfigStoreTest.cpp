@@ -216,13 +216,177 @@ TEST_F(BrontelConfigStoreTest, RebootIsCountedAndAFactoryResetRestoresTheBuiltBl
     EXPECT_EQ(BrontelControl_RebootCount("198.51.100.99", 8000), -1);
 }
 
+// The blocks that remote configuration reads with calls of their own.
+struct CallRead {
+    const char* function;
+    bool (*read)(int, void*);
+    unsigned int size;
+};
+
+const CallRead kCallReads[] = {
+    {"BRONTEL_GetDVRWorkState_V30", &BRONTEL_GetDVRWorkState_V30, BRONTEL_DVR_WORKSTATE_SIZE},
+    {"BRONTEL_GetScaleCFG_V30", &BRONTEL_GetScaleCFG_V30, BRONTEL_SCALECFG_SIZE},
+    {"BRONTEL_GetIPCProtoList", &BRONTEL_GetIPCProtoList, BRONTEL_IPC_PROTOLIST_SIZE},
+    {"BRONTEL_GetPDList", &BRONTEL_GetPDList, BRONTEL_PD_LIST_SIZE},
+    {"BRONTEL_GetArrayList", &BRONTEL_GetArrayList, BRONTEL_ARRAY_LIST_SIZE},
+    {"BRONTEL_GetVDList", &BRONTEL_GetVDList, BRONTEL_VD_LIST_SIZE},
+};
+
+Bytes Pattern(size_t size, unsigned int seed)
+{
+    Bytes bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<uint8_t>(i * 13 + seed);
+    return bytes;
+}
+
+TEST_F(BrontelConfigStoreTest, TheBlocksOfCallsOfTheirOwnReadWhatTheDeviceKeeps)
+{
+    const int id = AddAndLogin(Decoder());
+    unsigned int seed = 1;
+    for (const CallRead& c : kCallReads) {
+        SCOPED_TRACE(c.function);
+        // A device starts with the block zero but for its size word.
+        Bytes block(c.size, 0xEE);
+        ASSERT_TRUE(c.read(id, block.data()));
+        Bytes built(c.size, 0);
+        B::PutU32(built, 0, c.size);
+        EXPECT_EQ(block, built);
+        EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, c.function), built);
+
+        const Bytes stated = Pattern(c.size, ++seed);
+        ASSERT_TRUE(BrontelControl_SetCallBlock(kAddress, 8000, c.function, 0, stated));
+        BrontelControl_ClearJournal();
+        ASSERT_TRUE(c.read(id, block.data()));
+        EXPECT_EQ(block, stated);
+        const auto calls = BrontelControl_Journal(c.function);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].loginId, id);
+        EXPECT_EQ(calls[0].command, -1);
+        EXPECT_EQ(calls[0].out, stated);
+        EXPECT_TRUE(calls[0].result);
+
+        EXPECT_FALSE(c.read(id, nullptr));
+        EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_PARAMETER));
+        EXPECT_FALSE(c.read(id + 1000, block.data()));
+        EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NOT_LOGGED_IN));
+    }
+
+    // Space allocations exist per array, for the arrays stated.
+    Bytes allocation(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 0x5A);
+    EXPECT_FALSE(BRONTEL_GetArraySpaceAlloc(id, 3, allocation.data()));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_PARAMETER));
+    EXPECT_EQ(allocation, Bytes(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 0x5A));
+    const Bytes third = Pattern(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 3);
+    ASSERT_TRUE(BrontelControl_SetCallBlock(kAddress, 8000, "BRONTEL_GetArraySpaceAlloc", 3, third));
+    ASSERT_TRUE(BrontelControl_SetCallBlock(kAddress, 8000, "BRONTEL_GetArraySpaceAlloc", 0xFFFFFFF0u,
+                                            Pattern(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 4)));
+    BrontelControl_ClearJournal();
+    ASSERT_TRUE(BRONTEL_GetArraySpaceAlloc(id, 3, allocation.data()));
+    EXPECT_EQ(allocation, third);
+    ASSERT_TRUE(BRONTEL_GetArraySpaceAlloc(id, 0xFFFFFFF0u, allocation.data()));
+    EXPECT_EQ(allocation, Pattern(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 4));
+    EXPECT_FALSE(BRONTEL_GetArraySpaceAlloc(id, 0, allocation.data()));
+    const auto calls = BrontelControl_Journal("BRONTEL_GetArraySpaceAlloc");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].command, 3);
+    EXPECT_EQ(calls[1].command, 0xFFFFFFF0LL);
+    EXPECT_EQ(calls[0].out, third);
+    EXPECT_FALSE(calls[2].result);
+
+    // The controls take only blocks of the call's size, and an argument only for the call that takes one.
+    EXPECT_FALSE(BrontelControl_SetCallBlock(kAddress, 8000, "BRONTEL_GetPDList", 0, Bytes(BRONTEL_PD_LIST_SIZE - 1)));
+    EXPECT_FALSE(BrontelControl_SetCallBlock(kAddress, 8000, "BRONTEL_GetPDList", 1, Bytes(BRONTEL_PD_LIST_SIZE)));
+    EXPECT_FALSE(BrontelControl_SetCallBlock(kAddress, 8000, "BRONTEL_GetDVRConfig", 0, Bytes(20)));
+    EXPECT_FALSE(BrontelControl_SetCallBlock("198.51.100.99", 8000, "BRONTEL_GetPDList", 0, Bytes(2760)));
+    EXPECT_TRUE(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetPDList", 1).empty());
+
+    // An offline device and an injected refusal fail with their errors and change nothing.
+    BrontelControl_SetDeviceOnline(kAddress, 8000, false);
+    Bytes disks(BRONTEL_PD_LIST_SIZE);
+    EXPECT_FALSE(BRONTEL_GetPDList(id, disks.data()));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_CONNECT));
+    BrontelControl_SetDeviceOnline(kAddress, 8000, true);
+    BrontelFailure rule;
+    rule.function = "BRONTEL_GetArraySpaceAlloc";
+    rule.command = 3;
+    rule.error = BRONTEL_ERR_NO_RIGHT;
+    BrontelControl_InjectFailure(rule);
+    ASSERT_TRUE(BRONTEL_GetArraySpaceAlloc(id, 0xFFFFFFF0u, allocation.data()));
+    EXPECT_FALSE(BRONTEL_GetArraySpaceAlloc(id, 3, allocation.data()));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NO_RIGHT));
+    EXPECT_EQ(allocation, Pattern(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 4));
+}
+
+TEST_F(BrontelConfigStoreTest, AScaleWriteIsWhatTheNextReadReturnsUntilAFactoryReset)
+{
+    const int id = AddAndLogin(Decoder());
+    const Bytes factory = BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetScaleCFG_V30");
+    ASSERT_EQ(factory.size(), static_cast<size_t>(BRONTEL_SCALECFG_SIZE));
+    // Taken whatever its leading word holds.
+    Bytes scale = Pattern(BRONTEL_SCALECFG_SIZE, 9);
+    B::PutU32(scale, 0, 0);
+    ASSERT_TRUE(BRONTEL_SetScaleCFG_V30(id, scale.data()));
+    Bytes read(BRONTEL_SCALECFG_SIZE);
+    ASSERT_TRUE(BRONTEL_GetScaleCFG_V30(id, read.data()));
+    EXPECT_EQ(read, scale);
+    EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_SetScaleCFG_V30"), scale);
+    const auto writes = BrontelControl_Journal("BRONTEL_SetScaleCFG_V30");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].in, scale);
+
+    BrontelControl_FailNext("BRONTEL_SetScaleCFG_V30", BRONTEL_ERR_NO_RIGHT, 1);
+    Bytes refused = Pattern(BRONTEL_SCALECFG_SIZE, 10);
+    EXPECT_FALSE(BRONTEL_SetScaleCFG_V30(id, refused.data()));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NO_RIGHT));
+    EXPECT_FALSE(BRONTEL_SetScaleCFG_V30(id, nullptr));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_PARAMETER));
+    EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetScaleCFG_V30"), scale);
+
+    // The reset puts the scale settings back; the disk lists are the device's state and stay.
+    const Bytes disks = Pattern(BRONTEL_PD_LIST_SIZE, 11);
+    ASSERT_TRUE(BrontelControl_SetCallBlock(kAddress, 8000, "BRONTEL_GetPDList", 0, disks));
+    ASSERT_TRUE(BRONTEL_RestoreConfig(id));
+    EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetScaleCFG_V30"), factory);
+    EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetPDList"), disks);
+}
+
+TEST_F(BrontelConfigStoreTest, OnlyDevicesWithRemoteConfigurationHaveTheBlocksOfCallsOfTheirOwn)
+{
+    BrontelMatrixDesc matrix;
+    matrix.address = "198.51.100.41";
+    matrix.password = kPassword;
+    ASSERT_TRUE(BrontelControl_AddMatrix(matrix));
+    BrontelScreenServerDesc server;
+    server.address = "198.51.100.42";
+    server.password = kPassword;
+    ASSERT_TRUE(BrontelControl_AddScreenServer(server));
+    const int matrixId = BRONTEL_Login_V30("198.51.100.41", 8000, "admin", kPassword, nullptr);
+    const int serverId = BRONTEL_Login_V30("198.51.100.42", 8000, "admin", kPassword, nullptr);
+    ASSERT_GE(matrixId, 0);
+    ASSERT_GE(serverId, 0);
+    Bytes block(BRONTEL_DVR_WORKSTATE_SIZE);
+    for (const CallRead& c : kCallReads) {
+        SCOPED_TRACE(c.function);
+        EXPECT_FALSE(c.read(matrixId, block.data()));
+        EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NOT_SUPPORTED));
+        EXPECT_TRUE(c.read(serverId, block.data()));
+    }
+    EXPECT_FALSE(BRONTEL_GetArraySpaceAlloc(matrixId, 0, block.data()));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NOT_SUPPORTED));
+    EXPECT_FALSE(BRONTEL_SetScaleCFG_V30(matrixId, block.data()));
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NOT_SUPPORTED));
+}
+
 TEST_F(BrontelConfigStoreTest, ADeviceFileStatesAlarmsAndBlockBytes)
 {
     const std::string json = R"({"devices": [{"kind": "decoder", "address": "198.51.100.40", "user": "admin",
         "password": "st0re-Test", "deviceType": 255, "serial": "xxx64-0001",
         "remoteConfig": {"alarmInputs": 2, "alarmOutputs": 1, "ipAlarmInputs": [{"index": 3, "device": 4}],
           "blocks": [{"command": 1100, "offset": 4, "hex": "57 61 6c 6c"},
-                     {"command": 100, "offset": 131, "hex": "00"}]}}]})";
+                     {"command": 100, "offset": 131, "hex": "00"},
+                     {"call": "BRONTEL_GetPDList", "offset": 8, "hex": "aa bb"},
+                     {"call": "BRONTEL_GetArraySpaceAlloc", "argument": 4000000000, "offset": 2050, "hex": "0102"}]}}]})";
     std::string error;
     ASSERT_TRUE(BrontelControl_LoadDeviceText(json, &error)) << error;
     EXPECT_EQ(B::Text(Stored(BRONTEL_GET_DEVICECFG, -1), 4, 32), "Wall");
@@ -231,6 +395,14 @@ TEST_F(BrontelConfigStoreTest, ADeviceFileStatesAlarmsAndBlockBytes)
     EXPECT_EQ(B::U8(Stored(BRONTEL_GET_ALARM_SUMMARY, -1), 131), 0);
     EXPECT_EQ(B::U8(Stored(BRONTEL_GET_IPALARMINLIST, 0), 4 + 20 * 3), 4);
     EXPECT_FALSE(Stored(BRONTEL_GET_ALARMINCFG, 35).empty());
+    const Bytes disks = BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetPDList");
+    ASSERT_EQ(disks.size(), static_cast<size_t>(BRONTEL_PD_LIST_SIZE));
+    EXPECT_EQ(B::U32(disks, 0), static_cast<uint32_t>(BRONTEL_PD_LIST_SIZE));
+    EXPECT_EQ(B::U16(disks, 8), 0xbbaa);
+    Bytes allocation(BRONTEL_ARRAY_SPACE_ALLOC_SIZE, 0);
+    allocation[2050] = 1;
+    allocation[2051] = 2;
+    EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetArraySpaceAlloc", 4000000000u), allocation);
 
     const struct {
         const char* remoteConfig;
@@ -243,6 +415,16 @@ TEST_F(BrontelConfigStoreTest, ADeviceFileStatesAlarmsAndBlockBytes)
         {R"({"blocks": [{"command": 224, "offset": 79, "hex": "0102"}]})", "bytes end past the block"},
         {R"({"blocks": [{"command": 224, "hex": "0g"}]})", "expected hexadecimal digits"},
         {R"({"password": "x"})", "unknown key"},
+        {R"({"blocks": [{"call": "BRONTEL_SetScaleCFG_V30", "hex": "00"}]})", "no read call"},
+        {R"({"blocks": [{"call": "BRONTEL_GetDVRConfig", "hex": "00"}]})", "no read call"},
+        {R"({"blocks": [{"call": "", "hex": "00"}]})", "expected the name of a read call"},
+        {R"({"blocks": [{"call": "BRONTEL_GetPDList", "argument": 1, "hex": "00"}]})", "takes no argument"},
+        {R"({"blocks": [{"call": "BRONTEL_GetScaleCFG_V30", "offset": 19, "hex": "0102"}]})", "bytes end past"},
+        {R"({"blocks": [{"call": "BRONTEL_GetPDList", "command": 1100, "hex": "00"}]})", "either a command or a call"},
+        {R"({"blocks": [{"call": "BRONTEL_GetPDList", "channel": 0, "hex": "00"}]})", "only with a command"},
+        {R"({"blocks": [{"command": 1100, "argument": 1, "hex": "00"}]})", "only with a call"},
+        {R"({"blocks": [{"call": "BRONTEL_GetArraySpaceAlloc", "argument": -1, "hex": "00"}]})",
+         "must be within 0..4294967295"},
     };
     for (const auto& c : refused) {
         BrontelControl_Reset();

@@ -90,6 +90,74 @@ TEST_F(BrontelJournalTest, NoPasswordIsKept)
     EXPECT_EQ(logins[0].loginId, -1);
 }
 
+// Blocks kept whole (user table, DDNS, network with PPPoE) keep every other byte but none of their passwords, in
+// what is written and in what is read; the device itself keeps them.
+TEST_F(BrontelJournalTest, NoPasswordOfAConfigurationBlockIsKept)
+{
+    using B = CBrontelBlockBuilder;
+    const int id = BRONTEL_Login_V30("10.7.0.1", 8000, "admin", "j0urnal-Pw", nullptr);
+    ASSERT_GE(id, 0);
+    // A password that fills its 16-byte field, without a terminator.
+    const std::string secret = "Bl0ck-Secret#16!";
+    ASSERT_EQ(secret.size(), 16u);
+    struct Field {
+        size_t first;
+        size_t stride;
+        size_t count;
+    };
+    struct Case {
+        const char* what;
+        unsigned int get;
+        unsigned int set;
+        unsigned int size;
+        Field passwords;
+        size_t nameAt;  // a neighbouring text that stays
+    };
+    const Case cases[] = {
+        {"user table", BRONTEL_GET_USERCFG, BRONTEL_SET_USERCFG, BRONTEL_USERCFG_SIZE, {4 + 32, 792, 32}, 4},
+        {"DDNS", BRONTEL_GET_DDNSCFG, BRONTEL_SET_DDNSCFG, BRONTEL_DDNSCFG_SIZE, {4 + 32, 188, 10}, 4},
+        {"network", BRONTEL_GET_NETCFG, BRONTEL_SET_NETCFG, BRONTEL_NETCFG_SIZE, {1732, 0, 1}, 1700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrontelControl_ClearJournal();
+        std::vector<uint8_t> block(c.size);
+        unsigned int returned = 0;
+        ASSERT_TRUE(BRONTEL_GetDVRConfig(id, c.get, -1, block.data(), c.size, &returned));
+        B::PutText(block, c.nameAt, 16, "named-0");
+        for (size_t k = 0; k < c.passwords.count; ++k)
+            std::memcpy(block.data() + c.passwords.first + c.passwords.stride * k, secret.data(), 16);
+        ASSERT_TRUE(BRONTEL_SetDVRConfig(id, c.set, -1, block.data(), c.size));
+        // A short write is journaled as sent, and blanked as far as it goes.
+        EXPECT_FALSE(BRONTEL_SetDVRConfig(id, c.set, -1, block.data(),
+                                          static_cast<unsigned int>(c.passwords.first + 8)));
+        std::vector<uint8_t> read(c.size);
+        ASSERT_TRUE(BRONTEL_GetDVRConfig(id, c.get, -1, read.data(), c.size, &returned));
+        EXPECT_EQ(read, block);
+        EXPECT_EQ(BrontelControl_GetConfig("10.7.0.1", 8000, c.get, -1), block);
+
+        const auto calls = BrontelControl_Journal();
+        ASSERT_EQ(calls.size(), 4u);
+        for (const auto& call : calls) {
+            for (const auto* bytes : {&call.in, &call.out}) {
+                const std::string text(bytes->begin(), bytes->end());
+                EXPECT_EQ(text.find("Bl0ck"), std::string::npos) << call.function;
+            }
+        }
+        EXPECT_EQ(calls[1].in.size(), c.size);
+        EXPECT_EQ(B::Text(calls[1].in, c.nameAt, 16), "named-0");
+        EXPECT_EQ(B::Text(calls[3].out, c.nameAt, 16), "named-0");
+        EXPECT_EQ(calls[2].in.size(), c.passwords.first + 8);
+        for (size_t k = 0; k < c.passwords.count; ++k) {
+            const size_t at = c.passwords.first + c.passwords.stride * k;
+            EXPECT_EQ(std::vector<uint8_t>(calls[1].in.begin() + static_cast<long>(at),
+                                           calls[1].in.begin() + static_cast<long>(at + 16)),
+                      std::vector<uint8_t>(16, 0))
+                << k;
+        }
+    }
+}
+
 TEST_F(BrontelJournalTest, ClearingForgetsTheJournalButNotTheCounts)
 {
     BRONTEL_Init();

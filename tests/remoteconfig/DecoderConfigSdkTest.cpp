@@ -8,6 +8,7 @@
 #include <BrontelControl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -100,12 +101,59 @@ std::vector<Operation> Operations()
     };
 }
 
+// One read through an SDK call of its own, on a raw buffer of its block's size.
+struct CallOperation {
+    const char* name;
+    const char* function;
+    uint32_t argument;  // of the space allocation; 0 for the others
+    size_t size;
+    std::function<int(int, void*)> call;
+};
+
+template <size_t N>
+CallOperation CallOp(const char* name, const char* function, int (*fn)(int, std::array<uint8_t, N>*))
+{
+    return {name, function, 0, N, [fn](int id, void* p) { return fn(id, static_cast<std::array<uint8_t, N>*>(p)); }};
+}
+
+constexpr uint32_t kArray = 0x80000007u;
+
+std::vector<CallOperation> CallOperations()
+{
+    using S = DecoderConfigSdk;
+    std::vector<CallOperation> ops = {
+        CallOp("GetWorkState", "BRONTEL_GetDVRWorkState_V30", &S::GetWorkState),
+        CallOp("GetScaleConfig", "BRONTEL_GetScaleCFG_V30", &S::GetScaleConfig),
+        CallOp("GetIPCProtoList", "BRONTEL_GetIPCProtoList", &S::GetIPCProtoList),
+        CallOp("GetPhysicalDiskList", "BRONTEL_GetPDList", &S::GetPhysicalDiskList),
+        CallOp("GetArrayList", "BRONTEL_GetArrayList", &S::GetArrayList),
+        CallOp("GetVirtualDiskList", "BRONTEL_GetVDList", &S::GetVirtualDiskList),
+    };
+    ops.push_back({"GetArraySpaceAlloc", "BRONTEL_GetArraySpaceAlloc", kArray, 2052, [](int id, void* p) {
+                       return S::GetArraySpaceAlloc(id, kArray, static_cast<std::array<uint8_t, 2052>*>(p));
+                   }});
+    return ops;
+}
+
 Bytes Pattern(size_t size, unsigned int seed)
 {
     Bytes bytes(size);
     for (size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<uint8_t>((i * 31 + seed * 7 + 1) & 0xFF);
     return bytes;
+}
+
+// What the journal keeps of a written block: its password fields (PPPoE, DDNS records, users) blanked.
+Bytes Journaled(unsigned int command, Bytes block)
+{
+    auto blank = [&block](size_t first, size_t stride, size_t count) {
+        for (size_t k = 0; k < count; ++k)
+            std::fill_n(block.begin() + static_cast<long>(first + stride * k), 16, 0);
+    };
+    if (command == 1001) blank(1732, 0, 1);
+    if (command == 1011) blank(4 + 32, 188, 10);
+    if (command == 1007) blank(4 + 32, 792, 32);
+    return block;
 }
 
 class DecoderConfigSdkTest : public ::testing::Test {
@@ -161,7 +209,7 @@ TEST_F(DecoderConfigSdkTest, EveryGetAndSetSendsItsCommandChannelSizeAndBytes)
             ASSERT_EQ(calls.size(), 1u);
             EXPECT_EQ(calls[0].command, op.command);
             EXPECT_EQ(calls[0].channel, op.channel);
-            EXPECT_EQ(calls[0].in, block);
+            EXPECT_EQ(calls[0].in, Journaled(op.command, block));
             // The caller's block is sent unchanged, and the next read returns it.
             EXPECT_EQ(block, Pattern(op.size, op.command));
             EXPECT_EQ(Stored(op.command, op.channel), block);
@@ -182,13 +230,20 @@ TEST_F(DecoderConfigSdkTest, EveryGetAndSetSendsItsCommandChannelSizeAndBytes)
 
 TEST_F(DecoderConfigSdkTest, ANegativeLoginIdOrANullBlockFailsWithoutACall)
 {
-    for (const Operation& op : Operations()) {
-        SCOPED_TRACE(op.name);
-        Bytes block(op.size, 0x5A);
-        EXPECT_EQ(op.call(-1, block.data()), -1);
-        EXPECT_EQ(op.call(m_id, nullptr), -1);
-        EXPECT_EQ(block, Bytes(op.size, 0x5A));
-    }
+    auto refused = [this](const char* name, size_t size, const std::function<int(int, void*)>& call) {
+        SCOPED_TRACE(name);
+        Bytes block(size, 0x5A);
+        EXPECT_EQ(call(-1, block.data()), -1);
+        EXPECT_EQ(call(m_id, nullptr), -1);
+        EXPECT_EQ(block, Bytes(size, 0x5A));
+    };
+    for (const Operation& op : Operations())
+        refused(op.name, op.size, op.call);
+    for (const CallOperation& op : CallOperations())
+        refused(op.name, op.size, op.call);
+    std::array<uint8_t, 20> scale{};
+    EXPECT_EQ(DecoderConfigSdk::SetScaleConfig(-1, &scale), -1);
+    EXPECT_EQ(DecoderConfigSdk::SetScaleConfig(m_id, nullptr), -1);
     tagAlarmInData inputs[DecoderConfigSdk::kAlarmInCount] = {};
     tagAlarmOutData outputs[DecoderConfigSdk::kAlarmOutCount] = {};
     tagIPAlarmInList inList = {};
@@ -221,6 +276,87 @@ TEST_F(DecoderConfigSdkTest, ARefusedGetFailsWithMinusOneAndLeavesTheCallersBloc
     BrontelControl_FailNext("BRONTEL_SetDVRConfig", BRONTEL_ERR_NO_RIGHT, 1);
     tagDeviceGeneralData general = {};
     EXPECT_EQ(DecoderConfigSdk::SetDeviceConfig(m_id, &general), -1);
+}
+
+TEST_F(DecoderConfigSdkTest, EveryReadThroughACallOfItsOwnReturnsWhatTheDeviceKeeps)
+{
+    for (const CallOperation& op : CallOperations()) {
+        SCOPED_TRACE(op.name);
+        const Bytes stored = Pattern(op.size, static_cast<unsigned int>(op.size));
+        ASSERT_TRUE(BrontelControl_SetCallBlock(kAddress, 8000, op.function, op.argument, stored));
+        BrontelControl_ClearJournal();
+        Bytes block(op.size, 0xEE);
+        ASSERT_EQ(op.call(m_id, block.data()), 0);
+        EXPECT_EQ(block, stored);
+        const auto calls = BrontelControl_Journal();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].function, op.function);
+        EXPECT_EQ(calls[0].loginId, m_id);
+        EXPECT_EQ(calls[0].command, op.argument != 0 ? static_cast<long long>(op.argument) : -1);
+        EXPECT_EQ(calls[0].out, stored);
+    }
+}
+
+TEST_F(DecoderConfigSdkTest, AScaleWriteIsWhatTheNextScaleReadReturns)
+{
+    std::array<uint8_t, 20> scale{};
+    for (size_t i = 0; i < scale.size(); ++i)
+        scale[i] = static_cast<uint8_t>(0xA0 + i);
+    const std::array<uint8_t, 20> sent = scale;
+    ASSERT_EQ(DecoderConfigSdk::SetScaleConfig(m_id, &scale), 0);
+    EXPECT_EQ(scale, sent);
+    const auto writes = BrontelControl_Journal("BRONTEL_SetScaleCFG_V30");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].in, Bytes(sent.begin(), sent.end()));
+
+    std::array<uint8_t, 20> read{};
+    ASSERT_EQ(DecoderConfigSdk::GetScaleConfig(m_id, &read), 0);
+    EXPECT_EQ(read, sent);
+    EXPECT_EQ(BrontelControl_GetCallBlock(kAddress, 8000, "BRONTEL_GetScaleCFG_V30"), Bytes(sent.begin(), sent.end()));
+
+    // A refused write fails with -1, leaves the device's settings and tells its error.
+    std::array<uint8_t, 20> other{};
+    other.fill(0x11);
+    BrontelControl_FailNext("BRONTEL_SetScaleCFG_V30", BRONTEL_ERR_NO_RIGHT, 1);
+    EXPECT_EQ(DecoderConfigSdk::SetScaleConfig(m_id, &other), -1);
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NO_RIGHT));
+    ASSERT_EQ(DecoderConfigSdk::GetScaleConfig(m_id, &read), 0);
+    EXPECT_EQ(read, sent);
+}
+
+TEST_F(DecoderConfigSdkTest, ARefusedReadThroughACallOfItsOwnFailsWithMinusOneAndKeepsTheCallersBlock)
+{
+    for (const CallOperation& op : CallOperations()) {
+        SCOPED_TRACE(op.name);
+        if (op.argument != 0) {
+            ASSERT_TRUE(BrontelControl_SetCallBlock(kAddress, 8000, op.function, op.argument, Bytes(op.size, 1)));
+        }
+        for (unsigned int error :
+             {static_cast<unsigned int>(BRONTEL_ERR_NO_RIGHT), static_cast<unsigned int>(BRONTEL_ERR_TIMEOUT)}) {
+            BrontelControl_FailNext(op.function, error, 1);
+            const Bytes before = Pattern(op.size, error);
+            Bytes block = before;
+            EXPECT_EQ(op.call(m_id, block.data()), -1);
+            EXPECT_EQ(BRONTEL_GetLastError(), error);
+            EXPECT_EQ(block, before);
+        }
+        // Offline, and logged out.
+        BrontelControl_SetDeviceOnline(kAddress, 8000, false);
+        Bytes block(op.size, 0x42);
+        EXPECT_EQ(op.call(m_id, block.data()), -1);
+        EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_CONNECT));
+        BrontelControl_SetDeviceOnline(kAddress, 8000, true);
+        EXPECT_EQ(op.call(m_id + 1000, block.data()), -1);
+        EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_NOT_LOGGED_IN));
+        EXPECT_EQ(block, Bytes(op.size, 0x42));
+    }
+    // The space allocation of an array the device lacks.
+    std::array<uint8_t, 2052> allocation;
+    allocation.fill(0x33);
+    EXPECT_EQ(DecoderConfigSdk::GetArraySpaceAlloc(m_id, 5, &allocation), -1);
+    EXPECT_EQ(BRONTEL_GetLastError(), static_cast<unsigned int>(BRONTEL_ERR_PARAMETER));
+    EXPECT_EQ(allocation[0], 0x33);
+    EXPECT_EQ(allocation[2051], 0x33);
 }
 
 TEST_F(DecoderConfigSdkTest, TheAlarmInputReaderReadsTheAnalogInputsAndThoseOfListedIpDevices)

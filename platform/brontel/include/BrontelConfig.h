@@ -23,6 +23,15 @@
 #define BRONTEL_RS232CFG_SIZE 492
 #define BRONTEL_IPDEVICECFG_SIZE 10660
 
+// Blocks of the calls of their own below; nothing in them is interpreted.
+#define BRONTEL_DVR_WORKSTATE_SIZE 57760
+#define BRONTEL_SCALECFG_SIZE 20
+#define BRONTEL_IPC_PROTOLIST_SIZE 1016
+#define BRONTEL_PD_LIST_SIZE 2760
+#define BRONTEL_ARRAY_LIST_SIZE 1544
+#define BRONTEL_VD_LIST_SIZE 18440
+#define BRONTEL_ARRAY_SPACE_ALLOC_SIZE 2052
+
 #define BRONTEL_MAX_ALARMIN 160   // 32 analog inputs, then 128 of IP devices
 #define BRONTEL_MAX_ALARMOUT 96   // 32 analog outputs, then 64 of IP devices
 #define BRONTEL_ANALOG_ALARMS 32  // the first IP input or output
@@ -59,6 +68,17 @@
 #define BRONTEL_SET_IPDEVICECFG 1061
 
 // ---- Functions ----------------------------------------------------------------------------------------------------
+// Reads and writes by calls of their own; each block has the size above and the buffer must hold it. A write lands in
+// what the matching read returns.
+BRONTEL_API bool BRONTEL_GetDVRWorkState_V30(int loginId, void* workState);
+BRONTEL_API bool BRONTEL_GetScaleCFG_V30(int loginId, void* scale);
+BRONTEL_API bool BRONTEL_SetScaleCFG_V30(int loginId, const void* scale);
+BRONTEL_API bool BRONTEL_GetIPCProtoList(int loginId, void* protocols);
+BRONTEL_API bool BRONTEL_GetPDList(int loginId, void* physicalDisks);
+BRONTEL_API bool BRONTEL_GetArrayList(int loginId, void* arrays);
+BRONTEL_API bool BRONTEL_GetVDList(int loginId, void* virtualDisks);
+// The space allocation of one array, named by `arrayId`.
+BRONTEL_API bool BRONTEL_GetArraySpaceAlloc(int loginId, uint32_t arrayId, void* allocation);
 // The device accepted the request.
 BRONTEL_API bool BRONTEL_RebootDVR(int loginId);
 // Factory reset of the configuration blocks.

@@ -23,13 +23,22 @@ struct BrontelConfigBlockDesc {
     std::vector<uint8_t> bytes;
 };
 
+// The same for the block of a call of its own (BrontelControl_ConfigCalls) at its argument.
+struct BrontelCallBlockDesc {
+    std::string call;       // the read call, e.g. "BRONTEL_GetPDList"
+    uint32_t argument = 0;  // of a call that takes one
+    size_t offset = 0;
+    std::vector<uint8_t> bytes;
+};
+
 // What remote configuration finds on a decoder or a screen server.
 struct BrontelRemoteConfigDesc {
     int alarmInputs = 0;   // analog, 0..32
     int alarmOutputs = 0;  // analog, 0..32
     std::vector<BrontelIpAlarmDesc> ipAlarmInputs;
     std::vector<BrontelIpAlarmDesc> ipAlarmOutputs;
-    std::vector<BrontelConfigBlockDesc> blocks;  // applied in order, after the built ones
+    std::vector<BrontelConfigBlockDesc> blocks;    // applied in order, after the built ones
+    std::vector<BrontelCallBlockDesc> callBlocks;  // the same
 };
 
 // What every device has.

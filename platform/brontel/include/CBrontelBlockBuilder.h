@@ -24,8 +24,11 @@ struct BrontelDeviceBlocks {
     std::map<std::pair<unsigned int, int>, std::vector<uint8_t>> configs;  // by (read command, key)
     std::map<unsigned int, std::vector<uint8_t>> displays;                 // by output number
     std::vector<uint8_t> joinInfo;                                         // matrix only
+    // Remote configuration's blocks of calls of their own, by (read call, argument).
+    std::map<std::pair<std::string, uint32_t>, std::vector<uint8_t>> calls;
     // Remote configuration: its blocks as built, which a factory reset restores, and the maintenance counts.
     std::map<std::pair<unsigned int, int>, std::vector<uint8_t>> factoryConfigs;
+    std::map<std::pair<std::string, uint32_t>, std::vector<uint8_t>> factoryCalls;
     int reboots = 0;
     int restores = 0;
 };

@@ -46,6 +46,17 @@ const std::vector<BrontelConfigCommand> kCommands = {
     {1134, 1135, 48, -1},
 };
 
+// The blocks read with calls of their own. The space allocation is kept per array (the call's argument).
+const std::vector<BrontelConfigCall> kCalls = {
+    {"BRONTEL_GetDVRWorkState_V30", "", BRONTEL_DVR_WORKSTATE_SIZE, false},
+    {"BRONTEL_GetScaleCFG_V30", "BRONTEL_SetScaleCFG_V30", BRONTEL_SCALECFG_SIZE, false},
+    {"BRONTEL_GetIPCProtoList", "", BRONTEL_IPC_PROTOLIST_SIZE, false},
+    {"BRONTEL_GetPDList", "", BRONTEL_PD_LIST_SIZE, false},
+    {"BRONTEL_GetArrayList", "", BRONTEL_ARRAY_LIST_SIZE, false},
+    {"BRONTEL_GetVDList", "", BRONTEL_VD_LIST_SIZE, false},
+    {"BRONTEL_GetArraySpaceAlloc", "", BRONTEL_ARRAY_SPACE_ALLOC_SIZE, true},
+};
+
 // Offsets of the fields the stand-in fills.
 constexpr size_t kGenName = 4;
 constexpr size_t kGenNumber = 36;
@@ -72,10 +83,17 @@ constexpr size_t kNetPort = 296;
 constexpr size_t kNetMac = 300;
 constexpr size_t kNetAlarmHostPort = 1048;
 constexpr size_t kNetGateway = 1552;
+constexpr size_t kNetPppoePassword = 1732;
+constexpr size_t kDdnsRecords = 4;
+constexpr size_t kDdnsRecordSize = 188;
+constexpr size_t kDdnsRecordCount = (BRONTEL_DDNSCFG_SIZE - kDdnsRecords) / kDdnsRecordSize;
+constexpr size_t kDdnsPassword = 32;
 constexpr size_t kNtpInterval = 64;
 constexpr size_t kNtpPort = 70;
 constexpr size_t kUserEntries = 4;
 constexpr size_t kUserEntrySize = 792;
+constexpr size_t kUserCount = 32;
+constexpr size_t kUserPassword = 32;
 constexpr size_t kUserLocalRights = 48;
 constexpr size_t kUserRemoteRights = 80;
 constexpr size_t kUserChannelArrays = 112;  // eight arrays of 64 bytes
@@ -89,6 +107,20 @@ constexpr size_t kIpDeviceSize = 296;
 constexpr size_t kIpDeviceAddress = 116;
 constexpr size_t kIpChannels = 9508;
 constexpr size_t kIpChannelSize = 36;
+
+// The password fields of a block: `count` fields of kPasswordWidth bytes, `stride` apart from `first`.
+struct PasswordFields {
+    unsigned int block;
+    size_t first;
+    size_t stride;
+    size_t count;
+};
+constexpr size_t kPasswordWidth = 16;
+const PasswordFields kPasswords[] = {
+    {BRONTEL_GET_NETCFG, kNetPppoePassword, 0, 1},
+    {BRONTEL_GET_DDNSCFG, kDdnsRecords + kDdnsPassword, kDdnsRecordSize, kDdnsRecordCount},
+    {BRONTEL_GET_USERCFG, kUserEntries + kUserPassword, kUserEntrySize, kUserCount},
+};
 
 const BrontelConfigCommand* Find(unsigned int command)
 {
@@ -224,7 +256,29 @@ void AddAlarms(BrontelDeviceBlocks& blocks, unsigned int record, unsigned int ip
     }
 }
 
+// Empty text when stated bytes of a call's block fit it, else what is wrong.
+std::string ValidateCallBlock(const BrontelCallBlockDesc& block)
+{
+    const std::string what = "remote configuration: block of " + block.call;
+    const BrontelConfigCall* entry = CBrontelConfigBlocks::FindCall(block.call);
+    if (!entry || entry->get != block.call) return what + " is no read call of remote configuration";
+    if (!entry->argument && block.argument != 0) return what + " takes no argument";
+    if (block.offset > entry->size || block.bytes.size() > entry->size - block.offset)
+        return what + " bytes end past the block's " + std::to_string(entry->size);
+    return std::string();
+}
+
 }  // namespace
+
+const std::vector<BrontelConfigCall>& BrontelControl_ConfigCalls()
+{
+    return kCalls;
+}
+
+const BrontelConfigCall* BrontelControl_FindConfigCall(const std::string& function)
+{
+    return CBrontelConfigBlocks::FindCall(function);
+}
 
 const std::vector<BrontelConfigCommand>& BrontelControl_ConfigCommands()
 {
@@ -246,6 +300,25 @@ bool CBrontelConfigBlocks::IsConfigRead(unsigned int command)
 {
     const BrontelConfigCommand* entry = Find(command);
     return entry && entry->get == command;
+}
+
+const BrontelConfigCall* CBrontelConfigBlocks::FindCall(const std::string& function)
+{
+    for (const auto& entry : kCalls)
+        if (!function.empty() && (entry.get == function || entry.set == function)) return &entry;
+    return nullptr;
+}
+
+void CBrontelConfigBlocks::BlankPasswords(unsigned int readCommand, Block& block)
+{
+    for (const PasswordFields& fields : kPasswords) {
+        if (fields.block != readCommand) continue;
+        for (size_t k = 0; k < fields.count; ++k) {
+            const size_t at = fields.first + fields.stride * k;
+            if (at >= block.size()) break;
+            std::fill_n(block.begin() + static_cast<long>(at), std::min(kPasswordWidth, block.size() - at), 0);
+        }
+    }
 }
 
 std::string CBrontelConfigBlocks::Validate(const BrontelRemoteConfigDesc& desc)
@@ -283,6 +356,8 @@ std::string CBrontelConfigBlocks::Validate(const BrontelRemoteConfigDesc& desc)
         if (error.empty() && (block.offset > entry->size || block.bytes.size() > entry->size - block.offset))
             error = "remote configuration: " + what + " bytes end past the block's " + std::to_string(entry->size);
     }
+    for (const auto& block : desc.callBlocks)
+        if (error.empty()) error = ValidateCallBlock(block);
     return error;
 }
 
@@ -320,15 +395,23 @@ void CBrontelConfigBlocks::Build(const BrontelDeviceDesc& device, int channels, 
     AddIpDevices(ipDevices, desc.ipAlarmOutputs);
     configs[{BRONTEL_GET_IPDEVICECFG, -1}] = ipDevices;
 
-    for (const auto& stated : desc.blocks) {
-        Block& block = configs[{stated.command, stated.channel}];
-        if (block.empty()) block.assign(Find(stated.command)->size, 0);
-        std::copy(stated.bytes.begin(), stated.bytes.end(), block.begin() + static_cast<long>(stated.offset));
-    }
+    // Every call's block but the space allocations, which exist for the arrays stated.
+    for (const auto& entry : kCalls)
+        if (!entry.argument) blocks.calls[{entry.get, 0}] = Headed(entry.size);
+
+    auto state = [](Block& block, size_t size, const std::vector<uint8_t>& bytes, size_t offset) {
+        if (block.empty()) block.assign(size, 0);
+        std::copy(bytes.begin(), bytes.end(), block.begin() + static_cast<long>(offset));
+    };
+    for (const auto& stated : desc.blocks)
+        state(configs[{stated.command, stated.channel}], Find(stated.command)->size, stated.bytes, stated.offset);
+    for (const auto& stated : desc.callBlocks)
+        state(blocks.calls[{stated.call, stated.argument}], FindCall(stated.call)->size, stated.bytes, stated.offset);
 
     blocks.factoryConfigs.clear();
     for (const auto& config : configs)
         if (IsConfigRead(config.first.first)) blocks.factoryConfigs.insert(config);
+    blocks.factoryCalls = blocks.calls;
 }
 
 void CBrontelConfigBlocks::Restore(BrontelDeviceBlocks& blocks)
@@ -336,4 +419,13 @@ void CBrontelConfigBlocks::Restore(BrontelDeviceBlocks& blocks)
     for (auto it = blocks.configs.begin(); it != blocks.configs.end();)
         it = IsConfigRead(it->first.first) ? blocks.configs.erase(it) : std::next(it);
     blocks.configs.insert(blocks.factoryConfigs.begin(), blocks.factoryConfigs.end());
+    // The settings a write call changes; the work state and the disk lists are the device's state.
+    auto written = [](const std::pair<const std::pair<std::string, uint32_t>, Block>& block) {
+        const BrontelConfigCall* entry = FindCall(block.first.first);
+        return entry && !entry->set.empty();
+    };
+    for (auto it = blocks.calls.begin(); it != blocks.calls.end();)
+        it = written(*it) ? blocks.calls.erase(it) : std::next(it);
+    for (const auto& block : blocks.factoryCalls)
+        if (written(block)) blocks.calls.insert(block);
 }

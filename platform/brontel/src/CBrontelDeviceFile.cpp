@@ -250,7 +250,21 @@ void ReadRemoteConfig(const Node& node, BrontelDeviceDesc& desc)
     const QJsonArray blocks = config.Array("blocks");
     for (int i = 0; i < blocks.size(); ++i) {
         Node block(ObjectAt(blocks, i, config.At("blocks")), config.At("blocks") + "[" + std::to_string(i) + "]",
-                   {"command", "channel", "offset", "hex"});
+                   {"command", "channel", "call", "argument", "offset", "hex"});
+        if (block.Has("call")) {
+            // The block of a read call of its own, at its argument.
+            if (block.Has("command")) block.Fail("call", "either a command or a call");
+            if (block.Has("channel")) block.Fail("channel", "only with a command");
+            BrontelCallBlockDesc one;
+            one.call = block.Text("call", true);
+            if (one.call.empty()) block.Fail("call", "expected the name of a read call");
+            one.argument = static_cast<uint32_t>(block.Int("argument", 0, 0xFFFFFFFFLL, 0));
+            one.offset = static_cast<size_t>(block.Int("offset", 0, 65535, 0));
+            one.bytes = ReadHex(block, "hex");
+            out.callBlocks.push_back(one);
+            continue;
+        }
+        if (block.Has("argument")) block.Fail("argument", "only with a call");
         BrontelConfigBlockDesc one;
         one.command = static_cast<unsigned int>(block.Int("command", 0, 65535, 0, true));
         one.channel = static_cast<int>(block.Int("channel", -1, 255, -1));

@@ -354,6 +354,7 @@ unsigned int CBrontelSimulator::GetConfig(int loginId, unsigned int command, int
     std::memcpy(out, it->second.data(), it->second.size());
     if (returned) *returned = static_cast<unsigned int>(it->second.size());
     call.out = it->second;
+    BlankConfigPasswords(command, call.out);
     return Leave(call, 0, injected);
 }
 
@@ -365,7 +366,10 @@ unsigned int CBrontelSimulator::SetConfig(int loginId, unsigned int command, int
     Device* device = nullptr;
     Injected injected;
     unsigned int error = Enter("BRONTEL_SetDVRConfig", loginId, command, channel, call, device, injected);
-    if (in) call.in = Copy(in, inLength);
+    if (in) {
+        call.in = Copy(in, inLength);
+        BlankConfigPasswords(command, call.in);
+    }
     if (error != 0) return Leave(call, error, injected);
     if (command == BRONTEL_SET_WINCFG) return Leave(call, WriteWindow(*device, channel, in, inLength), injected);
     if (ConfigWriteTarget(command) != 0)

@@ -62,6 +62,13 @@ public:
     unsigned int Restore(int loginId);
     int RebootCount(const std::string& address, unsigned short port);
     int RestoreCount(const std::string& address, unsigned short port);
+    // The blocks of remote configuration's calls of their own (a read at `argument`, 0 for a call without one, and
+    // a write), with the controls over them.
+    unsigned int ReadCallBlock(const char* function, int loginId, uint32_t argument, void* out);
+    unsigned int WriteCallBlock(const char* function, int loginId, const void* in);
+    Block GetCallBlock(const std::string& address, unsigned short port, const std::string& function, uint32_t argument);
+    bool SetCallBlock(const std::string& address, unsigned short port, const std::string& function, uint32_t argument,
+                      const Block& block);
 
     // Device log search, upgrade and configuration file (CBrontelSimulatorMaintenance.cpp).
     unsigned int FindLog(int loginId, int mode, unsigned int major, unsigned int minor, const BRONTEL_TIME* start,
@@ -183,6 +190,8 @@ private:
     static unsigned int ConfigWriteTarget(unsigned int command);
     static unsigned int WriteConfigBlock(Device& device, unsigned int command, int channel, const void* in,
                                          unsigned int inLength);
+    // The journal's copy of a block read or written with `command`: its passwords blanked.
+    static void BlankConfigPasswords(unsigned int command, Block& block);
 
     std::mutex m_mutex;
     std::map<std::string, Device> m_devices;

@@ -1,4 +1,5 @@
-// Remote configuration in the simulator: writes of configuration blocks, reboot and factory reset.
+// Remote configuration in the simulator: writes of configuration blocks, the blocks of calls of their own, reboot and
+// factory reset.
 #include "CBrontelConfigBlocks.h"
 #include "CBrontelSimulator.h"
 
@@ -7,6 +8,12 @@
 unsigned int CBrontelSimulator::ConfigWriteTarget(unsigned int command)
 {
     return CBrontelConfigBlocks::ReadCommandOf(command);
+}
+
+void CBrontelSimulator::BlankConfigPasswords(unsigned int command, Block& block)
+{
+    const unsigned int target = ConfigWriteTarget(command);
+    CBrontelConfigBlocks::BlankPasswords(target != 0 ? target : command, block);
 }
 
 unsigned int CBrontelSimulator::WriteConfigBlock(Device& device, unsigned int command, int channel, const void* in,
@@ -63,4 +70,67 @@ int CBrontelSimulator::RestoreCount(const std::string& address, unsigned short p
     std::lock_guard<std::mutex> lock(m_mutex);
     Device* device = FindDevice(DeviceKey(address, port));
     return device ? device->blocks.restores : -1;
+}
+
+unsigned int CBrontelSimulator::ReadCallBlock(const char* function, int loginId, uint32_t argument, void* out)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const BrontelConfigCall* entry = CBrontelConfigBlocks::FindCall(function);
+    BrontelCall call;
+    Device* device = nullptr;
+    Injected injected;
+    // The argument is journaled, and matched by failure rules, as the command.
+    const long long command = entry && entry->argument ? static_cast<long long>(argument) : -1;
+    unsigned int error = Enter(function, loginId, command, kBrontelAny, call, device, injected);
+    if (error != 0) return Leave(call, error, injected);
+    // Devices without remote configuration (matrices) have none of these blocks.
+    if (!entry || device->blocks.calls.empty()) return Leave(call, BRONTEL_ERR_NOT_SUPPORTED, injected);
+    auto it = device->blocks.calls.find({entry->get, argument});
+    if (it == device->blocks.calls.end() || !out) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
+    std::memcpy(out, it->second.data(), it->second.size());
+    call.out = it->second;
+    return Leave(call, 0, injected);
+}
+
+unsigned int CBrontelSimulator::WriteCallBlock(const char* function, int loginId, const void* in)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const BrontelConfigCall* entry = CBrontelConfigBlocks::FindCall(function);
+    BrontelCall call;
+    Device* device = nullptr;
+    Injected injected;
+    unsigned int error = Enter(function, loginId, -1, kBrontelAny, call, device, injected);
+    if (entry && in) {
+        const auto* bytes = static_cast<const uint8_t*>(in);
+        call.in.assign(bytes, bytes + entry->size);
+    }
+    if (error != 0) return Leave(call, error, injected);
+    if (!entry || entry->set != function) return Leave(call, BRONTEL_ERR_NOT_SUPPORTED, injected);
+    auto it = device->blocks.calls.find({entry->get, 0});
+    if (it == device->blocks.calls.end()) return Leave(call, BRONTEL_ERR_NOT_SUPPORTED, injected);
+    if (!in) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
+    it->second = call.in;
+    return Leave(call, 0, injected);
+}
+
+CBrontelSimulator::Block CBrontelSimulator::GetCallBlock(const std::string& address, unsigned short port,
+                                                         const std::string& function, uint32_t argument)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Device* device = FindDevice(DeviceKey(address, port));
+    const BrontelConfigCall* entry = CBrontelConfigBlocks::FindCall(function);
+    if (!device || !entry) return Block();
+    auto it = device->blocks.calls.find({entry->get, argument});
+    return it == device->blocks.calls.end() ? Block() : it->second;
+}
+
+bool CBrontelSimulator::SetCallBlock(const std::string& address, unsigned short port, const std::string& function,
+                                     uint32_t argument, const Block& block)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Device* device = FindDevice(DeviceKey(address, port));
+    const BrontelConfigCall* entry = CBrontelConfigBlocks::FindCall(function);
+    if (!device || !entry || block.size() != entry->size || (!entry->argument && argument != 0)) return false;
+    device->blocks.calls[{entry->get, argument}] = block;
+    return true;
 }
