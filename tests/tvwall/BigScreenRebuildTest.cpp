@@ -1,6 +1,7 @@
 // The big screens of a device back on the wall after its login: decoder big screens from the decoder's
 // joined screens, matrix big screens with their rove windows, and the matrix's other screens and signals
 // offered in the group and stream tree.
+#include "StoredWallRows.h"
 #include "WallCtrlTestSupport.h"
 
 #include "data/BigScreenInfoDataProcess.h"
@@ -339,4 +340,33 @@ TEST_F(MatrixRebuildTest, RoveWindowsAreScaledOntoTheBigScreensRectangle)
     BrontelControl_FailNext("BRONTEL_GetDVRConfig", BRONTEL_ERR_BUSY, 1);
     EXPECT_FALSE(TvwallFactory::GetInstance()->RecreateMonitor(m_iScreen, big));
     EXPECT_EQ(Roves(big).size(), 2u);
+}
+
+TEST_F(MatrixRebuildTest, ALogoutLeavesTheBigScreenOnTheWallAndInTheRows)
+{
+    // The board's outputs are stored as cells of the joined screen.
+    TestDatabases::ExecResourceSys("UPDATE TInfo_DecoderOutput SET ScreenType = 3 WHERE DecoderLSH = " +
+                                   std::to_string(m_hBoard->GetDecoderID()) + ";");
+    const std::string db = m_databases.GetResourceSysPath().toStdString();
+    const std::vector<std::string> stored = StoredWallRows(db);
+    ASSERT_TRUE(m_hMatrix->Login());
+    MONITORINFO_ID big;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, big));
+    ASSERT_EQ(Roves(big).size(), 1u);
+
+    ASSERT_TRUE(m_hMatrix->Logout());
+    EXPECT_EQ(StoredWallRows(db), stored);
+    MONITORINFO_ID away;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, away));
+    EXPECT_EQ(away, big);
+    EXPECT_EQ(ChildrenOf(big, enumNormalMonitor), m_cells);
+
+    // The next login finds it there: nothing is made twice.
+    ASSERT_TRUE(m_hMatrix->Login());
+    MONITORINFO_ID back;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, back));
+    EXPECT_EQ(back, big);
+    EXPECT_EQ(Roves(big).size(), 1u);
+    EXPECT_TRUE(StateOf(m_hMatrix->GetBigScreenMgr(), 1));
+    EXPECT_EQ(StoredWallRows(db), stored);
 }
