@@ -727,8 +727,8 @@ void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>&
             emit RefreshMatrixSiganl(iMatrixLsh, 0);
             break;
         case CMatrixDev::EVENT_LOGOUT:
+            // The matrix's big screens stay on the wall and in the rows until it is removed.
             ClearGroupChildren(row);
-            CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);
             break;
         case CMatrixDev::EVENT_REMOVE:
             CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);

@@ -353,7 +353,7 @@ void TvwallGroupModelEx::HandleEvents(const std::vector<std::pair<HDecoder, int>
                 if (screenServer) break;
                 if (pStreamModel) pStreamModel->ClearDecoderGroup(hDecoder);
                 ClearDecoderRow(hDecoder);
-                emit DeleteDecoderSiganl(hDecoder);
+                // The wall keeps the decoder's monitors and their rows: its next login finds them bound.
                 break;
             case Korvane::CObservableDecoder::enumEventRemoved:
                 if (pStreamModel && !screenServer) pStreamModel->RemoveGroup(group);

@@ -1,6 +1,7 @@
 // The big screens of a device back on the wall after its login: decoder big screens from the decoder's
 // joined screens, matrix big screens with their rove windows, and the matrix's other screens and signals
 // offered in the group and stream tree.
+#include "StoredWallRows.h"
 #include "WallCtrlTestSupport.h"
 
 #include "data/BigScreenInfoDataProcess.h"
@@ -373,16 +374,48 @@ TEST_F(MatrixRebuildTest, AMatrixLoggingInAfterStartUpGetsItsGroupSignalsAndBigS
     EXPECT_EQ(Roves(big).size(), 1u);
     EXPECT_TRUE(StateOf(m_hMatrix->GetBigScreenMgr(), 1));
 
-    // Logged out, the group is emptied and the big screen leaves the wall; the next login fills the same group
-    // once more.
+    // Logged out, the group is emptied and the big screen stays on the wall; the next login fills the same
+    // group once more and makes nothing twice.
     ASSERT_TRUE(m_hMatrix->Logout());
     EXPECT_EQ(pTree->item(row)->rowCount(), 0);
-    EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, big));
+    MONITORINFO_ID away;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, away));
+    EXPECT_EQ(away, big);
     ASSERT_TRUE(m_hMatrix->Login());
+    EXPECT_EQ(Roves(big).size(), 1u);
     EXPECT_EQ(pTree->FindMatrixGroupRow(m_hMatrix), row);
     int signalItems = 0;
     for (int i = 0; i < pTree->item(row)->rowCount(); ++i) {
         if (dynamic_cast<CItemMatrixSignal*>(pTree->item(row)->child(i))) ++signalItems;
     }
     EXPECT_EQ(signalItems, 3);
+}
+
+TEST_F(MatrixRebuildTest, ALogoutLeavesTheBigScreenOnTheWallAndInTheRows)
+{
+    // The board's outputs are stored as cells of the joined screen.
+    TestDatabases::ExecResourceSys("UPDATE TInfo_DecoderOutput SET ScreenType = 3 WHERE DecoderLSH = " +
+                                   std::to_string(m_hBoard->GetDecoderID()) + ";");
+    const std::string db = m_databases.GetResourceSysPath().toStdString();
+    const std::vector<std::string> stored = StoredWallRows(db);
+    ASSERT_TRUE(m_hMatrix->Login());
+    MONITORINFO_ID big;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, big));
+    ASSERT_EQ(Roves(big).size(), 1u);
+
+    ASSERT_TRUE(m_hMatrix->Logout());
+    EXPECT_EQ(StoredWallRows(db), stored);
+    MONITORINFO_ID away;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, away));
+    EXPECT_EQ(away, big);
+    EXPECT_EQ(ChildrenOf(big, enumNormalMonitor), m_cells);
+
+    // The next login finds it there: nothing is made twice.
+    ASSERT_TRUE(m_hMatrix->Login());
+    MONITORINFO_ID back;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoID(m_iMatrixKey, 1, back));
+    EXPECT_EQ(back, big);
+    EXPECT_EQ(Roves(big).size(), 1u);
+    EXPECT_TRUE(StateOf(m_hMatrix->GetBigScreenMgr(), 1));
+    EXPECT_EQ(StoredWallRows(db), stored);
 }

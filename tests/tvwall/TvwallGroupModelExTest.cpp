@@ -237,12 +237,12 @@ TEST_F(DecoderTreeTest, LoginLogoutChangeAndRemovalReachTheTreeAndTheDecoderGrou
     EXPECT_EQ(refresh.at(0).at(0).value<HDecoder>(), hall);
     EXPECT_EQ(outputs(hall), 2);
 
-    // 3: the logout clears the rows and the decoder's big screens.
+    // 3: the logout clears the rows and the decoder's big screens in the trees; the wall keeps
+    // the decoder's monitors.
     hall->Logout();
     EXPECT_EQ(outputs(hall), 0);
     EXPECT_EQ(groupChildren(hall), 0);
-    ASSERT_EQ(deleted.count(), 1);
-    EXPECT_EQ(deleted.at(0).at(0).value<HDecoder>(), hall);
+    EXPECT_EQ(deleted.count(), 0);
     EXPECT_EQ(groupChildren(gate), 1);
     // The next login brings the rows back.
     ASSERT_TRUE(hall->Login());
@@ -264,7 +264,7 @@ TEST_F(DecoderTreeTest, LoginLogoutChangeAndRemovalReachTheTreeAndTheDecoderGrou
     EXPECT_EQ(tree->rowCount(), before - 1);
     EXPECT_FALSE(tree->IndexOfDecoder(hall).isValid());
     EXPECT_EQ(streams->FindDecoderGroupRow(hall), -1);
-    EXPECT_EQ(deleted.count(), 2);
+    ASSERT_EQ(deleted.count(), 1);
     ASSERT_TRUE(gate->Login());
     gate->Logout();
     EXPECT_EQ(outputs(gate), 0);
@@ -285,10 +285,10 @@ TEST_F(DecoderTreeTest, DecoderEventsFromAnotherThreadAreHandledOnTheGuiThread)
     worker.join();
     // Nothing changed on the worker thread.
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 2);
-    EXPECT_EQ(deleted.count(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
-    EXPECT_EQ(deleted.count(), 1);
+    // A logout releases nothing on the wall.
+    EXPECT_EQ(deleted.count(), 0);
 }
 
 TEST_F(DecoderTreeTest, ScreenServersLeaveTheTreeWhenRemovedButNotOnLogout)
