@@ -588,6 +588,13 @@ void CDecoderConfig::SaveDeviceInfo_Other()
     m_struRS232CfgLoaded = m_struRS232Cfg;
 }
 
+tagDeviceGeneralData CDecoderConfig::EffectiveDeviceCfg() const
+{
+    tagDeviceGeneralData cfg = m_struDeviceCfg;
+    cfg.wDeviceType = m_wDeviceType;
+    return cfg;
+}
+
 bool CDecoderConfig::CheckSaveRight()
 {
     const HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByUserID(m_lUserID);
@@ -610,7 +617,7 @@ bool CDecoderConfig::CheckSaveRight()
 
 void CDecoderConfig::ClickSaveBtn()
 {
-    if (m_lUserID < 0) return;
+    if (m_lUserID < 0 || IsUpgrading()) return;
     if (!CheckSaveRight()) return;
     if (!CheckValueValid()) return;
     SaveNow();
@@ -750,7 +757,8 @@ void CDecoderConfig::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Select:
-            ClickSaveBtn();
+            // During an upgrade the keys neither save nor reach the base dialog's OK.
+            if (!IsUpgrading()) ClickSaveBtn();
             break;
         default:
             CBaseDialog::keyPressEvent(event);
@@ -772,3 +780,5 @@ void CDecoderConfig::OnSelectionChanged(const QItemSelection&, const QItemSelect
     }
     UpdateUserButtons();
 }
+
+void CDecoderConfig::OnItemEnter(QListWidgetItem*) {}

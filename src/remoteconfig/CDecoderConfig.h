@@ -32,6 +32,7 @@
 
 #include <QItemSelection>
 #include <QList>
+#include <QListWidgetItem>
 #include <QPointer>
 
 #include <cstdint>
@@ -95,6 +96,8 @@ public slots:
     void CheckSaveState();
     void OnClose();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    // Does nothing; nothing is connected to it.
+    void OnItemEnter(QListWidgetItem* item);
     void InitialControls();
     void InitialMembers();
 
@@ -172,6 +175,10 @@ protected:
     // The login user may save: the decoder is still logged in with this id, and the user table the device gave
     // names its login user with the remote parameter right. Shows why not.
     bool CheckSaveRight();
+    // The general block as the pages hand it to their dialogs: the type the pages follow in place of the device's.
+    tagDeviceGeneralData EffectiveDeviceCfg() const;
+    // A firmware upgrade runs: nothing saves, reboots or restores defaults until it ends.
+    bool IsUpgrading() const { return m_lUpgradeHandle >= 0; }
     // One page's first visit: its read, then the notice when the page failed.
     bool LoadPage(int page, bool& toLoad, bool (CDecoderConfig::*read)());
     void MarkPageFailed(int page);

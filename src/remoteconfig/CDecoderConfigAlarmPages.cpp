@@ -404,7 +404,7 @@ void CDecoderConfig::ShowAlarmInActionDlg()
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
     dialog.m_struAlarmInCfg = m_struAlarmInCfg[m_iCurAlarmIn];
-    dialog.m_struDeviceCfg = m_struDeviceCfg;
+    dialog.m_struDeviceCfg = EffectiveDeviceCfg();
     dialog.m_struDeviceStatus = m_struDeviceStatus;
     std::memcpy(dialog.m_struAlarmOutCfg, m_struAlarmOutCfg, sizeof(m_struAlarmOutCfg));
     dialog.ShowAlarmActionInfo(false);

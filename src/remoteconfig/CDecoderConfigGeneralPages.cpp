@@ -130,9 +130,8 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
 {
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
-    dialog.m_struDeviceCfg = m_struDeviceCfg;
     // The protocols offered follow the type the pages follow.
-    dialog.m_struDeviceCfg.wDeviceType = m_wDeviceType;
+    dialog.m_struDeviceCfg = EffectiveDeviceCfg();
     dialog.m_struDDNSCfg = m_struDDNSCfg;
     dialog.ShowDDNSInfo();
     if (CModalSeam::Exec(&dialog) == QDialog::Accepted) m_struDDNSCfg = dialog.m_struDDNSCfg;

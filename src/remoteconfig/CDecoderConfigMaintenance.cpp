@@ -226,6 +226,7 @@ bool CDecoderConfig::ConfirmCloseDuringUpgrade()
 
 void CDecoderConfig::RebootDevice()
 {
+    if (IsUpgrading()) return;
     if (ShowWarnDialog(tr("Reboot Decoder"), tr("Are you sure you want to reboot decoder?"), this) != 1) return;
     if (DecoderConfigSdk::RebootDevice(m_lUserID) > 0)
         ShowInformation(tr("Reboot successful."), this, false);
@@ -237,6 +238,7 @@ void CDecoderConfig::RebootDevice()
 
 void CDecoderConfig::ResetDevice()
 {
+    if (IsUpgrading()) return;
     if (ShowWarnDialog(tr("Reset Decoder"), tr("Are you sure you want to resume factory settings?"), this) != 1) return;
     if (DecoderConfigSdk::RestoreConfig(m_lUserID) <= 0) {
         if (BRONTEL_GetLastError() == BRONTEL_ERR_NO_RIGHT)

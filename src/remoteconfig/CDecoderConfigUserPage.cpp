@@ -183,7 +183,7 @@ void CDecoderConfig::AddRemoteUser()
     dialog.m_iEditMode = CRemoteUser::enumAddUser;
     dialog.m_bLevelSupported = m_struUserCfg.struUser[0].byUserLevel != kNoLevel;
     dialog.m_struUserCfg = m_struUserCfg;
-    dialog.m_struGeneralCfg = m_struDeviceCfg;
+    dialog.m_struGeneralCfg = EffectiveDeviceCfg();
     dialog.m_struIPDeviceData = m_struDeviceStatus;
     dialog.SetUserInfo();
     if (CModalSeam::Exec(&dialog) != QDialog::Accepted) return;
@@ -206,7 +206,7 @@ void CDecoderConfig::ModifyRemoteUser()
     dialog.m_iEditMode = mode;
     dialog.m_struUserCfg = m_struUserCfg;
     dialog.m_struUserInfo = m_struUserCfg.struUser[entry];
-    dialog.m_struGeneralCfg = m_struDeviceCfg;
+    dialog.m_struGeneralCfg = EffectiveDeviceCfg();
     dialog.m_struIPDeviceData = m_struDeviceStatus;
     dialog.SetUserInfo();
     if (CModalSeam::Exec(&dialog) != QDialog::Accepted) return;

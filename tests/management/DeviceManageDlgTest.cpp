@@ -104,7 +104,9 @@ TEST_F(DeviceManageDlgTest, ButtonsFollowTheSelection)
 
 TEST_F(DeviceManageDlgTest, WithoutTheRightNothingRunsAndApplyingItDisablesEverything)
 {
-    AddRecords(2);
+    AddRecords(1);
+    // The selected row is a device the simulator has: only the right keeps its configuration closed.
+    HDecoder decoder = AddDecoder(devicemanage::Decoder("192.168.1.20"), false);
     CDeviceManageDlg* frame = Open();
     SelectRows({1});
     frame->SetManageRight(false);
@@ -115,6 +117,7 @@ TEST_F(DeviceManageDlgTest, WithoutTheRightNothingRunsAndApplyingItDisablesEvery
         Button(name)->click();
     QMetaObject::invokeMethod(frame, "OnDoubleClicked", Q_ARG(QModelIndex, Proxy()->index(1, 0)));
     EXPECT_EQ(CModalSeam::PendingAnswers(), 1);
+    EXPECT_FALSE(decoder->IsLogin());
     EXPECT_EQ(Proxy()->rowCount(), 2);
     EXPECT_TRUE(m_log.m_codes.empty());
 

@@ -519,6 +519,36 @@ TEST_F(AlarmPagesTest, TheLinkageDialogWorksOnACopyOfTheShownInput)
     EXPECT_EQ(CBrontelBlockBuilder::Text(record, 4, 32), "pending");
 }
 
+// Type 255 with "64" in its serial is handled as 701: the linkage dialog has that type's small layout, so what the
+// operator can set there is what the device has.
+TEST_F(AlarmPagesTest, TheLinkageDialogOfAMarkedType255DeviceIsThatOf701)
+{
+    BrontelDecoderDesc desc = AlarmDevice(255);
+    desc.serial = "xxx64-0007";
+    desc.remoteConfig.blocks.push_back({1024, 0, 37, {1}});
+    TestDecoderConfig* dialog = OpenOn(CDecoderConfig::PageAlarm, desc);
+    ASSERT_EQ(dialog->GetDeviceType(), 701);
+
+    // Every box the operator can see is ticked.
+    QSize size;
+    CModalSeam::PushHandler([&](QDialog* shown) {
+        size = shown->size();
+        for (QCheckBox* box : shown->findChildren<QCheckBox*>())
+            if (box->isVisibleTo(shown)) box->setChecked(true);
+        static_cast<CBaseDialog*>(shown)->GetOkBtn()->click();
+        return QVariant(shown->result());
+    });
+    Child<QPushButton>("m_ppushButton_AlarmInActionSet")->click();
+    EXPECT_EQ(size, QSize(380, 440));
+    EXPECT_FALSE(Save());
+    const Bytes record = Stored(1024, 0);
+    ASSERT_EQ(record.size(), sizeof(tagAlarmInData));
+    // Audio, upload to centre and alarm output; no monitor, e-mail or PTZ action.
+    EXPECT_EQ(U32(record, 40), 1u << 1 | 1u << 2 | 1u << 3);
+    for (size_t at : {size_t{428}, size_t{748}, size_t{876}})
+        EXPECT_EQ(record[at], 0) << at;
+}
+
 TEST_F(AlarmPagesTest, ADeviceWithoutAlarmRecordsListsNothingAndWritesNothing)
 {
     const int id = AddLoggedInDecoder(AlarmDevice());

@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -258,6 +261,61 @@ TEST_F(DecoderConfigMaintenanceTest, ClosingDuringAnUpgradeAsksAndTheHandleIsAlw
     ASSERT_EQ(OpenUpgrades(), 1);
     m_dialog.reset();
     EXPECT_EQ(OpenUpgrades(), 0);
+}
+
+// Return, Enter and Select during an upgrade: no save, so no reboot question either; the reboot and reset slots
+// do nothing; the dialog stays open. Once the upgrade has ended, Return saves again.
+TEST_F(DecoderConfigMaintenanceTest, WhileAnUpgradeRunsNoKeySavesRebootsOrRestoresDefaults)
+{
+    auto opened = std::make_unique<MaintenanceDialog>(nullptr);
+    opened->m_lUserID = AddLoggedInDecoder(Device());
+    ASSERT_TRUE(opened->ShowDeviceInfo());
+    m_dialog = std::move(opened);
+    auto* dialog = static_cast<MaintenanceDialog*>(m_dialog.get());
+    // A changed port asks to reboot once saved.
+    Visit(CDecoderConfig::PageNetwork);
+    Child<QLineEdit>("m_plineEdit_DevicePort")->setText(QStringLiteral("8100"));
+    ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "firmware"));
+    BrontelControl_SetUpgradeScript(kAddress, 8000, {{2, 10}, {1, 100}});
+    CModalSeam::PushAnswer(1);
+    dialog->UpgradeDevice();
+    ASSERT_EQ(OpenUpgrades(), 1);
+
+    QSignalSpy finished(dialog, &QDialog::finished);
+    BrontelControl_ClearJournal();
+    // Any question asked would be answered yes.
+    for (int i = 0; i < 4; ++i)
+        CModalSeam::PushAnswer(1);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select})
+        QTest::keyClick(dialog, key);
+    dialog->ClickSaveBtn();
+    dialog->RebootDevice();
+    dialog->ResetDevice();
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_RestoreConfig"), 0);
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 4);
+    EXPECT_TRUE(Notice().isEmpty());
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(OpenUpgrades(), 1);
+    EXPECT_TRUE(Locked());
+
+    CModalSeam::Clear();
+    dialog->UpdateOnTimer();
+    CModalSeam::PushAnswer(0);
+    dialog->UpdateOnTimer();
+    ASSERT_EQ(OpenUpgrades(), 0);
+    EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+    CloseNotice();
+    BrontelControl_ClearJournal();
+    CModalSeam::PushAnswer(0);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    EXPECT_EQ(Writes(), std::vector<long long>{1001});
+    const std::vector<uint8_t> stored = BrontelControl_GetConfig(kAddress, 8000, 1000, -1);
+    ASSERT_GE(stored.size(), 298u);
+    EXPECT_EQ(stored[296] | stored[297] << 8, 8100);
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
 }
 
 TEST_F(DecoderConfigMaintenanceTest, RebootAndResetReportEachOutcome)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -487,6 +488,28 @@ TEST_F(DecoderConfigTest, ReturnEnterAndSelectSaveAndEscapeDoesNothing)
     EXPECT_EQ(Notice(), kSaved);
     dialog->GetCloseBtn()->click();
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(DecoderConfigTest, TheItemEnterSlotIsPublicAndDoesNothing)
+{
+    TestDecoderConfig* dialog = Open(AddLoggedInDecoder(Device()));
+    const QMetaObject* meta = dialog->metaObject();
+    const int slot = meta->indexOfSlot("OnItemEnter(QListWidgetItem*)");
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(meta->method(slot).methodType(), QMetaMethod::Slot);
+    EXPECT_EQ(meta->method(slot).access(), QMetaMethod::Public);
+
+    BrontelControl_ClearJournal();
+    auto* pages = Child<QListWidget>("m_pListWidget");
+    QListWidgetItem* network = pages->item(CDecoderConfig::PageNetwork);
+    // Entering a row of the page list loads nothing, and neither does the slot itself.
+    emit pages->itemEntered(network);
+    EXPECT_TRUE(QMetaObject::invokeMethod(dialog, "OnItemEnter", Q_ARG(QListWidgetItem*, network)));
+    dialog->OnItemEnter(nullptr);
+    EXPECT_TRUE(BrontelControl_Journal().empty());
+    EXPECT_EQ(pages->currentRow(), CDecoderConfig::PageStatus);
+    EXPECT_EQ(Child<QStackedWidget>("m_pStackedWidget")->currentIndex(), CDecoderConfig::PageStatus);
+    EXPECT_TRUE(Notice().isEmpty());
 }
 
 TEST_F(DecoderConfigTest, APartialAlarmWriteCountsAsAWrittenBlock)

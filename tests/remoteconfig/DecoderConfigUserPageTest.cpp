@@ -6,6 +6,7 @@
 #include "remoteconfig/CRemoteUser.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CTableView.h"
+#include "widgets/CTreeView.h"
 #include "widgets/PublicControlFunc.h"
 
 #include <QComboBox>
@@ -46,9 +47,8 @@ protected:
     }
 
     // The device with m_table as its user table, logged in as `login`; the dialog on the Users page.
-    UserPageDialog* OpenUsers(const char* login = "admin")
+    UserPageDialog* OpenUsers(const char* login = "admin", BrontelDecoderDesc desc = Device())
     {
-        BrontelDecoderDesc desc = Device();
         desc.user = login;
         const int id = AddLoggedInDecoder(desc);
         std::vector<uint8_t> block(sizeof(m_table));
@@ -303,6 +303,62 @@ TEST_F(DecoderConfigUserPageTest, SaveWritesTheTableOnlyWhenChangedAndAnAddressC
     EXPECT_EQ(dialog->m_iRetUser, -1);
     dialog->SaveDeviceInfo_User();
     EXPECT_EQ(Writes(), (std::vector<long long>{1007, 1007}));
+}
+
+// Type 255 with "64" in its serial is handled as 701: Add and Modify offer only that type's five rights, so every
+// right the operator can grant there is one the device has.
+TEST_F(DecoderConfigUserPageTest, AMarkedType255DeviceIsOfferedTheRightsOf701)
+{
+    m_table.struUser[0] = Entry("admin", 2);
+    m_table.struUser[1] = Entry("guest", 0);
+    m_table.struUser[1].byRemoteRights[kRemoteRightParameters] = 0;
+    UserPageDialog* dialog = OpenUsers("admin", Device(255, "xxx64-0007"));
+    ASSERT_EQ(dialog->GetDeviceType(), 701);
+
+    // Grants every right the dialog lists.
+    QList<int> offered;
+    auto grantAll = [&](const QString& name) {
+        CModalSeam::PushHandler([&offered, name](QDialog* shown) {
+            auto* user = static_cast<CRemoteUser*>(shown);
+            auto* rights = user->findChild<CTreeView*>(QStringLiteral("m_pLeftTreeView"));
+            offered << rights->RowCount();
+            for (int row = 0; row < rights->RowCount(); ++row)
+                rights->model()->setData(rights->GetModelIndex(row, 0), Qt::Checked, Qt::CheckStateRole);
+            if (!name.isEmpty()) user->findChild<QLineEdit*>(QStringLiteral("m_pUserName"))->setText(name);
+            user->findChild<QLineEdit*>(QStringLiteral("m_pPassword"))->setText(QStringLiteral("pw"));
+            user->findChild<QLineEdit*>(QStringLiteral("m_pVerifyPassword"))->setText(QStringLiteral("pw"));
+            user->GetOkBtn()->click();
+            return QVariant();
+        });
+    };
+    grantAll(QStringLiteral("viewer"));
+    Click("m_pUserAddBtn");
+    SelectRow(1);
+    grantAll(QString());
+    Click("m_pUserModifyBtn");
+    EXPECT_EQ(offered, (QList<int>{5, 5}));
+
+    CModalSeam::PushAnswer(0);
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(Notice(), QStringLiteral("Save successful."));
+    const std::vector<uint8_t> stored = BrontelControl_GetConfig(kAddress, 8000, 1006, -1);
+    ASSERT_EQ(stored.size(), sizeof(tagDeviceUserCfg));
+    tagDeviceUserCfg table;
+    std::memcpy(static_cast<void*>(&table), stored.data(), sizeof(table));
+    for (int entry : {1, 2}) {
+        SCOPED_TRACE(entry);
+        const tagDeviceUserInfo& user = table.struUser[entry];
+        EXPECT_STREQ(user.szUserName, entry == 1 ? "guest" : "viewer");
+        for (int i = 0; i < 32; ++i) {
+            EXPECT_EQ(user.byLocalRights[i], 0) << i;
+            const bool granted = i == 3 || i == 6 || i == 8 || i == 10 || i == 13;
+            EXPECT_EQ(user.byRemoteRights[i], granted ? 1 : 0) << i;
+        }
+        for (const uint8_t* channels :
+             {user.byRemotePreviewChans, user.byRemotePlaybackChans, user.byLocalPlaybackChans, user.byRemotePTZChans})
+            for (int i = 0; i < 64; ++i)
+                EXPECT_EQ(channels[i], 0) << i;
+    }
 }
 
 TEST_F(DecoderConfigUserPageTest, ATableThatFailedToReadIsShownEmptyAndNeverWritten)
