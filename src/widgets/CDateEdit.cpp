@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "widgets/CCalendarTimePopup.h"
+#include "widgets/PublicControlFunc.h"
 
 CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent)
 {
@@ -16,8 +17,13 @@ CDateEdit::CDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, paren
 
 CDateEdit::~CDateEdit() = default;
 
-void CDateEdit::mousePressEvent(QMouseEvent*)
+void CDateEdit::mousePressEvent(QMouseEvent* event)
 {
+    // A read-only date is not changed through the pop-up either.
+    if (isReadOnly()) {
+        event->accept();
+        return;
+    }
     if (!m_pPopup) {
         m_pPopup = new CCalendarTimePopup(this);
         connect(m_pPopup, &CCalendarTimePopup::newDateSelected, this, &QDateEdit::setDate);
@@ -29,6 +35,5 @@ void CDateEdit::mousePressEvent(QMouseEvent*)
     }
     m_pPopup->setDateRange(minimumDate(), maximumDate());
     m_pPopup->setDate(date());
-    m_pPopup->move(mapToGlobal(rect().bottomLeft()));
-    m_pPopup->show();
+    PublicControlFunc::ShowDropDown(m_pPopup, this);
 }

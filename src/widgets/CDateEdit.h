@@ -5,7 +5,8 @@
 class CCalendarTimePopup;
 
 // The kit's date field. A press on the edit opens the kit's calendar pop-up in
-// place of Qt's; the date follows the calendar while the pop-up is open.
+// place of Qt's (below the edit, or above it near the bottom of the screen; a
+// read-only edit opens nothing); the date follows the calendar while the pop-up is open.
 class CDateEdit : public QDateEdit {
     Q_OBJECT
 

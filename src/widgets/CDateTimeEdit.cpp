@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "widgets/CComplexCalendarTimePopup.h"
+#include "widgets/PublicControlFunc.h"
 
 CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
@@ -43,8 +44,13 @@ void CDateTimeEdit::Init(bool startToday)
     if (startToday) setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
 }
 
-void CDateTimeEdit::mousePressEvent(QMouseEvent*)
+void CDateTimeEdit::mousePressEvent(QMouseEvent* event)
 {
+    // A read-only value is not changed through the pop-up either.
+    if (isReadOnly()) {
+        event->accept();
+        return;
+    }
     if (calendarPopup()) lineEdit()->setCursorPosition(0);
     if (!m_pPopup) {
         m_pPopup = new CComplexCalendarTimePopup(this);
@@ -52,6 +58,5 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent*)
     }
     m_pPopup->SetDateRange(minimumDate(), maximumDate());
     m_pPopup->SetDateTime(dateTime());
-    m_pPopup->move(mapToGlobal(rect().bottomLeft()));
-    m_pPopup->show();
+    PublicControlFunc::ShowDropDown(m_pPopup, this);
 }

@@ -6,7 +6,8 @@ class CComplexCalendarTimePopup;
 
 // The kit's date-time field: "yyyy-MM-dd hh:mm:ss", starting today at 00:00:00.
 // A press on the edit opens the kit's calendar-and-time pop-up in place of Qt's
-// calendar; a confirmed value arrives through setDateTime.
+// calendar (below the edit, or above it near the bottom of the screen; a read-only
+// edit opens nothing); a confirmed value arrives through setDateTime.
 class CDateTimeEdit : public QDateTimeEdit {
     Q_OBJECT
 

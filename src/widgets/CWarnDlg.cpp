@@ -2,6 +2,7 @@
 
 #include "widgets/CModalSeam.h"
 #include "widgets/CPlainText.h"
+#include "widgets/CScreenProvider.h"
 
 #include "ui_CWarnDlg.h"
 
@@ -9,9 +10,13 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
+
+// Room kept beside the text inside the box.
+constexpr int kExtra = 10;
 
 // The document the message goes into: one centred paragraph in Arial 9 pt.
 QString MessageHtml(const QString& body)
@@ -37,7 +42,7 @@ CWarnDlg::CWarnDlg(QWidget* parent)
     m_ui->setupUi(GetCentralFrame());
     setStyleSheet(QStringLiteral("QFrame#CWarnDlg{background-color: transparent;}"));
     m_ui->m_pBrowserTxt->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    // The box grows to the text: the browser never scrolls.
+    // The box grows to the text: only a text taller than the screen scrolls (TextNeededSize).
     m_ui->m_pBrowserTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->m_pBrowserTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->m_pBrowserTxt->setHtml(MessageHtml(QString()));
@@ -78,20 +83,40 @@ void CWarnDlg::SetContent(const QString& title, const QString& text)
     m_ui->m_pBrowserTxt->setHtml(MessageHtml(CPlainText::ToHtml(text)));
 }
 
+QRect CWarnDlg::ScreenArea() const
+{
+    return CScreenProvider::AvailableGeometry(CScreenProvider::ScreenNumberOf(parentWidget()));
+}
+
+int CWarnDlg::MaxWidth() const
+{
+    // Never wider than the screen the box shows on.
+    const QRect area = ScreenArea();
+    return area.isEmpty() ? m_iMaxWidth : qBound(m_iMinWidth, area.width(), m_iMaxWidth);
+}
+
 void CWarnDlg::FitWidthToText(const QString& text)
 {
-    const int w = m_ui->m_pBrowserTxt->fontMetrics().horizontalAdvance(text) + 15;
-    const int extra = 10;
-    if (w + extra <= m_iMinWidth - m_iMargin) {
+    QTextBrowser* browser = m_ui->m_pBrowserTxt;
+    // The text starts without a scroll bar; TextNeededSize adds one when the screen is too short.
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The widest line sets the width.
+    int textWidth = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        textWidth = qMax(textWidth, browser->fontMetrics().horizontalAdvance(line));
+    const int w = textWidth + 15;
+    const int maxWidth = MaxWidth();
+    if (w + kExtra <= m_iMinWidth - m_iMargin) {
         resize(m_iMinWidth, m_iHeight);
-        m_ui->m_pBrowserTxt->setFixedWidth(w);
-    } else if (w + extra < m_iMaxWidth - m_iMargin) {
-        resize(w + extra + m_iMargin, m_iHeight);
-        m_ui->m_pBrowserTxt->setFixedWidth(w);
+        browser->setFixedWidth(w);
+    } else if (w + kExtra < maxWidth - m_iMargin) {
+        resize(w + kExtra + m_iMargin, m_iHeight);
+        browser->setFixedWidth(w);
     } else {
         // Wider texts wrap.
-        resize(m_iMaxWidth, m_iHeight);
-        m_ui->m_pBrowserTxt->setFixedWidth(m_iMaxWidth - m_iMargin - extra);
+        resize(maxWidth, m_iHeight);
+        browser->setFixedWidth(maxWidth - m_iMargin - kExtra);
     }
 }
 
@@ -113,13 +138,34 @@ void CWarnDlg::TextNeededSize(QSizeF sizeText)
         layout()->activate();
     }
     const int h = int(browser->document()->size().height() + 10.0);
-    browser->setFixedHeight(h);
     const int c = frame->height();
     if (h <= c) {
+        browser->setFixedHeight(h);
         browser->move(frame->width() / 2 - browser->width() / 2, c / 2 - browser->height() / 2);
         return;
     }
-    resize(width(), height() + h - c + 30);
+    const QRect area = ScreenArea();
+    const int grown = height() + h - c + 30;
+    if (area.isEmpty() || grown <= area.height()) {
+        browser->setFixedHeight(h);
+        resize(width(), grown);
+        browser->move(frame->width() / 2 - browser->width() / 2, 15);
+        return;
+    }
+
+    // Taller than the screen: the box takes the screen's height and the text scrolls.
+    if (browser->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
+        // Wider by the scroll bar, so that the lines keep their breaks where there is room.
+        const int bar = browser->verticalScrollBar()->sizeHint().width();
+        const int browserWidth = qMin(browser->width() + bar, qMax(width(), MaxWidth()) - m_iMargin - kExtra);
+        browser->setFixedWidth(browserWidth);
+        resize(qMax(width(), browserWidth + m_iMargin + kExtra), area.height());
+        browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        resize(width(), area.height());
+    }
+    if (layout()) layout()->activate();
+    browser->setFixedHeight(qMax(0, frame->height() - 30));
     browser->move(frame->width() / 2 - browser->width() / 2, 15);
 }
 

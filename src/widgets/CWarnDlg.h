@@ -13,8 +13,9 @@ class CWarnDlgClass;
 }
 
 // The kit's message box: a title and a message that the box grows to fit, with
-// OK and Cancel (a question) or without buttons (a message). The message is
-// always shown as plain text. Closing hides the box; it never destroys it.
+// OK and Cancel (a question) or without buttons (a message). The box never grows
+// beyond its screen: a longer message scrolls. The message is always shown as
+// plain text. Closing hides the box; it never destroys it.
 class CWarnDlg : public CBaseDialog {
     Q_OBJECT
 
@@ -43,6 +44,10 @@ protected:
 
 private:
     int Run(const QString& title, const QString& text, bool buttons);
+    // The available area of the screen the box shows on (its parent's).
+    QRect ScreenArea() const;
+    // The maximum width, less where the screen is narrower.
+    int MaxWidth() const;
 
     std::unique_ptr<Ui::CWarnDlgClass> m_ui;
     int m_iMinWidth;

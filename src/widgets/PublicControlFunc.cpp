@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLayout>
 #include <QLocale>
 #include <QMimeData>
 #include <QPixmapCache>
@@ -457,6 +458,37 @@ QRect FitRectToScreen(const QRect& rect, QWidget* window)
     if (fitted.x() + fitted.width() > right) fitted.moveLeft(right - fitted.width());
     if (fitted.y() + fitted.height() > bottom) fitted.moveTop(bottom - fitted.height());
     return fitted;
+}
+
+QPoint DropDownPosition(const QWidget* anchor, const QSize& popupSize)
+{
+    const QRect edit(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    QPoint pos = anchor->mapToGlobal(anchor->rect().bottomLeft());
+    int n = CScreenProvider::ScreenNumberAt(edit.center());
+    if (n < 0) n = CScreenProvider::ScreenNumberOf(anchor);
+    const QRect area = CScreenProvider::AvailableGeometry(n);
+    if (area.isEmpty()) return pos;
+
+    const int bottom = area.y() + area.height();
+    const int right = area.x() + area.width();
+    if (pos.y() + popupSize.height() > bottom) {
+        // Above when it fits there, or when there is more room above than below.
+        const int above = edit.top() - popupSize.height();
+        if (above >= area.top() || edit.top() - area.top() > bottom - pos.y()) pos.setY(above);
+    }
+    // Inside the area; its top-left corner wins for a pop-up larger than the area.
+    pos.setY(qMax(area.top(), qMin(pos.y(), bottom - popupSize.height())));
+    pos.setX(qMax(area.left(), qMin(pos.x(), right - popupSize.width())));
+    return pos;
+}
+
+void ShowDropDown(QWidget* popup, const QWidget* anchor)
+{
+    // A pop-up not shown yet has its form's size: its layout gives the real one.
+    popup->ensurePolished();
+    if (popup->layout()) popup->layout()->activate();
+    popup->move(DropDownPosition(anchor, popup->size()));
+    popup->show();
 }
 
 void ScaleSizeToFit(int srcW, int srcH, int maxW, int maxH, int* outW, int* outH)

@@ -57,6 +57,12 @@ QRegion GetTopRoundRegion(const QRect& r, int radius);
 // Keeps a global point on the usable desktop (screens from CScreenProvider).
 QPoint KeepPointOnScreen(QPoint globalPos);
 QRect FitRectToScreen(const QRect& rect, QWidget* window);
+// Top-left corner of a pop-up of the given size dropped down from anchor: at the anchor's
+// bottom-left corner, above the anchor when there is no room below, and always inside the
+// available area of the anchor's screen (screens from CScreenProvider).
+QPoint DropDownPosition(const QWidget* anchor, const QSize& popupSize);
+// Moves the pop-up window to its DropDownPosition at the size it shows with, and shows it.
+void ShowDropDown(QWidget* popup, const QWidget* anchor);
 void ScaleSizeToFit(int srcW, int srcH, int maxW, int maxH, int* outW, int* outH);
 
 bool ModelIndexRowLessThan(const QModelIndex& a, const QModelIndex& b);

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "KitTestSupport.h"
 #include "widgets/CCalendarModel.h"
@@ -61,6 +66,46 @@ void ExpectBelow(QWidget* popup, QWidget* edit)
         << popup->pos().x() << "," << popup->pos().y() << " for " << expected.x() << "," << expected.y();
 }
 
+// The offscreen platform shows a frameless window moved by the frame margins of a framed
+// one: the shift between where a plain pop-up is asked to go and where it shows.
+QPoint PlatformShift()
+{
+    QWidget probe(nullptr, Qt::Popup);
+    probe.resize(10, 10);
+    probe.move(100, 100);
+    probe.show();
+    const QPoint shift = probe.pos() - QPoint(100, 100);
+    probe.close();
+    return shift;
+}
+
+// Where the edit asked its pop-up to be, in global coordinates.
+QRect PlacedGeometry(QWidget* popup)
+{
+    static const QPoint shift = PlatformShift();
+    return popup->geometry().translated(-shift);
+}
+
+// The pop-up's bottom meets the edit's top.
+void ExpectAbove(QWidget* popup, QWidget* edit)
+{
+    EXPECT_EQ(PlacedGeometry(popup).bottom() + 1, edit->mapToGlobal(QPoint(0, 0)).y());
+}
+
+QRect ScreenArea(QWidget* widget)
+{
+    return widget->screen()->availableGeometry();
+}
+
+// The whole pop-up lies in the available area of its screen.
+void ExpectOnScreen(QWidget* popup)
+{
+    const QRect area = ScreenArea(popup);
+    const QRect placed = PlacedGeometry(popup);
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                       << placed.height() << " outside " << area.width() << "x" << area.height();
+}
+
 template <typename Edit>
 std::unique_ptr<Edit> ShownEdit(const QPoint& pos)
 {
@@ -88,9 +133,10 @@ TEST(CDateTimeEditTest, NewFieldShowsTodayAtMidnight)
     EXPECT_EQ(timeOnly.time(), QTime(8, 9, 10));
 }
 
-TEST(CDateTimeEditTest, PressOpensThePopupBelowTheEditWithItsValue)
+TEST(CDateTimeEditTest, PressOpensThePopupWithItsValueAboveAnEditNearTheBottom)
 {
-    auto edit = ShownEdit<CDateTimeEdit>(QPoint(200, 560));  // near the bottom of the screen
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto edit = ShownEdit<CDateTimeEdit>(area.bottomLeft() + QPoint(200, -40));  // near the bottom of the screen
     edit->setDateTime(QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
     edit->setDateRange(QDate(2024, 5, 1), QDate(2024, 6, 30));
     edit->findChild<QLineEdit*>()->setCursorPosition(8);
@@ -100,7 +146,12 @@ TEST(CDateTimeEditTest, PressOpensThePopupBelowTheEditWithItsValue)
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->parentWidget(), edit.get());
-    ExpectBelow(popup, edit.get());
+    // No room below: the pop-up, "Confirm" with it, stands above the edit.
+    ExpectAbove(popup, edit.get());
+    ExpectOnScreen(popup);
+    auto* confirm = popup->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(ScreenArea(popup).contains(QRect(confirm->mapToGlobal(QPoint(0, 0)), confirm->size())));
     EXPECT_EQ(edit->findChild<QLineEdit*>()->cursorPosition(), 0);
 
     auto* calendar = popup->findChild<CCalendarWidget*>();
@@ -192,6 +243,105 @@ TEST(CDateEditTest, CalendarPopupFollowsAndGivesBack)
     ClickDay(calendar, QDate(2024, 5, 27));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(edit->date(), QDate(2024, 5, 21));
+}
+
+// Both pop-ups stay on the edit's screen: below the edit where there is room, else above
+// it, and moved in from the screen's side edges.
+template <typename Edit>
+void ExpectPlacedOnScreen(const char* what)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    enum class Side { EditLeft, ScreenRight, ScreenLeft };
+    struct Case {
+        const char* where;
+        QPoint pos;
+        bool above;
+        Side side;  // what the pop-up lines up with horizontally
+    };
+    const QPoint inside = area.topLeft() + QPoint(100, 100);
+    const std::vector<Case> cases = {
+        {"room below", inside, false, Side::EditLeft},
+        {"bottom", QPoint(inside.x(), area.bottom() - 40), true, Side::EditLeft},
+        {"right edge", QPoint(area.right() - 100, inside.y()), false, Side::ScreenRight},
+        {"bottom-right corner", QPoint(area.right() - 100, area.bottom() - 30), true, Side::ScreenRight},
+        {"left edge, partly off", QPoint(area.left() - 50, inside.y()), false, Side::ScreenLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(what) + ", " + c.where);
+        auto edit = ShownEdit<Edit>(c.pos);
+        PressEdit(edit.get());
+        QWidget* popup = edit->GetPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        ExpectOnScreen(popup);
+        const QRect placed = PlacedGeometry(popup);
+        if (c.above) {
+            ExpectAbove(popup, edit.get());
+        } else {
+            EXPECT_EQ(placed.top(), edit->mapToGlobal(edit->rect().bottomLeft()).y());
+        }
+        switch (c.side) {
+            case Side::EditLeft:
+                EXPECT_EQ(placed.left(), edit->mapToGlobal(QPoint(0, 0)).x());
+                break;
+            case Side::ScreenRight:
+                EXPECT_EQ(placed.right(), area.right());
+                break;
+            case Side::ScreenLeft:
+                EXPECT_EQ(placed.left(), area.left());
+                break;
+        }
+        popup->close();
+    }
+}
+
+TEST(CDateEditsTest, PopupsStayOnTheEditsScreen)
+{
+    ExpectPlacedOnScreen<CDateEdit>("date edit");
+    ExpectPlacedOnScreen<CDateTimeEdit>("date-time edit");
+}
+
+// A read-only edit opens nothing: by no mouse button, no key, neither before nor after its
+// pop-up has been made, so its value never changes through a pop-up.
+template <typename Edit>
+void ExpectReadOnlyOpensNothing(const char* what)
+{
+    SCOPED_TRACE(what);
+    auto edit = ShownEdit<Edit>(QPoint(100, 100));
+    edit->setDateTime(QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
+    const QDateTime before = edit->dateTime();
+    QSignalSpy changed(edit.get(), &QDateTimeEdit::dateTimeChanged);
+    for (int round = 0; round < 2; ++round) {
+        edit->setReadOnly(true);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            PressEdit(edit.get(), button);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << round << " button " << int(button);
+        }
+        edit->setFocus();
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down),
+                                         QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::Key_Space)}) {
+            QTest::keySequence(edit.get(), keys);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << round << " " << keys.toString().toStdString();
+        }
+        if (edit->GetPopup()) {
+            EXPECT_FALSE(edit->GetPopup()->isVisible()) << round;
+        }
+        EXPECT_EQ(edit->dateTime(), before) << round;
+
+        // Writable, the edit opens its pop-up; closed again, the next round asks read-only once more.
+        edit->setReadOnly(false);
+        PressEdit(edit.get());
+        ASSERT_NE(edit->GetPopup(), nullptr);
+        EXPECT_TRUE(edit->GetPopup()->isVisible());
+        edit->GetPopup()->close();
+    }
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(CDateEditsTest, ReadOnlyOpensNothing)
+{
+    ExpectReadOnlyOpensNothing<CDateEdit>("date edit");
+    ExpectReadOnlyOpensNothing<CDateTimeEdit>("date-time edit");
 }
 
 // What the calendar's date typing still has pending (its accept timer) runs now.

@@ -4,6 +4,7 @@
 
 #include "widgets/CModalSeam.h"
 #include "widgets/CPushButton.h"
+#include "widgets/CScreenProvider.h"
 #include "widgets/CWarnDlg.h"
 #include "widgets/CWarnInfoDlg.h"
 
@@ -11,20 +12,32 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QThread>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 class WarnDlgTest : public ::testing::Test {
 protected:
     void SetUp() override { CModalSeam::Clear(); }
-    void TearDown() override { CModalSeam::Clear(); }
+    void TearDown() override
+    {
+        CModalSeam::Clear();
+        CScreenProvider::ResetScreens();
+    }
 
     QWidget m_parent;
 };
@@ -111,6 +124,8 @@ TEST_F(WarnDlgTest, MessageHasNoButtonRow)
 
 TEST_F(WarnDlgTest, WidthFollowsTheTextBetweenMinimumAndMaximum)
 {
+    // A screen wider than the box's maximum width.
+    CScreenProvider::SetScreens({{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 984)}});
     CWarnDlg dialog(&m_parent);
     const QFontMetrics metrics = dialog.GetBrowser()->fontMetrics();
     const auto measured = [&](const QString& text) { return metrics.horizontalAdvance(text) + 15; };
@@ -144,6 +159,111 @@ TEST_F(WarnDlgTest, WidthFollowsTheTextBetweenMinimumAndMaximum)
     dialog.resize(400, 225);
     dialog.FitWidthToDialog();
     EXPECT_EQ(dialog.GetBrowser()->width(), 390);
+}
+
+TEST_F(WarnDlgTest, EachLineOfTheTextIsMeasuredOnItsOwn)
+{
+    CWarnDlg dialog(&m_parent);
+    const QFontMetrics metrics = dialog.GetBrowser()->fontMetrics();
+    const auto measured = [&](const QString& text) { return metrics.horizontalAdvance(text) + 15; };
+    const QString shortLine = QStringLiteral("Decoder offline");
+    QString longLine;
+    while (measured(longLine) < 500)
+        longLine += QLatin1Char('m');
+    ASSERT_LT(measured(longLine) + 10, QGuiApplication::primaryScreen()->availableGeometry().width() - 12);
+
+    struct Case {
+        const char* what;
+        QString text;
+        int boxWidth;
+        int browserWidth;
+    };
+    const std::vector<Case> cases = {
+        {"thirty short lines", QStringList(30, shortLine).join(QLatin1Char('\n')), 300, measured(shortLine)},
+        {"line breaks around one line", QStringLiteral("\n") + shortLine + QStringLiteral("\n"), 300,
+         measured(shortLine)},
+        {"a long line among short ones", shortLine + QStringLiteral("\n") + longLine + QStringLiteral("\n") + shortLine,
+         measured(longLine) + 10 + 12, measured(longLine)},
+    };
+    for (const Case& c : cases) {
+        dialog.FitWidthToText(c.text);
+        EXPECT_EQ(dialog.width(), c.boxWidth) << c.what;
+        EXPECT_EQ(dialog.GetBrowser()->width(), c.browserWidth) << c.what;
+    }
+}
+
+// Messages too long for the screen: the box takes at most the screen's available area, its
+// buttons stay on it, and the text scrolls inside the box.
+TEST_F(WarnDlgTest, LongMessageFitsTheScreenAndItsTextScrolls)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    m_parent.setGeometry(area.x() + 100, area.bottom() - 200, 300, 150);
+    m_parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_parent));
+
+    QString manyLines;
+    for (int i = 0; i < 300; ++i)
+        manyLines += QStringLiteral("Output %1 of decoder Hall could not be bound\n").arg(i);
+    QString longParagraph;
+    for (int i = 0; i < 3000; ++i)
+        longParagraph += QStringLiteral("word%1 ").arg(i);
+    struct Case {
+        const char* what;
+        QString text;
+        bool linesKeepTheirBreaks;  // no line is wider than the box can be
+    };
+    const std::vector<Case> cases = {
+        {"many lines", manyLines, true},
+        {"a long paragraph", longParagraph, false},
+        {"a long line, then many lines", longParagraph.left(400) + QStringLiteral("\n") + manyLines, false},
+    };
+    for (const Case& c : cases) {
+        for (bool question : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (question ? ", question" : ", message"));
+            bool asked = false;
+            CModalSeam::PushHandler([&](QDialog* dialog) {
+                asked = true;
+                auto* box = static_cast<CWarnDlg*>(dialog);
+                QCoreApplication::processEvents();
+                const QRect shown = box->frameGeometry();
+                EXPECT_LE(shown.width(), area.width());
+                EXPECT_LE(shown.height(), area.height());
+                EXPECT_TRUE(area.contains(shown))
+                    << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+                for (QWidget* button :
+                     {static_cast<QWidget*>(box->GetOkBtn()), static_cast<QWidget*>(box->GetCancelBtn()),
+                      static_cast<QWidget*>(box->GetCloseBtn())}) {
+                    if (!button->isVisible()) continue;
+                    EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                        << button->objectName().toStdString();
+                }
+                EXPECT_EQ(box->GetOkBtn()->isVisible(), question);
+
+                // The text lies inside the central frame and scrolls there.
+                QTextBrowser* browser = box->GetBrowser();
+                EXPECT_TRUE(box->GetCentralFrame()->rect().contains(browser->geometry()));
+                EXPECT_TRUE(browser->verticalScrollBar()->isVisible());
+                EXPECT_GT(browser->verticalScrollBar()->maximum(), 0);
+                EXPECT_FALSE(browser->horizontalScrollBar()->isVisible());
+                EXPECT_EQ(browser->toPlainText(), c.text);
+                if (c.linesKeepTheirBreaks) {
+                    // Room for the scroll bar: no line wraps.
+                    int lines = 0;
+                    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+                        lines += block.layout()->lineCount();
+                    EXPECT_EQ(lines, c.text.count(QLatin1Char('\n')) + 1);
+                }
+                return QVariant(0);
+            });
+            CWarnDlg box(&m_parent);
+            // Measured in the document's own font: no slack between the two fonts hides a wrap.
+            box.GetBrowser()->setFont(QFont(QStringLiteral("Arial"), 9));
+            EXPECT_EQ(question ? box.ExecQuestion(QStringLiteral("Title"), c.text)
+                               : box.ExecMessage(QStringLiteral("Title"), c.text),
+                      0);
+            EXPECT_TRUE(asked);
+        }
+    }
 }
 
 TEST_F(WarnDlgTest, TallTextMakesTheBoxTallerAndPutsTheTextBelowTheTop)

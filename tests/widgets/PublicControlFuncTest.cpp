@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <vector>
+
 using namespace PublicControlFunc;
 
 namespace {
@@ -377,6 +379,38 @@ TEST_F(ScreenFixture, FitRectToTheWindowsScreen)
     EXPECT_EQ(FitRectToScreen(QRect(700, 550, 200, 100), &window), QRect(600, 500, 200, 100));
     EXPECT_EQ(FitRectToScreen(QRect(10, 10, 200, 100), &window), QRect(10, 10, 200, 100));
     EXPECT_EQ(FitRectToScreen(QRect(600, 10, 200, 590), &window), QRect(600, 10, 200, 590));
+}
+
+TEST_F(ScreenFixture, DropDownBelowElseAboveAndInsideTheAnchorsScreen)
+{
+    // A task bar at the bottom of the first screen; a smaller second screen to its right.
+    CScreenProvider::SetScreens(
+        {{QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)}, {QRect(1000, 0, 800, 600), QRect(1000, 0, 800, 600)}});
+    struct Case {
+        const char* what;
+        QRect anchor;
+        QSize popup;
+        QPoint expected;
+    };
+    const QSize calendar(300, 200);
+    const std::vector<Case> cases = {
+        {"room below", QRect(100, 100, 160, 24), calendar, QPoint(100, 123)},
+        {"just room below", QRect(100, 537, 160, 24), calendar, QPoint(100, 560)},
+        {"one pixel short below", QRect(100, 538, 160, 24), calendar, QPoint(100, 338)},
+        {"over the task bar", QRect(100, 700, 160, 24), calendar, QPoint(100, 500)},
+        {"right edge", QRect(900, 100, 160, 24), calendar, QPoint(700, 123)},
+        {"left of the screens", QRect(-50, 100, 160, 24), calendar, QPoint(0, 123)},
+        {"bottom of the second screen", QRect(1500, 560, 160, 24), calendar, QPoint(1500, 360)},
+        {"right edge of the second screen", QRect(1700, 100, 100, 24), calendar, QPoint(1500, 123)},
+        {"no room either way, more above", QRect(100, 450, 160, 24), QSize(300, 500), QPoint(100, 0)},
+        {"no room either way, more below", QRect(100, 200, 160, 24), QSize(300, 600), QPoint(100, 160)},
+        {"taller than the screen", QRect(100, 300, 160, 24), QSize(300, 900), QPoint(100, 0)},
+    };
+    for (const Case& c : cases) {
+        QWidget anchor;
+        anchor.setGeometry(c.anchor);
+        EXPECT_EQ(DropDownPosition(&anchor, c.popup), c.expected) << c.what;
+    }
 }
 
 }  // namespace
