@@ -723,8 +723,9 @@ TEST_F(CtrlCenterDevicesTest, ABigScreenRowTheDatabaseRefusesKeepsTheStoredOneAn
     row.uBigScreenID = 3;
     row.uBackGroundLsh = m_iScreen + 1;
     EXPECT_FALSE(Centre()->SaveBigScreen(row));
-    const std::string rows = "SELECT BackGroundLsh FROM TInfo_BigScreenInfo WHERE MatrixLsh = " +
-                             std::to_string(m_iMatrixKey) + " AND BigScreenID = 3;";
+    const std::string rows =
+        "SELECT BackGroundLsh FROM TInfo_BigScreenInfo WHERE MatrixLsh = " + std::to_string(m_iMatrixKey) +
+        " AND BigScreenID = 3;";
     EXPECT_EQ(WallTestRows::RawInts(m_databases.GetResourceSysPath(), rows), std::vector<long long>{m_iScreen});
 
     TestDatabases::ExecResourceSys("DROP TRIGGER NoBigScreen;");
