@@ -1,5 +1,6 @@
-// The control centre's device, big-screen and wall-screen operations against a simulated matrix and
-// fresh databases: joins, big-screen close and release, stored big screens, wall-screen resizing.
+// The control centre's device, big-screen and wall-screen operations against a simulated matrix, a simulated
+// high-definition decoder and fresh databases: joins, big-screen close and release, stored big screens,
+// wall-screen resizing.
 #include "WallCtrlTestSupport.h"
 
 #include "data/BigScreenInfoDataProcess.h"
