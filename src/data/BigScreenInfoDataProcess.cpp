@@ -5,6 +5,7 @@
 #include "foundation/Functional.h"
 #include "foundation/TableLocks.h"
 #include "foundation/db/CSQLite3Recordset.h"
+#include "foundation/db/CSQLite3Transaction.h"
 #include "foundation/db/DBAccess.h"
 #include "foundation/db/Databases.h"
 
@@ -50,6 +51,20 @@ void Run(const std::string& sql, const CSQLite3Params& params)
     });
 }
 
+// The caller holds the table's lock.
+void InsertBigScreen(CSQLite3Conn* db, tagBigScreenInfo& bigScreen)
+{
+    bigScreen.uLsh = DBInsert(db,
+                              "INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, DecLsh, BigScreenID, "
+                              "BackGroundLsh, XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?);",
+                              {FieldText(bigScreen.szBigScreenName), bigScreen.uMatrixLsh, bigScreen.uDecLsh,
+                               bigScreen.uBigScreenID, bigScreen.uBackGroundLsh, bigScreen.uXPos, bigScreen.uYPos},
+                              "SELECT MAX(LSH) FROM TInfo_BigScreenInfo; ");
+}
+
+const char* const kDeleteOne =
+    "DELETE FROM TInfo_BigScreenInfo WHERE MatrixLsh = ? AND DecLsh = ? AND BigScreenID = ?;";
+
 }  // namespace
 
 void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens)
@@ -73,19 +88,25 @@ void AddBigScreen(tagBigScreenInfo& bigScreen)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_BIG_SCREEN_INFO));
-        bigScreen.uLsh = DBInsert(GetResourceSysDB(),
-                                  "INSERT INTO TInfo_BigScreenInfo (BigScreenName, MatrixLsh, DecLsh, BigScreenID, "
-                                  "BackGroundLsh, XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?);",
-                                  {FieldText(bigScreen.szBigScreenName), bigScreen.uMatrixLsh, bigScreen.uDecLsh,
-                                   bigScreen.uBigScreenID, bigScreen.uBackGroundLsh, bigScreen.uXPos, bigScreen.uYPos},
-                                  "SELECT MAX(LSH) FROM TInfo_BigScreenInfo; ");
+        InsertBigScreen(GetResourceSysDB(), bigScreen);
+    });
+}
+
+void ReplaceBigScreen(tagBigScreenInfo& bigScreen)
+{
+    DBGuarded([&] {
+        Vekt_Guard guard(&TableLock(TABLE_LOCK_BIG_SCREEN_INFO));
+        CSQLite3Conn* db = GetResourceSysDB();
+        CSQLite3Transaction transaction(db);
+        DBExecute(db, kDeleteOne, {bigScreen.uMatrixLsh, bigScreen.uDecLsh, bigScreen.uBigScreenID});
+        InsertBigScreen(db, bigScreen);
+        transaction.Commit();
     });
 }
 
 void DeleteBigScreen(int32_t matrixLsh, int32_t decoderLsh, int32_t bigScreenId)
 {
-    Run("DELETE FROM TInfo_BigScreenInfo WHERE MatrixLsh = ? AND DecLsh = ? AND BigScreenID = ?;",
-        {matrixLsh, decoderLsh, bigScreenId});
+    Run(kDeleteOne, {matrixLsh, decoderLsh, bigScreenId});
 }
 
 void DeleteByBackGround(int32_t backGroundLsh)

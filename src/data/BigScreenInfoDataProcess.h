@@ -15,6 +15,9 @@ void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens);
 void GetAllBigScreens(std::vector<tagBigScreenInfo>& bigScreens, bool& plainKeys);
 void GetBigScreens(int32_t matrixLsh, int32_t decoderLsh, std::vector<tagBigScreenInfo>& bigScreens);
 void AddBigScreen(tagBigScreenInfo& bigScreen);
+// The big screen's row in place of any with its matrix, decoder and number, in one transaction: on a
+// failure (CError) the rows stay as they were.
+void ReplaceBigScreen(tagBigScreenInfo& bigScreen);
 void DeleteBigScreen(int32_t matrixLsh, int32_t decoderLsh, int32_t bigScreenId);
 void DeleteByBackGround(int32_t backGroundLsh);
 void DeleteBigScreensOfDevice(int32_t matrixLsh, int32_t decoderLsh);

@@ -60,6 +60,14 @@ void CopyCells(tagBRONTEL_BIGSCREENCFG& struJoin, const std::vector<tagBRONTEL_S
         struJoin.struCells[i] = vecCells[i];
 }
 
+// The device channel of a decoder's big screen: the screen number plus the decoder's big-screen base,
+// a base of 0 counting as 1.
+int DecoderScreenChannel(const HDecoder& hDecoder, int iScreenNo)
+{
+    const int iBase = hDecoder->GetDecoderData().uAbilityFlag2;
+    return iScreenNo + (iBase == 0 ? 1 : iBase);
+}
+
 uint16_t Low16(int iValue)
 {
     return static_cast<uint16_t>(iValue & 0xFFFF);
@@ -301,7 +309,7 @@ bool CBigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& struBigS
         return false;
     }
     CopyCells(struJoin, vecSingleScreenCfg);
-    if (!WriteJoin(iLoginId, iScreenNo + 1, struJoin,
+    if (!WriteJoin(iLoginId, DecoderScreenChannel(hDecoder, iScreenNo), struJoin,
                    "[Vistrel][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:BRONTEL_SetDVRConfig,lastError:",
                    "[Vistrel][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:BRONTEL_GetDVRConfig,lastError:", false,
                    nullptr))
@@ -326,14 +334,15 @@ bool CBigScreenCtrl::ClearJoinConfig_Decoder(int iDecoderKey, int iScreenNo)
     if (hDecoder.Empty()) return false;
     const int iLoginId = LoginDecoder(iDecoderKey);
     if (iLoginId < 0) return false;
+    const int iChannel = DecoderScreenChannel(hDecoder, iScreenNo);
     tagBRONTEL_BIGSCREENCFG struJoin;
     ZeroJoin(struJoin);
-    if (!ReadJoin(iLoginId, iScreenNo + 1, struJoin)) {
+    if (!ReadJoin(iLoginId, iChannel, struJoin)) {
         LogFailure("[Vistrel][BigScreenCtrl][ClearJoinConfig_Decoder]faild-BRONTEL_GetDVRConfig,lastError:");
         return false;
     }
     struJoin.byUseFlag = 0;
-    if (!BRONTEL_SetDVRConfig(iLoginId, BRONTEL_SET_BIGSCREEN_CFG, iScreenNo + 1, &struJoin, sizeof(struJoin))) {
+    if (!BRONTEL_SetDVRConfig(iLoginId, BRONTEL_SET_BIGSCREEN_CFG, iChannel, &struJoin, sizeof(struJoin))) {
         LogFailure("[Vistrel][BigScreenCtrl][ClearJoinConfig_Decoder]faild-[BRONTEL_SetDVRConfig],lastError:");
         return false;
     }
@@ -348,8 +357,7 @@ bool CBigScreenCtrl::GetJoinScreenInfo(int iDecoderKey, int iScreenNo, tagBRONTE
     if (hDecoder.Empty()) return false;
     const int iLoginId = LoginDecoder(iDecoderKey);
     if (iLoginId < 0) return false;
-    const int iChannel = iScreenNo + hDecoder->GetDecoderData().uAbilityFlag2;
-    if (!ReadJoin(iLoginId, iChannel, *pJoin)) {
+    if (!ReadJoin(iLoginId, DecoderScreenChannel(hDecoder, iScreenNo), *pJoin)) {
         LogFailure("[Vistrel][BigScreenCtrl]GetJoinScreenInfo faild:BRONTEL_GetDVRConfig,lastError:");
         return false;
     }
@@ -359,10 +367,12 @@ bool CBigScreenCtrl::GetJoinScreenInfo(int iDecoderKey, int iScreenNo, tagBRONTE
 bool CBigScreenCtrl::ModifyDecoderScreenInfo(int iDecoderKey, int iScreenNo, tagBRONTEL_BIGSCREENCFG* pJoin)
 {
     if (!pJoin || iScreenNo < 0) return false;
+    HDecoder hDecoder = CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
+    if (hDecoder.Empty()) return false;
     const int iLoginId = LoginDecoder(iDecoderKey);
     if (iLoginId < 0) return false;
     // What the modify changes (the formats) must also be what the device holds after a confirming read.
-    return WriteJoin(iLoginId, iScreenNo + 1, *pJoin,
+    return WriteJoin(iLoginId, DecoderScreenChannel(hDecoder, iScreenNo), *pJoin,
                      "[Vistrel][BigScreenCtrl][ModifyDecoderScreenInfo] faild:BRONTEL_SetDVRConfig,lastError:",
                      "[Vistrel][BigScreenCtrl]ModifyDecoderScreenInfo faild:BRONTEL_GetDVRConfig,lastError:", true,
                      nullptr);

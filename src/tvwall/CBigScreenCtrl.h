@@ -1,8 +1,8 @@
 // The process-wide controller of big screens on the devices: joins, reads, modifies and clears the big-screen
 // configuration (block 1140 / 1141) of matrices and decoders, keeps the device's list of joined screens in
 // step, and opens, moves, raises and clears the rove windows of matrix big screens (1503 / 1202). It never
-// logs a device in: every operation needs a matrix or decoder that is logged in. A decoder's big screen is
-// written, cleared and modified on channel screen + 1 and read on screen + the decoder's big-screen base.
+// logs a device in: every operation needs a matrix or decoder that is logged in. Every command of a decoder's
+// big screen goes to channel screen + the decoder's big-screen base, a base of 0 counting as 1.
 #pragma once
 
 #include "devices/IBigScreenJoins.h"

@@ -16,10 +16,12 @@
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DECRCCMatrix.h"
 #include "devices/DECRCError.h"
+#include "foundation/CError.h"
 #include "tvwall/CBigScreenCtrl.h"
 #include "tvwall/CDecoderMainMonitorInfo.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CTvwallCtrl.h"
+#include "tvwall/LogCategory.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/Monitor.h"
 #include "tvwall/MonitorMgr.h"
@@ -221,10 +223,13 @@ bool CTvwallCtrlCenter::CloseDecoderMainMonitor(const MONITORINFO_ID& struMonito
     if (!info) return false;
     int iOutputNo = -1;
     int iDecoderKey = -1;
+    int iScreenNo = -1;
     info->GetOutputNo(iOutputNo);
     info->GetBindKey1(iDecoderKey);
-    if (iOutputNo < 0 || iDecoderKey < 0) return false;
-    if (!CBigScreenCtrl::GetInstance()->ClearJoinConfig_Decoder(iDecoderKey, iOutputNo)) return false;
+    info->GetScreenNo(iScreenNo);
+    if (iOutputNo < 0 || iDecoderKey < 0 || iScreenNo < 0) return false;
+    // The device knows the big screen by its number on the decoder, not by its main output.
+    if (!CBigScreenCtrl::GetInstance()->ClearJoinConfig_Decoder(iDecoderKey, iScreenNo)) return false;
     std::vector<MONITORINFO_ID> cells;
     info->GetChildMonitorIDs(cells, enumNormalMonitor);
     for (const MONITORINFO_ID& cellID : cells)
@@ -333,14 +338,14 @@ bool CTvwallCtrlCenter::ReleaseDecoderMainMonitor(const MONITORINFO_ID& struMoni
     std::unique_ptr<CDecoderMainMonitorInfo> info = registry->CreateDecoderMainMonitorInfo(struMonitorID);
     if (!info) return false;
     int iDecoderKey = -1;
-    int iOutputNo = -1;
+    int iScreenNo = -1;
     info->GetBindKey1(iDecoderKey);
-    info->GetOutputNo(iOutputNo);
+    info->GetScreenNo(iScreenNo);
     MonitorMgr::GetInstance()->DeleteMonitor(struMonitorID);
-    BigScreenInfoDataProcess::DeleteBigScreen(0, iDecoderKey, iOutputNo);
+    BigScreenInfoDataProcess::DeleteBigScreen(0, iDecoderKey, iScreenNo);
     registry->RemoveMonitorInfo(struMonitorID);
     HDecoder hDecoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
-    if (!hDecoder.Empty() && hDecoder->GetBigScreenMgr()) hDecoder->GetBigScreenMgr()->RemoveBigScreen(iOutputNo);
+    if (!hDecoder.Empty() && hDecoder->GetBigScreenMgr()) hDecoder->GetBigScreenMgr()->RemoveBigScreen(iScreenNo);
     return true;
 }
 
@@ -805,9 +810,13 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& struFirstCell
 
 bool CTvwallCtrlCenter::SaveBigScreen(const tagBigScreenInfo& struInfo)
 {
-    BigScreenInfoDataProcess::DeleteBigScreen(struInfo.uMatrixLsh, struInfo.uDecLsh, struInfo.uBigScreenID);
     tagBigScreenInfo row = struInfo;
-    BigScreenInfoDataProcess::AddBigScreen(row);
+    try {
+        BigScreenInfoDataProcess::ReplaceBigScreen(row);
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrlCenter]SaveBigScreen faild:%s", e.what());
+        return false;
+    }
     return true;
 }
 

@@ -90,7 +90,8 @@ public:
     bool JoinDecoderBigScreen(const MONITORINFO_ID& struFirstCell, int iScreenNo, const tagRowColumn& struRowColumn,
                               const std::vector<MONITORINFO_ID>& vecCells, int* piValue, int* piMainOutput,
                               int* piError);
-    // Stores the big screen once per (matrix, decoder, number).
+    // Stores the big screen once per (matrix, decoder, number); false, the stored rows unchanged, when the
+    // database refuses.
     bool SaveBigScreen(const tagBigScreenInfo& struInfo);
 
     // ---- Screen backgrounds ----

@@ -1405,9 +1405,11 @@ void DisplayMainFrame::ModifyScreenInfo()
     std::unique_ptr<CDecoderMainMonitorInfo> view =
         CMonitorInfoMgr::GetInstance()->CreateDecoderMainMonitorInfo(selection);
     int outputNo = -1;
+    int screenNo = -1;
     int decoderKey = -1;
     int outputKey = -1;
-    if (!view || !view->GetOutputNo(outputNo) || outputNo < 0 || !view->GetBindKey1(decoderKey) || decoderKey < 0)
+    if (!view || !view->GetOutputNo(outputNo) || outputNo < 0 || !view->GetScreenNo(screenNo) || screenNo < 0 ||
+        !view->GetBindKey1(decoderKey) || decoderKey < 0)
         return;
     HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
     Korvane::CHandle<Korvane::CDecOutput> output;
@@ -1418,7 +1420,8 @@ void DisplayMainFrame::ModifyScreenInfo()
     tagBRONTEL_BIGSCREENCFG block;
     std::memset(static_cast<void*>(&block), 0, sizeof(block));
     block.dwSize = sizeof(block);
-    if (!CBigScreenCtrl::GetInstance()->GetJoinScreenInfo(decoderKey, outputNo, &block)) {
+    // The device keeps the settings under the big screen's number, not its main output's.
+    if (!CBigScreenCtrl::GetInstance()->GetJoinScreenInfo(decoderKey, screenNo, &block)) {
         ShowInformation(tr("Get screen informatrion failed!"), this);
         return;
     }
@@ -1450,6 +1453,6 @@ void DisplayMainFrame::ModifyScreenInfo()
     block.byVideoFormat = form.m_pradioButtonPAL->isChecked() ? 2 : 1;
     if (form.m_pcomboBoxResolution->currentIndex() >= 0)
         block.dwDisplayFormat = form.m_pcomboBoxResolution->currentData().toUInt();
-    if (!CBigScreenCtrl::GetInstance()->ModifyDecoderScreenInfo(decoderKey, outputNo, &block))
+    if (!CBigScreenCtrl::GetInstance()->ModifyDecoderScreenInfo(decoderKey, screenNo, &block))
         ShowInformation(tr("Modify screen informatrion failed!"), this);
 }

@@ -80,6 +80,33 @@ bool CheckCell(const MONITORINFO_ID& id, tagCellBinding& binding, int& iCode)
     return true;
 }
 
+// A cell of a device big screen placed on the wall, with its output as it was before.
+struct tagPlacedCell {
+    MONITORINFO_ID id;
+    HDecoder hDecoder;
+    Korvane::CHandle<Korvane::CDecOutput> hOutput;
+    Korvane::tagDecoderOutputData struBefore;
+};
+
+// Drops the big screen made by a placement and gives its cells and outputs back their state.
+void UndoPlacement(const MONITORINFO_ID& struCreated, const std::vector<tagPlacedCell>& vecPlaced)
+{
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    MonitorMgr::GetInstance()->DeleteMonitor(struCreated);
+    infos->RemoveMonitorInfo(struCreated);
+    for (const tagPlacedCell& cell : vecPlaced) {
+        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cell.id, 1);
+        if (std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id)) {
+            info->SetParentMonitorID(MONITORINFO_ID());
+            info->ClearBinding();
+        }
+        const Korvane::tagDecoderOutputData& before = cell.struBefore;
+        cell.hOutput->SetPosition(before.uBackGroundLsh, before.uXPos, before.uYPos);
+        cell.hOutput->SetDivideType(before.uDivideType);
+        cell.hOutput->SetScreenType(before.uScreenType);
+    }
+}
+
 void CountShape(const QRect& first, const QRect& cell, bool bFirst, int& iRows, int& iColumns)
 {
     if (bFirst) {
@@ -255,42 +282,53 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     SortCells(cells);
 
     CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
-    std::unique_ptr<MonitorInfo_Base> first = infos->GetMonitorInfo(cells.front());
-    if (!first) return;
-    int decoderKey = -1;
-    first->GetBindKey1(decoderKey);
-    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
-    if (decoder.Empty()) {
-        ShowInformation(GetJoinErrorText(2, -1), this);
-        return;
-    }
-    const int screenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
-    const Korvane::tagDecoderData decoderData = decoder->GetDecoderData();
-    const bool standAlone = decoderData.uLshMatrix < 1;
-
-    int code = 0;
-    int failedDecoder = -1;
+    std::unique_ptr<MonitorInfo_Base> first;
+    HDecoder decoder;
+    Korvane::tagDecoderData decoderData;
+    bool standAlone = false;
     int rows = 0;
     int columns = 0;
-    if (standAlone) {
-        if (decoderData.wSubSysType != 701) return;
-        if (!CheckDecoderJoinScreens(cells, code, rows, columns)) {
-            ShowInformation(GetJoinErrorText(code, -1), this);
-            return;
+    // The checks of the selection, with their notice on failure.
+    auto checkSelection = [&]() -> bool {
+        if (!m_bTVWallRight) return false;
+        first = infos->GetMonitorInfo(cells.front());
+        if (!first) return false;
+        int decoderKey = -1;
+        first->GetBindKey1(decoderKey);
+        decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
+        if (decoder.Empty()) {
+            ShowInformation(GetJoinErrorText(2, -1), this);
+            return false;
         }
-    } else if (!CheckMatrixJoinScreens(cells, code, failedDecoder, rows, columns)) {
-        ShowInformation(GetJoinErrorText(code, failedDecoder), this);
-        return;
-    }
-    // A selection that is no full rectangle has no shape to join.
-    if (rows * columns != static_cast<int>(cells.size())) {
-        ShowInformation(GetJoinErrorText(standAlone ? 22 : 0, -1), this);
-        return;
-    }
+        decoderData = decoder->GetDecoderData();
+        standAlone = decoderData.uLshMatrix < 1;
+        int code = 0;
+        int failedDecoder = -1;
+        if (standAlone) {
+            if (decoderData.wSubSysType != 701) return false;
+            if (!CheckDecoderJoinScreens(cells, code, rows, columns)) {
+                ShowInformation(GetJoinErrorText(code, -1), this);
+                return false;
+            }
+        } else if (!CheckMatrixJoinScreens(cells, code, failedDecoder, rows, columns)) {
+            ShowInformation(GetJoinErrorText(code, failedDecoder), this);
+            return false;
+        }
+        // A selection that is no full rectangle has no shape to join.
+        if (rows * columns != static_cast<int>(cells.size())) {
+            ShowInformation(GetJoinErrorText(standAlone ? 22 : 0, -1), this);
+            return false;
+        }
+        return true;
+    };
+    if (!checkSelection()) return;
     if (ShowWarnDialog(tr("Join Screen"), tr("Do you want to join the screen?"), this) != 1) {
         m_pTvwallScene->ClearSelection();
         return;
     }
+    // The question's loop may have changed the cells meanwhile: what is written is checked again.
+    if (!checkSelection()) return;
+    const int screenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
 
     const int kind = standAlone ? nameMonitorInfoData::enumDecoderMainMonitor : nameMonitorInfoData::enumMainMonitor;
     const int deviceKey = standAlone ? decoderData.uLsh : decoderData.uLshMatrix;
@@ -379,7 +417,8 @@ void DisplayMainFrame::OnSigSelectRubberBand()
             haveKeys = view->GetMonitorKeys(stored);
         }
     }
-    if (!haveKeys) {
+    // A big screen whose row cannot be stored would be lost at the next start: the join is undone.
+    if (!haveKeys || !CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored)) {
         RollBackJoin(kind, deviceKey, screenNo, cells, created);
         return;
     }
@@ -389,7 +428,6 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     m_pTvwallScene->UpdateScene();
     m_pTvwallScene->ClearSelection();
     m_pTvwallScene->RefreshMonitor(created);
-    CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored);
     if (standAlone) {
         if (CBigScreenMgr_Base* list = decoder->GetBigScreenMgr()) list->AddBigScreen(stored);
         LogOperation(1716);
@@ -467,6 +505,11 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
     std::memcpy(&join, device.struJoinInfo, sizeof(join));
     const int rows = join.byRows;
     const int columns = join.byColumns;
+    // The record holds no more cells than that.
+    if (rows * columns > CBigScreenCtrl::MAX_BIGSCREENNUM) {
+        qCDebug(lcTvwall, "%sthe device bigscreen info has %d screens", prefix, rows * columns);
+        return;
+    }
 
     std::vector<MONITORINFO_ID> cells;
     if (!CScreenBackGroundMgr::GetInstance()->IsNormalMonitorBlock(m_iCurScreenLsh, selection.iInfoID, rows, columns,
@@ -491,11 +534,6 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
     }
 
     // Every cell and its output are checked before anything is bound.
-    struct tagPlacedCell {
-        MONITORINFO_ID id;
-        HDecoder hDecoder;
-        Korvane::CHandle<Korvane::CDecOutput> hOutput;
-    };
     std::vector<tagPlacedCell> placed;
     for (size_t i = 0; i < cells.size(); ++i) {
         const int child = static_cast<int>(i);
@@ -527,6 +565,7 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
                     bMatrix ? "dispNum" : "dispnum", entry.byOutputNo);
             return;
         }
+        cell.struBefore = cell.hOutput->GetOutputData();
         placed.push_back(cell);
     }
 
@@ -581,7 +620,14 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
     } else if (std::unique_ptr<CDecoderMainMonitorInfo> keys = infos->CreateDecoderMainMonitorInfo(created)) {
         haveKeys = keys->GetMonitorKeys(stored);
     }
-    if (haveKeys) CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored);
+    // Not stored, the big screen would be gone at the next start: the placement is undone.
+    if (!haveKeys || !CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored)) {
+        list->SetDeviceBigScreenState(bigScreenId, false);
+        UndoPlacement(created, placed);
+        OnScreenBackGroundChanged();
+        ShowInformation(tr("Join the big screen failed"), this);
+        return;
+    }
     if (CTvwallStreamModelEx* streams =
             dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree))) {
         if (bMatrix)

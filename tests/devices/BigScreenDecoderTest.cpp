@@ -178,22 +178,36 @@ TEST_F(BigScreenDecoderTest, TheRefreshListsValidJoinsAndClearsInvalidOnesOnTheD
     EXPECT_TRUE(JoinWrites().empty());
 }
 
-TEST_F(BigScreenDecoderTest, AClearAddressesTheScreenNumberPlusOneWhateverTheFirstBigScreen)
+TEST_F(BigScreenDecoderTest, ReadsAndClearsAddressTheScreenNumberPlusTheBase)
 {
-    // The joins are read at channels 5 to 10; a clear goes to the screen number + 1, where this decoder
-    // has no big-screen block: nothing is written and the joins read stay as they are.
-    BrontelDecoderDesc desc = JoiningDecoder(5);
-    HDecoder decoder = Decoder(desc, true);
-    ASSERT_EQ(decoder->GetDecoderData().uAbilityFlag2, 5);
-    const std::vector<uint8_t> seventh = BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 7);
-    ASSERT_TRUE(decoder->RefreshBigScreens());
-    EXPECT_EQ(Indexes(DeviceList(decoder)), (std::vector<int>{0, 4}));
-    std::vector<int> clearReads;
-    for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_GetDVRConfig"))
-        if (call.channel < 5) clearReads.push_back(call.channel);
-    EXPECT_EQ(clearReads, (std::vector<int>{3, 4}));
-    EXPECT_TRUE(JoinWrites().empty());
-    EXPECT_EQ(BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 7), seventh);
+    // The device keeps big screen i at channel i + its base, a base of 0 counting as 1: the refresh
+    // reads every index there and clears the invalid ones (2 and 3) where it read them.
+    struct Case {
+        int base;
+        int channelOfFirst;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{5, 5}}) {
+        SCOPED_TRACE(c.base);
+        BrontelControl_Reset();
+        CDecoderMgr::GetInstance()->UnInit();
+        TestDatabases::ExecResourceSys("DELETE FROM TInfo_Decoder;");
+        HDecoder decoder = Decoder(JoiningDecoder(c.base), true);
+        ASSERT_EQ(decoder->GetDecoderData().uAbilityFlag2, c.base);
+        ASSERT_TRUE(decoder->RefreshBigScreens());
+        EXPECT_EQ(Indexes(DeviceList(decoder)), (std::vector<int>{0, 4}));
+        std::vector<int> reads;
+        for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_GetDVRConfig"))
+            if (call.command == BRONTEL_GET_BIGSCREEN_CFG) reads.push_back(call.channel);
+        const int first = c.channelOfFirst;
+        EXPECT_EQ(reads, (std::vector<int>{first, first + 1, first + 2, first + 2, first + 3, first + 3, first + 4,
+                                           first + 5}));
+        EXPECT_EQ(JoinWrites(), (std::vector<int>{first + 2, first + 3}));
+        EXPECT_EQ(UseFlag(first), 1);
+        EXPECT_EQ(UseFlag(first + 1), 0xFF);
+        EXPECT_EQ(UseFlag(first + 2), 0);
+        EXPECT_EQ(UseFlag(first + 3), 0);
+        EXPECT_EQ(UseFlag(first + 4), 1);
+    }
 }
 
 TEST_F(BigScreenDecoderTest, TheRefreshRefusesWrongTypesAndLoggedOutDecodersAndSkipsFailedReads)

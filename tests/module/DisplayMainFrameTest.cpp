@@ -26,6 +26,7 @@
 #include "module/HostSystemParamCallback.h"
 #include "module/ModuleFrames.h"
 #include "module/ModuleStartup.h"
+#include "tvwall/CDecoderMainMonitorInfo.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CPTZControlWnd.h"
 #include "tvwall/CTvwallStreamModelEx.h"
@@ -724,7 +725,7 @@ TEST_F(DisplayMainFrameTest, JoinChecksGiveTheirTexts)
 class DisplayMainFrameJoinTest : public DisplayMainFrameTest {
 protected:
     // With joined: the device already has a 2 x 2 big screen over its four outputs, stored nowhere.
-    void SeedJoinWall(bool joined = false)
+    void SeedJoinWall(bool joined = false, int rows = 2, int columns = 2)
     {
         BrontelDecoderDesc desc = DecoderDesc(kJoinAddress);
         desc.deviceType = 701;
@@ -758,7 +759,7 @@ protected:
         record.uVGAOutputNum = 4;
         DecoderDataProcess::AddDecoder(record);
         m_iDecoder = record.uLsh;
-        m_iScreen = WallTestRows::AddScreen("Joined", 2, 2);
+        m_iScreen = WallTestRows::AddScreen("Joined", rows, columns);
         // The outputs of a device big screen are on no screen yet: its cells are free.
         for (int i = 0; i < 4; ++i) {
             const std::string name = "VGA0" + std::to_string(i + 1);
@@ -782,6 +783,71 @@ protected:
     static int StoredBigScreens()
     {
         return TestDatabases::QueryResourceSysInt("SELECT COUNT(*) FROM TInfo_BigScreenInfo;");
+    }
+
+    // The stored rows as the file holds them, read through a connection of its own.
+    long long RawCount(const std::string& sql) const
+    {
+        const std::vector<long long> values = WallTestRows::RawInts(m_db.GetResourceSysPath(), sql);
+        return values.empty() ? -1 : values.front();
+    }
+
+    static void RefuseBigScreenRows()
+    {
+        TestDatabases::ExecResourceSys(
+            "CREATE TRIGGER NoBigScreen BEFORE INSERT ON TInfo_BigScreenInfo BEGIN SELECT RAISE(ABORT, 'refused'); "
+            "END;");
+    }
+
+    // Window 0 of output 1 decodes channel 2, as a join needs.
+    static void GiveOutputOneAChannel()
+    {
+        std::vector<uint8_t> block = BrontelControl_GetDisplayConfig(kJoinAddress, 8000, 1);
+        ASSERT_EQ(block.size(), sizeof(BRONTEL_OUTPUT_DISPLAY_CFG));
+        block[offsetof(BRONTEL_OUTPUT_DISPLAY_CFG, byJoinedChannel)] = 2;
+        ASSERT_TRUE(BrontelControl_SetDisplayConfig(kJoinAddress, 8000, 1, block));
+    }
+
+    static std::vector<BrontelCall> JoinWrites()
+    {
+        std::vector<BrontelCall> writes;
+        for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_SetDVRConfig"))
+            if (call.command == BRONTEL_SET_BIGSCREEN_CFG) writes.push_back(call);
+        return writes;
+    }
+
+    static int UseFlagOf(int channel)
+    {
+        return BrontelControl_GetConfig(kJoinAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, channel).at(4);
+    }
+
+    std::vector<MONITORINFO_ID> DecoderBigScreens() const
+    {
+        std::vector<MONITORINFO_ID> bigScreens;
+        CMonitorInfoMgr::GetInstance()->FindDecoderMainMonitorInfoIDs(m_iDecoder, bigScreens);
+        return bigScreens;
+    }
+
+    // The decoder's group in the tree with a row for its device big screen, made current.
+    QStandardItem* ListDeviceBigScreen(DisplayMainFrame* frame, const HDecoder& decoder, int bigScreenId)
+    {
+        _tag_struct_Item entry;
+        entry.iKind = _tag_struct_Item::enumDecoderGroup;
+        entry.hDecoder = decoder;
+        EXPECT_TRUE(Streams()->AddGroup(entry));
+        const int group = Streams()->FindDecoderGroupRow(decoder);
+        EXPECT_GE(group, 0);
+        QStandardItem* item = Streams()->AddDecoderBigScreen(bigScreenId, Streams()->index(group, 0), "Screen");
+        EXPECT_NE(item, nullptr);
+        if (item) frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
+        return item;
+    }
+
+    static int BoundDecoder(const MONITORINFO_ID& id)
+    {
+        int key = -100;
+        if (auto info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(id)) info->GetBindKey1(key);
+        return key;
     }
 
     static constexpr const char* kJoinAddress = "198.51.100.12";
@@ -874,15 +940,10 @@ TEST_F(DisplayMainFrameJoinTest, ADeviceBigScreenDroppedOnTheWallIsPlacedOverIts
     tagDeviceBigScreenInfo device;
     ASSERT_TRUE(decoder->GetBigScreenMgr()->GetDeviceBigScreen(1, device));
     // The decoder's group lists the big screen the wall does not show.
-    _tag_struct_Item entry;
-    entry.iKind = _tag_struct_Item::enumDecoderGroup;
-    entry.hDecoder = decoder;
-    ASSERT_TRUE(Streams()->AddGroup(entry));
+    QStandardItem* bigScreenItem = ListDeviceBigScreen(frame, decoder, 1);
+    ASSERT_NE(bigScreenItem, nullptr);
     const int group = Streams()->FindDecoderGroupRow(decoder);
     ASSERT_GE(group, 0);
-    QStandardItem* bigScreenItem = Streams()->AddDecoderBigScreen(1, Streams()->index(group, 0), "Screen 1");
-    ASSERT_NE(bigScreenItem, nullptr);
-    frame->GetForm()->m_pGroupTree->setCurrentIndex(bigScreenItem->index());
 
     // On the second row only two of the four cells lie inside the screen: nothing is placed.
     Select(frame, CellMonitor(1, 0), 0);
@@ -913,6 +974,167 @@ TEST_F(DisplayMainFrameJoinTest, ADeviceBigScreenDroppedOnTheWallIsPlacedOverIts
     for (int i = 0; i < Streams()->item(group)->rowCount(); ++i)
         listed = listed || Streams()->item(group)->child(i)->type() == QStandardItem::UserType + 9;
     EXPECT_FALSE(listed);
+}
+
+TEST_F(DisplayMainFrameJoinTest, CellsThatChangeWhileTheQuestionIsOpenAreCheckedAgain)
+{
+    SeedJoinWall();
+    DisplayMainFrame* frame = Frame();
+    GiveOutputOneAChannel();
+    const std::vector<MONITORINFO_ID> cells = SelectAll(frame);
+    BrontelControl_ClearJournal();
+    Logged().clear();
+    // While the operator reads the question, the last cell loses its output.
+    CModalSeam::PushHandler([&](QDialog*) {
+        CMonitorInfoMgr::GetInstance()->GetMonitorInfo(cells[3])->ClearBinding();
+        return QVariant(1);
+    });
+    frame->OnSigSelectRubberBand();
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_TRUE(JoinWrites().empty());
+    EXPECT_EQ(NoticeText().toStdString(), "All the child screen must have the output info!");
+    EXPECT_TRUE(DecoderBigScreens().empty());
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(DisplayMainFrameJoinTest, AJoinWhoseRowIsRefusedIsUndoneOnTheDevice)
+{
+    SeedJoinWall();
+    DisplayMainFrame* frame = Frame();
+    GiveOutputOneAChannel();
+    RefuseBigScreenRows();
+    const std::vector<MONITORINFO_ID> cells = SelectAll(frame);
+    BrontelControl_ClearJournal();
+    Logged().clear();
+    CModalSeam::PushAnswer(1);
+    frame->OnSigSelectRubberBand();
+
+    // Written, then cleared again: the device keeps no big screen the wall does not know.
+    const std::vector<BrontelCall> writes = JoinWrites();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].channel, writes[1].channel);
+    EXPECT_EQ(UseFlagOf(writes[0].channel), 0);
+    EXPECT_EQ(NoticeText().toStdString(), "Join the big screen failed");
+    EXPECT_TRUE(DecoderBigScreens().empty());
+    for (const MONITORINFO_ID& cell : cells) {
+        int state = 0;
+        CMonitorInfoMgr::GetInstance()->GetMonitorInfo(cell)->GetMonitorType(state);
+        EXPECT_EQ(state, 1);
+    }
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(DisplayMainFrameJoinTest, APlacementWhoseRowIsRefusedLeavesTheCellsAndOutputsAsTheyWere)
+{
+    SeedJoinWall(true);
+    DisplayMainFrame* frame = Frame();
+    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDecoder);
+    ASSERT_FALSE(decoder.Empty());
+    QStandardItem* item = ListDeviceBigScreen(frame, decoder, 1);
+    ASSERT_NE(item, nullptr);
+    RefuseBigScreenRows();
+    Select(frame, CellMonitor(0, 0), 0);
+    frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+
+    EXPECT_EQ(NoticeText().toStdString(), "Join the big screen failed");
+    EXPECT_TRUE(DecoderBigScreens().empty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(BoundDecoder(CellMonitor(i / 2, i % 2)), -1) << i;
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE ScreenType = 3 OR BackGroundLsh = " +
+                       std::to_string(m_iScreen) + ";"),
+              0);
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(decoder->GetBigScreenMgr()->GetDeviceBigScreen(1, device));
+    EXPECT_FALSE(device.bState);
+    // The tree still offers it, and once the row can be stored it is placed.
+    EXPECT_EQ(Streams()->itemFromIndex(frame->GetForm()->m_pGroupTree->currentIndex()), item);
+    TestDatabases::ExecResourceSys("DROP TRIGGER NoBigScreen;");
+    CloseNotices();
+    Select(frame, CellMonitor(0, 0), 0);
+    frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+    EXPECT_EQ(DecoderBigScreens().size(), 1u);
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 1);
+}
+
+TEST_F(DisplayMainFrameJoinTest, ADeviceRecordOfMoreThanAHundredCellsIsNotPlaced)
+{
+    // A record claiming 11 x 10 cells, of which it can hold the first 100: nothing past them is read.
+    SeedJoinWall(true, 11, 10);
+    DisplayMainFrame* frame = Frame();
+    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDecoder);
+    ASSERT_FALSE(decoder.Empty());
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(decoder->GetBigScreenMgr()->GetDeviceBigScreen(1, device));
+    device.uScreenIndex = 3;
+    device.bState = false;
+    tagBRONTEL_BIGSCREENCFG join;
+    std::memcpy(&join, device.struJoinInfo, sizeof(join));
+    join.byRows = 11;
+    join.byColumns = 10;
+    for (int i = 0; i < 100; ++i) {
+        join.struCells[i].byPosition = static_cast<uint8_t>(i + 1);
+        join.struCells[i].byOutputNo = 1;
+    }
+    std::memcpy(device.struJoinInfo, &join, sizeof(join));
+    decoder->GetBigScreenMgr()->AddDeviceBigScreen(device);
+    QStandardItem* item = ListDeviceBigScreen(frame, decoder, 3);
+    ASSERT_NE(item, nullptr);
+    Select(frame, CellMonitor(0, 0), 0);
+    frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
+    static QStringList s_messages;
+    s_messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { s_messages << text; });
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+    qInstallMessageHandler(previous);
+
+    for (const QString& text : s_messages)
+        EXPECT_FALSE(text.contains(QLatin1String("childIndex:100"))) << text.toStdString();
+    EXPECT_TRUE(DecoderBigScreens().empty());
+    for (int i = 0; i < 110; ++i)
+        EXPECT_EQ(BoundDecoder(CellMonitor(i / 10, i % 10)), -1) << i;
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE ScreenType = 3;"), 0);
+}
+
+TEST_F(DisplayMainFrameJoinTest, ModifyScreenInfoReadsAndWritesTheBigScreensOwnNumber)
+{
+    SeedJoinWall();
+    DisplayMainFrame* frame = Frame();
+    GiveOutputOneAChannel();
+    SelectAll(frame);
+    CModalSeam::PushAnswer(1);
+    frame->OnSigSelectRubberBand();
+    const std::vector<MONITORINFO_ID> bigScreens = DecoderBigScreens();
+    ASSERT_EQ(bigScreens.size(), 1u);
+    int screenNo = -1;
+    int outputNo = -1;
+    auto view = CMonitorInfoMgr::GetInstance()->CreateDecoderMainMonitorInfo(bigScreens[0]);
+    ASSERT_TRUE(view && view->GetScreenNo(screenNo) && view->GetOutputNo(outputNo));
+    ASSERT_NE(screenNo, outputNo);
+    const int own = screenNo + 1;
+    const int other = outputNo + 1;
+    const std::vector<uint8_t> otherBefore =
+        BrontelControl_GetConfig(kJoinAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, other);
+
+    Select(frame, bigScreens[0], 0);
+    BrontelControl_ClearJournal();
+    CModalSeam::PushAnswer(QDialog::Accepted);
+    frame->MonitorRegionRightMenuClick(bigScreens[0], Monitor::enumModifyScreenInfo);
+
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_TRUE(NoticeText().isEmpty()) << NoticeText().toStdString();
+    const std::vector<BrontelCall> writes = JoinWrites();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].channel, own);
+    EXPECT_EQ(UseFlagOf(own), 1);
+    EXPECT_EQ(BrontelControl_GetConfig(kJoinAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, own).at(9), 1);  // NTSC
+    EXPECT_EQ(BrontelControl_GetConfig(kJoinAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, other), otherBefore);
 }
 
 // A matrix with one decoder board on slot 1 whose four VGA outputs fill a 2 x 2 screen.

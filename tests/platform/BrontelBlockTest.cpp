@@ -429,6 +429,19 @@ TEST_F(BrontelBlockTest, DecoderBigScreensSitAtTheirChannels)
     EXPECT_EQ(Config(id, BRONTEL_GET_BIGSCREEN_CFG, 6, 1232)[4], 0);
     Bytes none(1232);
     EXPECT_FALSE(BRONTEL_GetDVRConfig(id, BRONTEL_GET_BIGSCREEN_CFG, 7, none.data(), 1232, nullptr));
+
+    // A first number of 0 places them as 1 does.
+    desc = Decoder("10.2.0.7", 701);
+    desc.joinableBigScreens = 2;
+    desc.firstBigScreen = 0;
+    big.number = 1;
+    desc.bigScreens = {big};
+    ASSERT_TRUE(BrontelControl_AddDecoder(desc));
+    const int zero = LoginTo("10.2.0.7");
+    EXPECT_FALSE(BRONTEL_GetDVRConfig(zero, BRONTEL_GET_BIGSCREEN_CFG, 0, none.data(), 1232, nullptr));
+    EXPECT_EQ(Config(zero, BRONTEL_GET_BIGSCREEN_CFG, 1, 1232)[4], 0);
+    EXPECT_EQ(Config(zero, BRONTEL_GET_BIGSCREEN_CFG, 2, 1232)[4], 1);
+    EXPECT_FALSE(BRONTEL_GetDVRConfig(zero, BRONTEL_GET_BIGSCREEN_CFG, 3, none.data(), 1232, nullptr));
 }
 
 TEST_F(BrontelBlockTest, WindowControlKeepsTheOpenWindowsPerController)

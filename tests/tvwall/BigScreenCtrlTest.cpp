@@ -351,7 +351,7 @@ protected:
         desc.firstBigScreen = 1;
         m_hDecoder = AddDecoder(desc);
         ASSERT_TRUE(m_hDecoder->IsLogin());
-        m_bigScreen = DecoderBigScreen();
+        m_bigScreen = DecoderBigScreen(m_hDecoder, 3, 1);
         std::vector<uint8_t> display = Display(kDecoder, 3);
         display[7] = 2;
         CBrontelBlockBuilder::PutU32(display, 8, 67207228);
@@ -360,20 +360,21 @@ protected:
         BrontelControl_ClearJournal();
     }
 
-    MONITORINFO_ID DecoderBigScreen()
+    // A 1 x 2 decoder big screen over two outputs from the first, on cells (row, 0) and (row, 1).
+    MONITORINFO_ID DecoderBigScreen(const HDecoder& decoder, int firstOutput, int row)
     {
-        const MONITORINFO_ID first = PlainMonitor(m_hDecoder, 3, 0, 1, 0);
-        const MONITORINFO_ID second = PlainMonitor(m_hDecoder, 4, 0, 1, 1);
+        const MONITORINFO_ID first = PlainMonitor(decoder, firstOutput, 0, row, 0);
+        const MONITORINFO_ID second = PlainMonitor(decoder, firstOutput + 1, 0, row, 1);
         tagMonitorCreateData data;
         data.iScreenLsh = m_iScreen;
         data.enumInfoType = enumDecoderMainMonitor;
         data.struRowColumn = tagRowColumn(1, 2);
         data.vecCellIDs = {first, second};
-        data.iRowIndex = 1;
+        data.iRowIndex = row;
         data.iColumnIndex = 0;
-        data.struDecoderJoinScreenData.iDecoderKey = m_hDecoder->GetDecoderID();
+        data.struDecoderJoinScreenData.iDecoderKey = decoder->GetDecoderID();
         data.struDecoderJoinScreenData.iScreenNo = 1;
-        data.struDecoderJoinScreenData.iOutputNo = 3;
+        data.struDecoderJoinScreenData.iOutputNo = firstOutput;
         data.struDecoderJoinScreenData.iValue = 5;
         const MONITORINFO_ID big = TvwallFactory::GetInstance()->CreateMonitor(data);
         EXPECT_TRUE(big.IsValid());
@@ -401,7 +402,7 @@ TEST_F(BigScreenCtrlDecoderTest, ADecoderJoinTakesItsSourceAndFormatsFromTheOutp
     EXPECT_EQ(error, 0);
     EXPECT_EQ(channel, 5);
     EXPECT_EQ(output, 3);
-    EXPECT_EQ(JoinWriteChannels(), std::vector<int>{2});  // the screen number + 1
+    EXPECT_EQ(JoinWriteChannels(), std::vector<int>{2});  // the screen number + the base 1
     const std::vector<uint8_t> in = Calls("BRONTEL_SetDVRConfig").at(0).in;
     EXPECT_EQ(U32(in, 0), 1232u);
     EXPECT_EQ(in[4], 1);
@@ -457,33 +458,53 @@ TEST_F(BigScreenCtrlDecoderTest, ADecoderJoinRefusedWithError10IsConfirmedByRead
               BigScreenBlock(kDecoder, 1));
 }
 
-TEST_F(BigScreenCtrlDecoderTest, ReadsUseTheBaseNumberWritesTheScreenNumberPlusOne)
+TEST_F(BigScreenCtrlDecoderTest, EveryCommandOfADecoderScreenGoesToTheScreenNumberPlusTheBase)
 {
-    // A second decoder whose big screens start at channel 3: screen 2 is read at 5, cleared at 3.
-    const char* const other = "198.51.100.96";
-    BrontelDecoderDesc desc = DecoderDesc(other, 701);
-    desc.joinableBigScreens = 6;
-    desc.firstBigScreen = 3;
-    BrontelBigScreenDesc joined;
-    joined.number = 2;
-    joined.rows = 1;
-    joined.columns = 1;
-    joined.mainSource = 4;
-    desc.bigScreens = {joined};
-    HDecoder decoder = AddDecoder(desc);
-    ASSERT_EQ(decoder->GetDecoderData().uAbilityFlag2, 3);
-    BrontelControl_ClearJournal();
-    tagBRONTEL_BIGSCREENCFG join;
-    std::memset(&join, 0, sizeof(join));
-    join.dwSize = sizeof(join);
-    ASSERT_TRUE(Big()->GetJoinScreenInfo(decoder->GetDecoderID(), 2, &join));
-    EXPECT_EQ(join.byMainSource, 4);
-    EXPECT_EQ(Calls("BRONTEL_GetDVRConfig").at(0).channel, 5);
+    // Screen 2 of decoders whose big screens start at 0 (counting as 1), 1 and 5: joined, read, modified
+    // and cleared on the one channel where the device keeps it.
+    struct Case {
+        int base;
+        int channel;
+        int row;
+    };
+    int n = 0;
+    for (const Case& c : {Case{0, 3, 0}, Case{1, 3, 2}, Case{5, 7, 3}}) {
+        SCOPED_TRACE(c.base);
+        const std::string address = "198.51.100." + std::to_string(96 + n++);
+        BrontelDecoderDesc desc = DecoderDesc(address, 701);
+        desc.joinableBigScreens = 4;
+        desc.firstBigScreen = c.base;
+        HDecoder decoder = AddDecoder(desc);
+        ASSERT_EQ(decoder->GetDecoderData().uAbilityFlag2, c.base);
+        JoinChannel(address, 1, 0, 6);
+        const MONITORINFO_ID big = DecoderBigScreen(decoder, 1, c.row);
+        BrontelControl_ClearJournal();
 
-    BrontelControl_ClearJournal();
-    ASSERT_TRUE(Big()->ClearJoinConfig_Decoder(decoder->GetDecoderID(), 2));
-    EXPECT_EQ(Calls("BRONTEL_GetDVRConfig").at(0).channel, 3);
-    EXPECT_EQ(JoinWriteChannels(), std::vector<int>{3});
+        const int key = decoder->GetDecoderID();
+        int channel = -1;
+        int output = -1;
+        int error = 0;
+        ASSERT_TRUE(
+            Big()->SetDecoderJoinConfig_Decoder(big, 2, tagRowColumn(1, 2), Cells(2), &channel, &output, &error));
+        EXPECT_EQ(BigScreenBlock(address.c_str(), c.channel)[4], 1);
+        tagBRONTEL_BIGSCREENCFG join;
+        std::memset(&join, 0, sizeof(join));
+        join.dwSize = sizeof(join);
+        ASSERT_TRUE(Big()->GetJoinScreenInfo(key, 2, &join));
+        EXPECT_EQ(join.byUseFlag, 1);
+        EXPECT_EQ(join.byMainSource, 6);
+        join.dwDisplayFormat = 1234;
+        ASSERT_TRUE(Big()->ModifyDecoderScreenInfo(key, 2, &join));
+        EXPECT_EQ(U32(BigScreenBlock(address.c_str(), c.channel), 12), 1234u);
+        ASSERT_TRUE(Big()->ClearJoinConfig_Decoder(key, 2));
+        EXPECT_EQ(BigScreenBlock(address.c_str(), c.channel)[4], 0);
+
+        std::vector<int> channels;
+        for (const BrontelCall& call : BrontelControl_Journal())
+            if (call.command == BRONTEL_GET_BIGSCREEN_CFG || call.command == BRONTEL_SET_BIGSCREEN_CFG)
+                channels.push_back(call.channel);
+        EXPECT_EQ(channels, std::vector<int>(5, c.channel));  // join, read, modify, clear's read and write
+    }
 }
 
 TEST_F(BigScreenCtrlDecoderTest, ADecoderClearWhoseWriteFailsKeepsTheEntry)

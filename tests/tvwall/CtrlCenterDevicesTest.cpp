@@ -1,14 +1,17 @@
-// The control centre's device, big-screen and wall-screen operations against a simulated matrix and
-// fresh databases: joins, big-screen close and release, stored big screens, wall-screen resizing.
+// The control centre's device, big-screen and wall-screen operations against a simulated matrix, a simulated
+// high-definition decoder and fresh databases: joins, big-screen close and release, stored big screens,
+// wall-screen resizing.
 #include "WallCtrlTestSupport.h"
 
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/MatrixDataProcess.h"
 #include "data/ScreenBackGroundDataProcess.h"
+#include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CBigScreenMgr_Matrix.h"
 #include "devices/CMatrixDev.h"
 #include "devices/CScreenBackGroundMgr.h"
 #include "devices/DECRCCDecoderMgr.h"
+#include "tvwall/CDecoderMainMonitorInfo.h"
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/IHostWallServices.h"
 #include "tvwall/MainMonitorInfo.h"
@@ -34,6 +37,7 @@ namespace {
 
 const char* const kMatrix = "198.51.100.80";
 const char* const kBoard = "198.51.100.81";
+const char* const kHdDecoder = "198.51.100.82";
 
 CTvwallCtrlCenter* Centre()
 {
@@ -99,6 +103,13 @@ QString NoticeText()
         if (notice && notice->isVisible()) return notice->GetBrowser()->toPlainText();
     }
     return QString();
+}
+
+void CloseNotices()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (qobject_cast<CInformationDlg*>(widget)) widget->close();
+    }
 }
 
 }  // namespace
@@ -212,6 +223,64 @@ protected:
         std::vector<tagBigScreenInfo> rows;
         BigScreenInfoDataProcess::GetBigScreens(m_iMatrixKey, 0, rows);
         return rows;
+    }
+
+    // A high-definition decoder that joins big screens: VGA outputs 1 to 4, HDMI outputs 25 to 28 and
+    // big screens 0 to 3 at channels 1 to 4.
+    static HDecoder AddHdDecoder()
+    {
+        BrontelDecoderDesc desc = DecoderDesc(kHdDecoder, 701);
+        desc.hdmi.count = 4;
+        desc.joinableBigScreens = 4;
+        desc.firstBigScreen = 1;
+        return AddDecoder(desc);
+    }
+
+    // Joins two outputs from the first into the decoder's screen on the device and on cells (row, 0) and
+    // (row, 1), and stores its row and list entry as a join does.
+    MONITORINFO_ID DecoderBigScreenOn(const HDecoder& decoder, int firstOutput, int screenNo, int row)
+    {
+        JoinChannel(kHdDecoder, firstOutput, 0, 3);
+        const std::vector<MONITORINFO_ID> cells = {PlainMonitor(decoder, firstOutput, 0, row, 0),
+                                                   PlainMonitor(decoder, firstOutput + 1, 0, row, 1)};
+        int value = 0;
+        int output = 0;
+        int error = 0;
+        EXPECT_TRUE(
+            Centre()->JoinDecoderBigScreen(cells[0], screenNo, tagRowColumn(1, 2), cells, &value, &output, &error));
+        tagMonitorCreateData data;
+        data.iScreenLsh = m_iScreen;
+        data.enumInfoType = enumDecoderMainMonitor;
+        data.struRowColumn = tagRowColumn(1, 2);
+        data.vecCellIDs = cells;
+        data.iRowIndex = row;
+        data.iColumnIndex = 0;
+        data.struDecoderJoinScreenData.iDecoderKey = decoder->GetDecoderID();
+        data.struDecoderJoinScreenData.iScreenNo = screenNo;
+        data.struDecoderJoinScreenData.iOutputNo = output;
+        data.struDecoderJoinScreenData.iValue = value;
+        const MONITORINFO_ID big = TvwallFactory::GetInstance()->CreateMonitor(data);
+        EXPECT_TRUE(big.IsValid());
+        tagBigScreenInfo stored;
+        auto view = CMonitorInfoMgr::GetInstance()->CreateDecoderMainMonitorInfo(big);
+        EXPECT_TRUE(view && view->GetMonitorKeys(stored));
+        EXPECT_TRUE(Centre()->SaveBigScreen(stored));
+        decoder->GetBigScreenMgr()->AddBigScreen(stored);
+        return big;
+    }
+
+    // The numbers of the decoder's stored big screens, as the file holds them.
+    std::vector<long long> StoredDecoderScreens(int decoderKey) const
+    {
+        return WallTestRows::RawInts(m_databases.GetResourceSysPath(),
+                                     "SELECT BigScreenID FROM TInfo_BigScreenInfo WHERE MatrixLsh = 0 AND DecLsh = " +
+                                         std::to_string(decoderKey) + " ORDER BY BigScreenID;");
+    }
+
+    static int UseFlagOf(int screenNo)
+    {
+        // Screen n of the decoder sits at channel n + 1.
+        return BrontelControl_GetConfig(kHdDecoder, 8000, BRONTEL_GET_BIGSCREEN_CFG, screenNo + 1).at(4);
     }
 
     int m_iMatrixKey = -1;
@@ -574,28 +643,93 @@ TEST_F(CtrlCenterDevicesTest, TheCloseButtonLogsOnlyAfterASuccessfulClose)
     EXPECT_EQ(services.vecCodes, (std::vector<int>{1714, 1712}));
     EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(big));
 
-    // A decoder big screen whose decoder is gone: no close, no entry. A plain cell logs nothing.
-    tagMonitorCreateData data;
-    data.iScreenLsh = m_iScreen;
-    data.enumInfoType = enumDecoderMainMonitor;
-    data.struRowColumn = tagRowColumn(1, 1);
-    data.vecCellIDs = {PlainMonitor(m_hBoard, m_vecOutputs[3], 0, 2, 2)};
-    data.iRowIndex = 2;
-    data.iColumnIndex = 2;
-    data.struDecoderJoinScreenData.iDecoderKey = 4444;
-    data.struDecoderJoinScreenData.iScreenNo = 0;
-    data.struDecoderJoinScreenData.iOutputNo = 1;
-    data.struDecoderJoinScreenData.iValue = 1;
-    const MONITORINFO_ID decoderBig = TvwallFactory::GetInstance()->CreateMonitor(data);
-    if (decoderBig.IsValid()) {
-        Monitor* widget = MonitorMgr::GetInstance()->CreateMonitor(decoderBig);
-        ASSERT_TRUE(scene.AddMonitor(decoderBig, widget));
-        widget->OnBtnClose();
-    }
+    // A decoder big screen: 1718 once the device cleared it.
+    CloseNotices();
+    HDecoder decoder = AddHdDecoder();
+    const MONITORINFO_ID decoderBig = DecoderBigScreenOn(decoder, 25, 1, 2);
+    ASSERT_TRUE(decoderBig.IsValid());
+    Monitor* decoderWidget = MonitorMgr::GetInstance()->CreateMonitor(decoderBig);
+    ASSERT_TRUE(scene.AddMonitor(decoderBig, decoderWidget));
+    decoderWidget->OnBtnClose();
+    QApplication::processEvents();
+    EXPECT_EQ(services.vecCodes, (std::vector<int>{1714, 1712, 1718}));
+    EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(decoderBig));
+    EXPECT_EQ(UseFlagOf(1), 0);
+    EXPECT_TRUE(StoredDecoderScreens(decoder->GetDecoderID()).empty());
+
+    // One whose decoder is gone: no close, no entry, the big screen stays. A plain cell logs nothing.
+    const MONITORINFO_ID orphan = DecoderBigScreenOn(decoder, 27, 2, 3);
+    ASSERT_TRUE(orphan.IsValid());
+    Monitor* orphanWidget = MonitorMgr::GetInstance()->CreateMonitor(orphan);
+    ASSERT_TRUE(scene.AddMonitor(orphan, orphanWidget));
+    Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder->GetDecoderID(), false);
+    orphanWidget->OnBtnClose();
     Monitor* cellWidget = MonitorMgr::GetInstance()->AddNormalMonitor();
     ASSERT_TRUE(scene.AddMonitor(cells[0], cellWidget));
     cellWidget->OnBtnClose();
     QApplication::processEvents();
-    EXPECT_EQ(services.vecCodes, (std::vector<int>{1714, 1712}));
+    EXPECT_EQ(services.vecCodes, (std::vector<int>{1714, 1712, 1718}));
+    EXPECT_TRUE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(orphan));
+    EXPECT_EQ(UseFlagOf(2), 1);
     scene.ClearScene();
+}
+
+TEST_F(CtrlCenterDevicesTest, ADecoderBigScreenClosesAndReleasesByItsScreenNumber)
+{
+    // Screen 1 on HDMI 25, and screen 0 on VGA 2 beside a joined screen 2: closing either clears its own
+    // screen on the device and drops its own row and list entries; the other screens stay.
+    struct Case {
+        int firstOutput;
+        int screenNo;
+        int otherScreen;
+    };
+    for (const Case& c : {Case{25, 1, 3}, Case{2, 0, 2}}) {
+        SCOPED_TRACE(c.screenNo);
+        BrontelControl_Reset();
+        TestDatabases::ExecResourceSys("DELETE FROM TInfo_BigScreenInfo;");
+        HDecoder decoder = AddHdDecoder();
+        const int key = decoder->GetDecoderID();
+        const MONITORINFO_ID other = DecoderBigScreenOn(decoder, c.firstOutput == 25 ? 27 : 25, c.otherScreen, 3);
+        const MONITORINFO_ID big = DecoderBigScreenOn(decoder, c.firstOutput, c.screenNo, 2);
+        ASSERT_EQ(UseFlagOf(c.screenNo), 1);
+        ASSERT_EQ(UseFlagOf(c.otherScreen), 1);
+
+        ASSERT_TRUE(Centre()->CloseMonitor(big));
+
+        EXPECT_EQ(UseFlagOf(c.screenNo), 0);
+        EXPECT_EQ(UseFlagOf(c.otherScreen), 1);
+        EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(big));
+        EXPECT_TRUE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(other));
+        EXPECT_EQ(StoredDecoderScreens(key), std::vector<long long>{c.otherScreen});
+        tagBigScreenInfo row;
+        EXPECT_FALSE(decoder->GetBigScreenMgr()->GetBigScreen(c.screenNo, row));
+        EXPECT_TRUE(decoder->GetBigScreenMgr()->GetBigScreen(c.otherScreen, row));
+        tagDeviceBigScreenInfo entry;
+        EXPECT_FALSE(decoder->GetBigScreenMgr()->GetDeviceBigScreen(c.screenNo, entry));
+        EXPECT_TRUE(decoder->GetBigScreenMgr()->GetDeviceBigScreen(c.otherScreen, entry));
+        MonitorMgr::GetInstance()->DeleteAll();
+        CMonitorInfoMgr::GetInstance()->DeleteAll();
+        Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(key, true);
+    }
+}
+
+TEST_F(CtrlCenterDevicesTest, ABigScreenRowTheDatabaseRefusesKeepsTheStoredOneAndReportsIt)
+{
+    StoreBigScreen(3, m_iScreen);
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER NoBigScreen BEFORE INSERT ON TInfo_BigScreenInfo BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    tagBigScreenInfo row;
+    CopyToField(row.szBigScreenName, "Big");
+    row.uMatrixLsh = m_iMatrixKey;
+    row.uBigScreenID = 3;
+    row.uBackGroundLsh = m_iScreen + 1;
+    EXPECT_FALSE(Centre()->SaveBigScreen(row));
+    const std::string rows =
+        "SELECT BackGroundLsh FROM TInfo_BigScreenInfo WHERE MatrixLsh = " + std::to_string(m_iMatrixKey) +
+        " AND BigScreenID = 3;";
+    EXPECT_EQ(WallTestRows::RawInts(m_databases.GetResourceSysPath(), rows), std::vector<long long>{m_iScreen});
+
+    TestDatabases::ExecResourceSys("DROP TRIGGER NoBigScreen;");
+    EXPECT_TRUE(Centre()->SaveBigScreen(row));
+    EXPECT_EQ(WallTestRows::RawInts(m_databases.GetResourceSysPath(), rows), std::vector<long long>{m_iScreen + 1});
 }

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <sqlite3.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +116,21 @@ inline std::vector<MONITORINFO_ID> MonitorsOfScreen(int screenLsh)
     std::vector<MONITORINFO_ID> ids;
     CMonitorInfoMgr::GetInstance()->FindMonitorInfoIDsByScreen(screenLsh, ids);
     return ids;
+}
+
+// The first column of every row of the query, read from the file through a connection of its own.
+inline std::vector<long long> RawInts(const QString& path, const std::string& sql)
+{
+    std::vector<long long> values;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+        values.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return values;
 }
 
 // The stored decoders, loaded into the decoder manager as at start-up.

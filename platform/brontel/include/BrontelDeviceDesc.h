@@ -69,7 +69,7 @@ struct BrontelBigScreenCellDesc {
 
 // A big screen as its device keeps it (block 1140).
 struct BrontelBigScreenDesc {
-    int number = 0;   // decoder: index (the block sits at channel firstBigScreen + index); matrix: screen number
+    int number = 0;   // decoder: index (block at channel firstBigScreen + index, 0 as 1); matrix: screen number
     int useFlag = 1;  // 0 and 0xFF: not joined
     int rows = 0;
     int columns = 0;
@@ -97,7 +97,7 @@ struct BrontelDecoderDesc : BrontelDeviceDesc {
     BrontelOutputKind vga, bnc, hdmi, dvi;
     std::vector<int> divisions = {1, 4, 9, 16};    // division types of every output, at most 12
     int joinableBigScreens = 0;                    // ability byte 1052
-    int firstBigScreen = 1;                        // ability byte 1053
+    int firstBigScreen = 1;                        // ability byte 1053; 0 places the blocks as 1 does
     std::vector<BrontelBigScreenDesc> bigScreens;  // joined ones; the rest read as not joined
     std::vector<BrontelBoardDesc> boards;          // type 201 only, at most 6
     int boardBase = 1;                             // type 201: first channel and base of output numbers

@@ -620,11 +620,13 @@ BrontelDeviceBlocks CBrontelBlockBuilder::Build(const BrontelDecoderDesc& desc)
         blocks.displays[static_cast<unsigned int>(output.number)] =
             OutputDisplayCfg(output.typeIndex <= kTypeDvi ? output.typeIndex : kTypeVga, format);
     }
+    // A first number of 0 counts as 1.
+    const int firstBigScreen = desc.firstBigScreen == 0 ? 1 : desc.firstBigScreen;
     for (int i = 0; i < desc.joinableBigScreens; ++i) {
         Block big = EmptyBigScreen();
         for (const auto& joined : desc.bigScreens)
             if (joined.number == i) big = BigScreen(joined);
-        blocks.configs[{BRONTEL_GET_BIGSCREEN_CFG, desc.firstBigScreen + i}] = big;
+        blocks.configs[{BRONTEL_GET_BIGSCREEN_CFG, firstBigScreen + i}] = big;
     }
     CBrontelConfigBlocks::Build(desc, blocks.info.byChannelCount, blocks);
     return blocks;
