@@ -21,9 +21,6 @@
 #include <VektControl.h>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <QFile>
 
 #include <atomic>
 #include <chrono>
@@ -785,21 +782,6 @@ TEST_F(DecoderMgrTest, RemovingADecoderTakesItsBigScreenRowsInTheSameTransaction
 
 namespace {
 
-// A single number read through a connection of its own to the file, past the library's connection.
-long long FileCount(const QString& path, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    long long value = -1;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            value = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 int StoreScreenServer(const std::string& name, const std::string& address)
 {
     tagScreenServerData server;
@@ -836,12 +818,12 @@ TEST_F(DecoderMgrTest, RemovingAScreenServerTakesItsControllerRowsInTheSameTrans
     ScreenCtrlDataProcess::UpdateScreenCtrlPosition(placedCtrl, 7, 0, 0);
     ScreenCtrlDataProcess::UpdateScreenCtrlPosition(keptCtrl, 7, 2, 0);
     ASSERT_TRUE(Manager()->Init());
-    const QString file = m_db.GetResourceSysPath();
     const auto serverRows = [&](int key) {
-        return FileCount(file, "SELECT COUNT(*) FROM TInfo_ScreenServer WHERE LSH = " + Key(key) + ";");
+        return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenServer WHERE LSH = " + Key(key) + ";");
     };
     const auto ctrlRows = [&](int key) {
-        return FileCount(file, "SELECT COUNT(*) FROM TInfo_ScreenCtrl WHERE ServerLSH = " + Key(key) + ";");
+        return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenCtrl WHERE ServerLSH = " + Key(key) +
+                                           ";");
     };
 
     // A failing delete of the controllers leaves every row and the server as they were.
@@ -872,7 +854,7 @@ TEST_F(DecoderMgrTest, RemovingAScreenServerTakesItsControllerRowsInTheSameTrans
     ScreenCtrlDataProcess::GetScreenCtrlsOfBackGround(placed, 7);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].uLsh, keptCtrl);
-    EXPECT_EQ(FileCount(file, "SELECT COUNT(*) FROM TInfo_ScreenCtrl;"), 1);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenCtrl;"), 1);
 }
 
 TEST_F(DecoderMgrTest, AStoredPasswordThatCannotBeReadStopsOnlyItsOwnDevice)
