@@ -339,15 +339,9 @@ TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServ
         desc.password = "srv-Pass1";
         ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
     }
-    Korvane::tagDecoderData record;
-    record.uDeviceKind = 1;
-    CopyToField(record.szName, "Server");
-    CopyToField(record.szAddress, "192.168.1.30");
-    CopyToField(record.szUserName, "admin");
-    CopyToField(record.szUserPwd, "srv-Pass1");
-    HDecoder server = Korvane::CDecoderMgr::GetInstance()->AddDecoder(record, true);
+    HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
     ASSERT_TRUE(server->Login());
-    const std::string row = "FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(record.uLsh) + ";";
+    const std::string row = "FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(server->GetDecoderID()) + ";";
 
     // New values that reach no screen server leave the row and the login as they were.
     const struct {
