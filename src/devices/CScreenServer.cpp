@@ -236,9 +236,9 @@ bool CScreenServer::OpenDeviceLogin()
         return false;
     }
     std::vector<uint8_t> ability;
-    const int loginId = LoginWithAbility(FieldText(m_struServerData.szAddress), m_struServerData.wPort,
-                                         FieldText(m_struServerData.szUserName),
-                                         FieldText(m_struServerData.szUserPwd), ability);
+    const int loginId =
+        LoginWithAbility(FieldText(m_struServerData.szAddress), m_struServerData.wPort,
+                         FieldText(m_struServerData.szUserName), FieldText(m_struServerData.szUserPwd), ability);
     if (loginId < 0) return false;
     SetLoginIDLocked(loginId);
     ReadScreenServerAbility(ability.data(), ability.size(), m_struServerData.wComPortNum);

@@ -822,8 +822,7 @@ TEST_F(DecoderMgrTest, RemovingAScreenServerTakesItsControllerRowsInTheSameTrans
         return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenServer WHERE LSH = " + Key(key) + ";");
     };
     const auto ctrlRows = [&](int key) {
-        return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenCtrl WHERE ServerLSH = " + Key(key) +
-                                           ";");
+        return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenCtrl WHERE ServerLSH = " + Key(key) + ";");
     };
 
     // A failing delete of the controllers leaves every row and the server as they were.

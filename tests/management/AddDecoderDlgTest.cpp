@@ -350,8 +350,8 @@ TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServ
         const char* password;
     } refused[] = {
         {"192.168.1.20", "8000", wallctrl::Password()},  // a decoder
-        {"192.168.1.30", "8001", "wrong-Pw1"},  // a wrong password
-        {"192.168.1.31", "8000", ""},           // nothing there
+        {"192.168.1.30", "8001", "wrong-Pw1"},           // a wrong password
+        {"192.168.1.31", "8000", ""},                    // nothing there
     };
     for (const auto& values : refused) {
         auto dialog = Open(server);

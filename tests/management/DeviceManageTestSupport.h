@@ -49,8 +49,7 @@ inline BrontelDecoderDesc Decoder(const std::string& address, uint16_t type = 28
 }
 
 // A screen server (kind 1) in the manager with its stored row, not logged in.
-inline HDecoder AddScreenServerRecord(const std::string& name, const std::string& address,
-                                      const std::string& password)
+inline HDecoder AddScreenServerRecord(const std::string& name, const std::string& address, const std::string& password)
 {
     Korvane::tagDecoderData record;
     record.uDeviceKind = 1;
