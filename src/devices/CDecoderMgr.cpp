@@ -18,6 +18,7 @@
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
+#include "data/ScreenCtrlDataProcess.h"
 #include "data/ScreenServerDataProcess.h"
 
 #include <Brontel.h>
@@ -66,6 +67,17 @@ void DeleteDecoderRows(int key)
         CSQLite3Transaction transaction(GetResourceSysDB());
         DecoderDataProcess::DeleteDecoder(key);
         BigScreenInfoDataProcess::DeleteBigScreensOfDevice(0, key);
+        transaction.Commit();
+    });
+}
+
+// The screen server's row with the rows of its controllers, all or none.
+void DeleteScreenServerRows(int key)
+{
+    DBGuarded([key] {
+        CSQLite3Transaction transaction(GetResourceSysDB());
+        ScreenCtrlDataProcess::DeleteScreenCtrlsOfServer(key);
+        ScreenServerDataProcess::DeleteScreenServer(key);
         transaction.Commit();
     });
 }
@@ -482,7 +494,7 @@ void CDecoderMgr::RemoveDecoderAt(int index, bool deleteFromDb)
     const int key = handle->GetDecoderID();
     if (deleteFromDb) {
         if (handle->GetDeviceKind() == 1)
-            ScreenServerDataProcess::DeleteScreenServer(key);
+            DeleteScreenServerRows(key);
         else
             DeleteDecoderRows(key);
     }

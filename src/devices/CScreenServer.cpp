@@ -199,6 +199,34 @@ int CScreenServer::FindIndexByCtrlNo(int ctrlNo) const
 
 // ---- Login --------------------------------------------------------------------------------------------------------
 
+int CScreenServer::LoginWithAbility(const std::string& address, unsigned short port, const std::string& user,
+                                    const std::string& password, std::vector<uint8_t>& ability)
+{
+    BRONTEL_DEVICE_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    const int loginId = BRONTEL_Login_V30(address.c_str(), port, user.c_str(), password.c_str(), &info);
+    if (loginId < 0) return -1;
+
+    ability = SizedBlock(SCREEN_SERVER_ABILITY_SIZE);
+    if (!BRONTEL_GetDeviceAbility(loginId, SCREEN_SERVER_ABILITY, nullptr, 0, reinterpret_cast<char*>(ability.data()),
+                                  static_cast<unsigned int>(ability.size()))) {
+        // Left open, the next login would take the server as logged in without its controllers.
+        BRONTEL_Logout_V30(loginId);
+        return -1;
+    }
+    return loginId;
+}
+
+bool CScreenServer::TestLogin(const std::string& address, unsigned short port, const std::string& user,
+                              const std::string& password)
+{
+    std::vector<uint8_t> ability;
+    const int loginId = LoginWithAbility(address, port, user, password, ability);
+    if (loginId < 0) return false;
+    BRONTEL_Logout_V30(loginId);
+    return true;
+}
+
 bool CScreenServer::OpenDeviceLogin()
 {
     const std::string passwordError = GetPasswordError();
@@ -207,22 +235,11 @@ bool CScreenServer::OpenDeviceLogin()
                   FieldText(m_struServerData.szName).c_str(), passwordError.c_str());
         return false;
     }
-    BRONTEL_DEVICE_INFO info;
-    std::memset(&info, 0, sizeof(info));
-    const std::string address = FieldText(m_struServerData.szAddress);
-    const std::string user = FieldText(m_struServerData.szUserName);
-    const std::string password = FieldText(m_struServerData.szUserPwd);
+    std::vector<uint8_t> ability;
     const int loginId =
-        BRONTEL_Login_V30(address.c_str(), m_struServerData.wPort, user.c_str(), password.c_str(), &info);
+        LoginWithAbility(FieldText(m_struServerData.szAddress), m_struServerData.wPort,
+                         FieldText(m_struServerData.szUserName), FieldText(m_struServerData.szUserPwd), ability);
     if (loginId < 0) return false;
-
-    std::vector<uint8_t> ability = SizedBlock(SCREEN_SERVER_ABILITY_SIZE);
-    if (!BRONTEL_GetDeviceAbility(loginId, SCREEN_SERVER_ABILITY, nullptr, 0, reinterpret_cast<char*>(ability.data()),
-                                  static_cast<unsigned int>(ability.size()))) {
-        // Left open, the next login would take the server as logged in without its controllers.
-        BRONTEL_Logout_V30(loginId);
-        return false;
-    }
     SetLoginIDLocked(loginId);
     ReadScreenServerAbility(ability.data(), ability.size(), m_struServerData.wComPortNum);
 

@@ -13,6 +13,7 @@
 
 #include <vistrel/DecoderData.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     // True at once when logged in. Otherwise logs in as Login does, without rewriting the row or
     // reading the controllers again: the listed controllers get the login id and their wall size.
     bool CheckLogin();
+    // A throw-away login with these values: true when the device logs in and answers the
+    // server ability, as a screen server does. Logged out again; nothing is stored.
+    static bool TestLogin(const std::string& address, unsigned short port, const std::string& user,
+                          const std::string& password);
 
     const tagScreenServerData& GetScreenServerData() const { return m_struServerData; }
     // The serial ports read at the last login (0: no port).
@@ -74,6 +79,9 @@ private:
     // Login on the device, the server ability and the serial ports. False, logged out, when
     // the login or the ability read fails.
     bool OpenDeviceLogin();
+    // The login id with the server ability read into the block; -1, logged out, on failure.
+    static int LoginWithAbility(const std::string& address, unsigned short port, const std::string& user,
+                                const std::string& password, std::vector<uint8_t>& ability);
     // Ends the device login and takes the login id from the controllers.
     void CloseDeviceLogin();
     void SetLoginIDLocked(int loginId);

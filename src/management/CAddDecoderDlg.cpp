@@ -1,6 +1,7 @@
 #include "management/CAddDecoderDlg.h"
 
 #include "devices/CDecoderMgr.h"
+#include "devices/CScreenServer.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
 #include "management/QtTirox.h"
@@ -355,8 +356,12 @@ void CAddDecoderDlg::OnModifyDecoder()
         return;
     }
     if (changed) {
+        // A screen server is no decoder type: its test login asks for the server ability instead.
         int error = 0;
-        if (!Korvane::CDecoderMgr::GetInstance()->CheckDecoderLegal(scratch, error)) {
+        const bool legal = m_hDecoder->GetDeviceKind() == 1
+                               ? Korvane::CScreenServer::TestLogin(address, f.port, user, password)
+                               : Korvane::CDecoderMgr::GetInstance()->CheckDecoderLegal(scratch, error);
+        if (!legal) {
             ShowNotice(tr("Modify failed(Login failed)!"));
             return;
         }

@@ -116,9 +116,14 @@ void CDeviceManageDlg::MakeRowCurrent(int row)
     m_ui->m_pTreeView->setCurrentIndex(m_pProxyModel->index(row, 0));
 }
 
-void CDeviceManageDlg::MakeLastRowCurrent()
+void CDeviceManageDlg::MakeDeviceCurrent(const HDecoder& device)
 {
-    MakeRowCurrent(TopLevelRows() - 1);
+    if (!m_pDecodeDevModel || device.Empty()) return;
+    for (int row = m_pDecodeDevModel->rowCount() - 1; row >= 0; --row) {
+        if (m_pDecodeDevModel->GetDecoderOfRow(row) != device) continue;
+        m_ui->m_pTreeView->setCurrentIndex(m_pProxyModel->mapFromSource(m_pDecodeDevModel->index(row, 0)));
+        return;
+    }
 }
 
 void CDeviceManageDlg::OnAddDeviceClicked()
@@ -133,7 +138,7 @@ void CDeviceManageDlg::OnAddDeviceClicked()
     dialog.SetTitle(tr("Add Decoder Device"));
     dialog.SetOkBtnText(tr("Add"));
     if (CModalSeam::Exec(&dialog) != QDialog::Accepted) return;
-    MakeLastRowCurrent();
+    MakeDeviceCurrent(dialog.GetDecoder());
     Report(enumLogAdd);
 }
 
@@ -253,7 +258,7 @@ void CDeviceManageDlg::OnShowTIROX()
         QString::number(chosen.dwPort));
     delete window;
     if (CModalSeam::Exec(&add) != QDialog::Accepted) return;
-    MakeLastRowCurrent();
+    MakeDeviceCurrent(add.GetDecoder());
     Report(enumLogAdd);
 }
 

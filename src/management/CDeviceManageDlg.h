@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/CDecoder.h"
+
 #include <vistrel/CBaseFrame.h>
 
 #include <QItemSelection>
@@ -54,7 +56,8 @@ public slots:
 private:
     bool InitDlg();
     int TopLevelRows() const;
-    void MakeLastRowCurrent();
+    // The device's row becomes current, wherever the sorted view shows it.
+    void MakeDeviceCurrent(const HDecoder& device);
     void MakeRowCurrent(int row);
     static void Report(int code);
 

@@ -78,6 +78,22 @@ QString FieldText(const char (&field)[N])
     return PublicControlFunc::MultiByteToQString(std::string(field, strnlen(field, N)).c_str());
 }
 
+// A device is known by its serial; one that reports none, by its MAC address.
+QString DeviceKey(const TIROX_DEVICE_INFO& info)
+{
+    return info.szSerial[0] != 0 ? FieldText(info.szSerial) : FieldText(info.szMacAddr);
+}
+
+bool SameDevice(const TIROX_DEVICE_INFO& one, const TIROX_DEVICE_INFO& other)
+{
+    if (one.szSerial[0] != 0 || other.szSerial[0] != 0)
+        return std::strncmp(one.szSerial, other.szSerial, sizeof(one.szSerial)) == 0;
+    return std::strncmp(one.szMacAddr, other.szMacAddr, sizeof(one.szMacAddr)) == 0;
+}
+
+// Where a row keeps the key of its device, under its serial cell.
+const int kDeviceKeyRole = Qt::UserRole + 1;
+
 TIROX_DEVICE_INFO RecordOf(const TIROX_DEVICE_REPORT& report)
 {
     TIROX_DEVICE_INFO info;
@@ -237,12 +253,11 @@ void QtTirox::OnDeviceFound(const TIROX_DEVICE_REPORT* report, void*)
             if (window->IsFilteredOut(report->dwTypeCode)) return;
             const TIROX_DEVICE_INFO info = RecordOf(*report);
             {
-                // A serial already listed keeps its one entry, with the latest report.
+                // A device already listed keeps its one entry, with the latest report.
                 CListLock lock(&window->m_hDeviListMutex);
                 QList<TIROX_DEVICE_INFO>& list = window->m_strDeviList;
-                auto same = std::find_if(list.begin(), list.end(), [&info](const TIROX_DEVICE_INFO& entry) {
-                    return std::strncmp(entry.szSerial, info.szSerial, sizeof(info.szSerial)) == 0;
-                });
+                auto same = std::find_if(list.begin(), list.end(),
+                                         [&info](const TIROX_DEVICE_INFO& entry) { return SameDevice(entry, info); });
                 if (same == list.end())
                     list.append(info);
                 else
@@ -260,7 +275,7 @@ void QtTirox::OnDeviceFound(const TIROX_DEVICE_REPORT* report, void*)
             char serial[sizeof(report->szSerial) + 1];
             CopyReportText(serial, report->szSerial);
             Vekt_OutputDebug("TIROX_DEC info, Dev SerialNO = %s.", serial);
-            emit window->DeviceOfflineSignal(PublicControlFunc::MultiByteToQString(serial));
+            emit window->DeviceOfflineSignal(DeviceKey(RecordOf(*report)));
             break;
         }
         default:
@@ -287,6 +302,7 @@ void QtTirox::SetDetailEnabled(bool enabled)
     QLineEdit* editable[] = {m_ui->lineEditSerial, m_ui->lineEditIPAddr,        m_ui->lineEditIPMask,
                              m_ui->lineEditPort,   m_ui->lineEditPort_Password, m_ui->m_pDefaultPwdLEdit};
     if (!enabled) {
+        m_strShownKey.clear();
         m_ui->lineEditMacAddr->clear();
         m_ui->lineEditSoftVersion->clear();
         for (QLineEdit* edit : editable)
@@ -298,20 +314,39 @@ void QtTirox::SetDetailEnabled(bool enabled)
     m_ui->pushButtonModifyPassword->setEnabled(enabled);
 }
 
-int QtTirox::FindEntry(const QString& serial) const
+int QtTirox::FindEntry(const QString& key) const
 {
     for (int i = 0; i < m_strDeviList.size(); ++i)
-        if (FieldText(m_strDeviList[i].szSerial) == serial) return i;
+        if (DeviceKey(m_strDeviList[i]) == key) return i;
     return -1;
 }
 
-int QtTirox::FindRow(const QString& serial) const
+int QtTirox::FindRow(const QString& key) const
 {
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        QStandardItem* item = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
-        if (item && item->text() == serial) return row;
-    }
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        if (RowKey(row) == key) return row;
     return -1;
+}
+
+QString QtTirox::RowKey(int row) const
+{
+    QStandardItem* item = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
+    return item ? item->data(kDeviceKeyRole).toString() : QString();
+}
+
+bool QtTirox::IsEditingDetails(const QString& key) const
+{
+    if (m_strShownKey.isEmpty() || m_strShownKey != key) return false;
+    const QLineEdit* network[] = {m_ui->lineEditIPAddr, m_ui->lineEditIPMask, m_ui->lineEditPort};
+    for (const QLineEdit* edit : network)
+        if (edit->isModified()) return true;
+    return NetworkFieldTexts() != m_strShownFields || !m_ui->lineEditPort_Password->text().isEmpty() ||
+           !m_ui->m_pDefaultPwdLEdit->text().isEmpty();
+}
+
+QStringList QtTirox::NetworkFieldTexts() const
+{
+    return {m_ui->lineEditIPAddr->text(), m_ui->lineEditIPMask->text(), m_ui->lineEditPort->text()};
 }
 
 int QtTirox::SelectedRow() const
@@ -323,14 +358,14 @@ int QtTirox::SelectedRow() const
 int QtTirox::ShownRow() const
 {
     const int row = SelectedRow();
-    if (row < 0) return -1;
-    QStandardItem* serialCell = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
-    return serialCell && serialCell->text() == m_ui->lineEditSerial->text() ? row : -1;
+    if (row < 0 || m_strShownKey.isEmpty()) return -1;
+    return RowKey(row) == m_strShownKey ? row : -1;
 }
 
 bool QtTirox::DeviceIsAdded(const char* pszSerial)
 {
-    if (!pszSerial) return false;
+    // A device without a serial is never taken for one added without a serial.
+    if (!pszSerial || pszSerial[0] == 0) return false;
     return std::find(m_vecAddedSerial.begin(), m_vecAddedSerial.end(), std::string(pszSerial)) !=
            m_vecAddedSerial.end();
 }
@@ -372,8 +407,7 @@ void QtTirox::SetDeviceRow(int row, const char* serial, const char* ip, const ch
 void QtTirox::ShowDeviceDetails(int row)
 {
     if (row < 0 || row >= m_pModel->rowCount()) return;
-    QStandardItem* serialCell = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
-    const int index = serialCell ? FindEntry(serialCell->text()) : -1;
+    const int index = FindEntry(RowKey(row));
     // A row without its entry shows nothing rather than another device's details.
     if (index < 0) {
         SetDetailEnabled(false);
@@ -381,6 +415,7 @@ void QtTirox::ShowDeviceDetails(int row)
     }
     const TIROX_DEVICE_INFO& info = m_strDeviList[index];
     SetDetailEnabled(true);
+    m_strShownKey = DeviceKey(info);
     const bool locked = InRange(info.dwDeviceTypeCode, enumLockedTypeFirst, enumLockedTypeLast);
     QWidget* editing[] = {m_ui->lineEditIPAddr,          m_ui->lineEditIPMask,     m_ui->lineEditPort,
                           m_ui->lineEditPort_Password,   m_ui->m_pDefaultPwdLEdit, m_ui->pushButtonModifyNetwork,
@@ -394,23 +429,26 @@ void QtTirox::ShowDeviceDetails(int row)
     m_ui->lineEditIPAddr->setText(FieldText(info.szIPAddr));
     m_ui->lineEditIPMask->setText(FieldText(info.szIPMask));
     m_ui->lineEditPort->setText(QString::number(info.dwPort));
+    m_strShownFields = NetworkFieldTexts();
 }
 
 void QtTirox::OnDeviceOnline(const TIROX_DEVICE_INFO& dev_info)
 {
     CListLock lock(&m_hDeviListMutex);
     Vekt_OutputDebug("Online info, Dev ip = %s.", dev_info.szIPAddr);
-    const QString serial = FieldText(dev_info.szSerial);
-    // One entry per serial: a repeated report replaces the first entry and drops the others.
-    const int first = FindEntry(serial);
+    const QString key = DeviceKey(dev_info);
+    // What the operator is typing for this device stays as typed.
+    const bool editing = IsEditingDetails(key);
+    // One entry per device: a repeated report replaces the first entry and drops the others.
+    const int first = FindEntry(key);
     if (first < 0) {
         m_strDeviList.append(dev_info);
     } else {
         m_strDeviList[first] = dev_info;
         for (int i = m_strDeviList.size() - 1; i > first; --i)
-            if (FieldText(m_strDeviList[i].szSerial) == serial) m_strDeviList.removeAt(i);
+            if (DeviceKey(m_strDeviList[i]) == key) m_strDeviList.removeAt(i);
     }
-    int row = FindRow(serial);
+    int row = FindRow(key);
     const bool existing = row >= 0;
     if (!existing) {
         row = m_pModel->rowCount();
@@ -421,24 +459,24 @@ void QtTirox::OnDeviceOnline(const TIROX_DEVICE_INFO& dev_info)
     }
     SetDeviceRow(row, dev_info.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort,
                  dev_info.szStartTime);
-    if (existing && row == SelectedRow()) ShowDeviceDetails(row);
+    m_pModel->item(row, QtTiroxItemModel::enumColumnSerial)->setData(key, kDeviceKeyRole);
+    if (existing && row == SelectedRow() && !editing) ShowDeviceDetails(row);
 }
 
 void QtTirox::OnDeviceOffline(const QString strDeviceID)
 {
     CListLock lock(&m_hDeviListMutex);
     for (int i = m_strDeviList.size() - 1; i >= 0; --i) {
-        if (FieldText(m_strDeviList[i].szSerial) != strDeviceID) continue;
+        if (DeviceKey(m_strDeviList[i]) != strDeviceID) continue;
         Vekt_OutputDebug("m_strDeviList.remove info, Dev ip = %s, Dev serialNum = %s.", m_strDeviList[i].szIPAddr,
                          m_strDeviList[i].szSerial);
         m_strDeviList.removeAt(i);
     }
     // The details of a device that left go with it.
-    if (m_ui->lineEditSerial->text() == strDeviceID) SetDetailEnabled(false);
+    if (m_strShownKey == strDeviceID) SetDetailEnabled(false);
     int row = 0;
     while (row < m_pModel->rowCount()) {
-        QStandardItem* serialCell = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
-        if (serialCell && serialCell->text() == strDeviceID) {
+        if (RowKey(row) == strDeviceID) {
             m_pModel->removeRow(row);
             continue;
         }
@@ -451,8 +489,9 @@ void QtTirox::OnDeviceOffline(const QString strDeviceID)
 void QtTirox::OnDeviceUpdate(const TIROX_DEVICE_INFO& dev_info)
 {
     CListLock lock(&m_hDeviListMutex);
-    const QString serial = FieldText(dev_info.szSerial);
-    const int index = FindEntry(serial);
+    const QString key = DeviceKey(dev_info);
+    const bool editing = IsEditingDetails(key);
+    const int index = FindEntry(key);
     if (index >= 0) {
         TIROX_DEVICE_INFO& entry = m_strDeviList[index];
         CopyReportText(entry.szIPAddr, dev_info.szIPAddr);
@@ -460,11 +499,12 @@ void QtTirox::OnDeviceUpdate(const TIROX_DEVICE_INFO& dev_info)
         CopyReportText(entry.szStartTime, dev_info.szStartTime);
         entry.dwPort = dev_info.dwPort;
     }
-    const int row = FindRow(serial);
+    const int row = FindRow(key);
     if (row < 0) return;
     SetDeviceRow(row, dev_info.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort,
                  dev_info.szStartTime);
-    if (m_ui->tableWidgetDevice->currentIndex().row() == row && SelectedRow() == row) ShowDeviceDetails(row);
+    if (!editing && m_ui->tableWidgetDevice->currentIndex().row() == row && SelectedRow() == row)
+        ShowDeviceDetails(row);
 }
 
 void QtTirox::OnDeviceTableClicked(const QModelIndex&)
@@ -495,7 +535,7 @@ void QtTirox::OnSelectDev()
         QStandardItem* addedCell = m_pModel->item(row, QtTiroxItemModel::enumColumnAdded);
         QStandardItem* serialCell = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
         if (!serialCell || (addedCell && addedCell->data(Qt::UserRole).toBool())) continue;
-        const int index = FindEntry(serialCell->text());
+        const int index = FindEntry(RowKey(row));
         if (index >= 0) m_strSelectDevList.append(m_strDeviList[index]);
     }
     const bool several = rows.size() > 1;
@@ -548,13 +588,17 @@ void QtTirox::OnModifyNetPara()
         return;
     }
     SetDeviceRow(row, nullptr, ipBytes.constData(), nullptr, static_cast<uint32_t>(port), nullptr);
-    QStandardItem* serialCell = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
-    const int index = serialCell ? FindEntry(serialCell->text()) : -1;
+    const int index = FindEntry(RowKey(row));
     if (index >= 0) {
         CopyFieldText(m_strDeviList[index].szIPAddr, ipBytes);
         CopyFieldText(m_strDeviList[index].szIPMask, maskBytes);
         m_strDeviList[index].dwPort = static_cast<uint32_t>(port);
     }
+    // The fields now show what the device has: later reports may refresh them again.
+    m_ui->lineEditIPAddr->setText(ip);
+    m_ui->lineEditIPMask->setText(mask);
+    m_ui->lineEditPort->setText(QString::number(port));
+    m_strShownFields = NetworkFieldTexts();
     m_ui->lineEditPort_Password->clear();
     ShowInformation(tr("Modify network parameter succeed."), this, false);
 }

@@ -3,7 +3,8 @@
 //
 // The discovery library reports on a thread of its own: QtTirox::OnDeviceFound checks and copies each
 // report, appends online devices to m_strDeviList under m_hDeviListMutex and hands every report to the GUI
-// thread through queued signals. The GUI slots keep one list entry per serial.
+// thread through queued signals. The GUI slots keep one list entry per device: per serial, or per MAC
+// address for a device that reports no serial.
 #pragma once
 
 #include "management/TIROX_DEVICE_INFO.h"
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -86,9 +88,15 @@ private:
     void ShowDeviceDetails(int row);
     void SetDetailEnabled(bool enabled);
     bool InitColumnWidths();
-    // The entry with that serial, or -1. The caller holds the lock.
-    int FindEntry(const QString& serial) const;
-    int FindRow(const QString& serial) const;
+    // The entry of the device with that key (its serial, or its MAC address without one), or -1.
+    // The caller holds the lock.
+    int FindEntry(const QString& key) const;
+    int FindRow(const QString& key) const;
+    QString RowKey(int row) const;
+    // The details show that device and the operator has changed or typed into its fields.
+    bool IsEditingDetails(const QString& key) const;
+    // The IP, mask and port fields' texts.
+    QStringList NetworkFieldTexts() const;
     int SelectedRow() const;
     // The selected row when it holds the device the details show, else -1.
     int ShownRow() const;
@@ -101,4 +109,7 @@ private:
     int m_iFilterMode;
     std::vector<std::string> m_vecAddedSerial;
     bool m_bManageRight;
+    // The device the details show (empty key: none) and the network fields as they were filled.
+    QString m_strShownKey;
+    QStringList m_strShownFields;
 };

@@ -643,8 +643,10 @@ bool CDecoderConfig::CheckValueValid()
     if (IsPageSaved(PageGeneral, m_bLoadGeneral)) {
         if (ui.m_plineEdit_DeviceName->text().trimmed().contains(QLatin1Char('\'')))
             return refuse(tr("Device name cannot contain the following symbol (')."));
+        // A card server's number field cannot be edited: its stored number goes back as it came.
         const int number = ui.m_plineEdit_DeviceNumber->text().trimmed().toInt();
-        if (number < 1 || number > 255) return refuse(tr("Device No. ranges is 1-255."));
+        if (m_wDeviceType != kTypeCardServer && (number < 1 || number > 255))
+            return refuse(tr("Device No. ranges is 1-255."));
     }
     if (IsPageSaved(PageNetwork, m_bLoadNetwork)) {
         if (!PublicControlFunc::IsValidIPv4Address(ui.m_plineEdit_IPAddress->text().trimmed()))

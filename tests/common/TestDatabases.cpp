@@ -130,3 +130,18 @@ long long TestDatabases::QueryArdelInt(const std::string& sql)
 {
     return QueryInt(Korvane::GetArdelDB(), sql);
 }
+
+long long TestDatabases::ReadResourceSysFileInt(const std::string& sql) const
+{
+    sqlite3* db = nullptr;
+    long long value = -1;
+    if (sqlite3_open_v2(QFile::encodeName(GetResourceSysPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}

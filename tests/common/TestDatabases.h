@@ -33,6 +33,9 @@ public:
     static std::string QueryArdelText(const std::string& sql);
     static long long QueryResourceSysInt(const std::string& sql);
     static long long QueryArdelInt(const std::string& sql);
+    // A single number read from "ResourceSys.db" through a read-only connection of its own,
+    // past the library's connection; -1 when the file cannot be read or gives no row.
+    long long ReadResourceSysFileInt(const std::string& sql) const;
 
     // Creates one database file from a schema file; false with a message on failure.
     static bool CreateFromSchema(const QString& dbPath, const QString& schemaPath, std::string* error);

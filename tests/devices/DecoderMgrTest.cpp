@@ -6,6 +6,7 @@
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
+#include "data/ScreenCtrlDataProcess.h"
 #include "data/ScreenServerDataProcess.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderGuard.h"
@@ -777,6 +778,82 @@ TEST_F(DecoderMgrTest, RemovingADecoderTakesItsBigScreenRowsInTheSameTransaction
     EXPECT_TRUE(Manager()->DeleteDecoderFromDb(keptKey));
     EXPECT_EQ(BigScreensOf(keptKey), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TInfo_Decoder;"), 0);
+}
+
+namespace {
+
+int StoreScreenServer(const std::string& name, const std::string& address)
+{
+    tagScreenServerData server;
+    CopyToField(server.szName, name);
+    CopyToField(server.szAddress, address);
+    CopyToField(server.szUserName, "admin");
+    CopyToField(server.szUserPwd, kPassword);
+    ScreenServerDataProcess::AddScreenServer(server);
+    return server.uLsh;
+}
+
+int StoreScreenCtrl(int serverLsh, int number)
+{
+    tagScreenCtrlData ctrl;
+    CopyToField(ctrl.szName, "ctrl " + std::to_string(number));
+    ctrl.uServerLsh = serverLsh;
+    ctrl.uCtrlNo = number;
+    ctrl.uRowNum = 2;
+    ctrl.uColumnNum = 2;
+    ScreenCtrlDataProcess::AddScreenCtrl(ctrl);
+    return ctrl.uLsh;
+}
+
+}  // namespace
+
+TEST_F(DecoderMgrTest, RemovingAScreenServerTakesItsControllerRowsInTheSameTransaction)
+{
+    const int goneKey = StoreScreenServer("gone", "198.51.100.30");
+    const int keptKey = StoreScreenServer("kept", "198.51.100.31");
+    const int placedCtrl = StoreScreenCtrl(goneKey, 0);
+    StoreScreenCtrl(goneKey, 3);
+    const int keptCtrl = StoreScreenCtrl(keptKey, 0);
+    // Both servers have a controller placed on wall screen 7.
+    ScreenCtrlDataProcess::UpdateScreenCtrlPosition(placedCtrl, 7, 0, 0);
+    ScreenCtrlDataProcess::UpdateScreenCtrlPosition(keptCtrl, 7, 2, 0);
+    ASSERT_TRUE(Manager()->Init());
+    const auto serverRows = [&](int key) {
+        return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenServer WHERE LSH = " + Key(key) + ";");
+    };
+    const auto ctrlRows = [&](int key) {
+        return m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenCtrl WHERE ServerLSH = " + Key(key) + ";");
+    };
+
+    // A failing delete of the controllers leaves every row and the server as they were.
+    HDecoder gone = Manager()->FindDecoderByID(goneKey);
+    ASSERT_FALSE(gone.Empty());
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER TestNoCtrlDelete BEFORE DELETE ON TInfo_ScreenCtrl BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_THROW(Manager()->RemoveDecoder(goneKey, true), CError);
+    EXPECT_FALSE(gone.Empty());
+    EXPECT_EQ(serverRows(goneKey), 1);
+    EXPECT_EQ(ctrlRows(goneKey), 2);
+    TestDatabases::ExecResourceSys("DROP TRIGGER TestNoCtrlDelete;");
+
+    Manager()->RemoveDecoder(goneKey, true);
+    EXPECT_TRUE(gone.Empty());
+    EXPECT_EQ(serverRows(goneKey), 0);
+    EXPECT_EQ(ctrlRows(goneKey), 0);
+    EXPECT_EQ(serverRows(keptKey), 1);
+    EXPECT_EQ(ctrlRows(keptKey), 1);
+
+    // A second start-up finds only the other server and its controller on the wall screen.
+    Manager()->UnInit();
+    ASSERT_TRUE(Manager()->Init());
+    EXPECT_EQ(Manager()->GetDecoderCount(), 1);
+    EXPECT_TRUE(Manager()->FindDecoderByID(goneKey).Empty());
+    std::vector<tagScreenCtrlData> placed;
+    ScreenCtrlDataProcess::GetScreenCtrlsOfBackGround(placed, 7);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].uLsh, keptCtrl);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenCtrl;"), 1);
 }
 
 TEST_F(DecoderMgrTest, AStoredPasswordThatCannotBeReadStopsOnlyItsOwnDevice)

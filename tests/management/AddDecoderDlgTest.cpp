@@ -330,4 +330,49 @@ TEST_F(AddDecoderDlgTest, ModifyChecksSkipTheEditedDeviceItself)
     EXPECT_FALSE(other.Empty());
 }
 
+TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServerChecks)
+{
+    for (unsigned short port : {8000, 8001}) {
+        BrontelScreenServerDesc desc;
+        desc.address = "192.168.1.30";
+        desc.port = port;
+        desc.password = "srv-Pass1";
+        ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
+    }
+    HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
+    ASSERT_TRUE(server->Login());
+    const std::string row = "FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(server->GetDecoderID()) + ";";
+
+    // New values that reach no screen server leave the row and the login as they were.
+    const struct {
+        const char* address;
+        const char* port;
+        const char* password;
+    } refused[] = {
+        {"192.168.1.20", "8000", wallctrl::Password()},  // a decoder
+        {"192.168.1.30", "8001", "wrong-Pw1"},           // a wrong password
+        {"192.168.1.31", "8000", ""},                    // nothing there
+    };
+    for (const auto& values : refused) {
+        auto dialog = Open(server);
+        Field(dialog.get(), "m_pEditIP_DNS")->setText(values.address);
+        Field(dialog.get(), "m_pEditPort")->setText(values.port);
+        Field(dialog.get(), "m_pEditPsw")->setText(values.password);
+        Ok(dialog.get());
+        EXPECT_EQ(NoticeText(), "Modify failed(Login failed)!") << values.address;
+        EXPECT_EQ(dialog->result(), 0);
+        EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT Port " + row), 8000);
+        EXPECT_TRUE(server->IsLogin());
+    }
+
+    auto dialog = Open(server);
+    Field(dialog.get(), "m_pEditPort")->setText("8001");
+    Ok(dialog.get());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << NoticeText().toStdString();
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT Port " + row), 8001);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_Decoder;"), 0);
+    EXPECT_EQ(server->GetDecoderData().wPort, 8001);
+    EXPECT_TRUE(server->IsLogin());
+}
+
 }  // namespace

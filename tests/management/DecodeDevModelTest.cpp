@@ -46,13 +46,7 @@ protected:
         desc.comPorts = 4;
         desc.controllers = controllers;
         EXPECT_TRUE(BrontelControl_AddScreenServer(desc));
-        Korvane::tagDecoderData record;
-        record.uDeviceKind = 1;
-        CopyToField(record.szName, "Server-" + address);
-        CopyToField(record.szAddress, address);
-        CopyToField(record.szUserName, "admin");
-        CopyToField(record.szUserPwd, "srv-Pass1");
-        HDecoder server = Korvane::CDecoderMgr::GetInstance()->AddDecoder(record, true);
+        HDecoder server = devicemanage::AddScreenServerRecord("Server-" + address, address, "srv-Pass1");
         EXPECT_FALSE(server.Empty());
         if (!controllers.empty()) {
             EXPECT_TRUE(server->Login());

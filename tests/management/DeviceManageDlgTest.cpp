@@ -64,6 +64,20 @@ protected:
             return QVariant(result);
         });
     }
+    // The next add dialog is filled with a name and an address and confirmed.
+    static void AnswerAddDialog(const QString& name, const QString& address)
+    {
+        CModalSeam::PushHandler([name, address](QDialog* dialog) {
+            auto* add = qobject_cast<CAddDecoderDlg*>(dialog);
+            if (!add) return QVariant(0);
+            add->findChild<QLineEdit*>("m_pEditName")->setText(name);
+            add->findChild<QLineEdit*>("m_pEditIP_DNS")->setText(address);
+            add->findChild<QLineEdit*>("m_pEditUserName")->setText("admin");
+            add->findChild<QLineEdit*>("m_pEditPsw")->setText(wallctrl::Password());
+            add->GetOkBtn()->click();
+            return QVariant(add->result());
+        });
+    }
     // Stand-alone decoders in the manager, one per address 192.168.2.<first..>, not on the simulator.
     static void AddRecords(int count, int first = 1)
     {
@@ -158,21 +172,33 @@ TEST_F(DeviceManageDlgTest, AddThroughTheDialogLogsElevenAndMakesTheNewRowCurren
     ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.20")));
     AddRecords(2);
     Open();
-    CModalSeam::PushHandler([](QDialog* dialog) {
-        auto* add = qobject_cast<CAddDecoderDlg*>(dialog);
-        if (!add) return QVariant(0);
-        add->findChild<QLineEdit*>("m_pEditName")->setText("Hall");
-        add->findChild<QLineEdit*>("m_pEditIP_DNS")->setText("192.168.1.20");
-        add->findChild<QLineEdit*>("m_pEditUserName")->setText("admin");
-        add->findChild<QLineEdit*>("m_pEditPsw")->setText(wallctrl::Password());
-        add->GetOkBtn()->click();
-        return QVariant(add->result());
-    });
+    AnswerAddDialog("Hall", "192.168.1.20");
     Button("m_pAddBtn")->click();
     EXPECT_EQ(m_log.m_codes, std::vector<int>{11}) << NoticeText().toStdString();
     ASSERT_EQ(Proxy()->rowCount(), 3);
     EXPECT_EQ(View()->currentIndex().row(), 2);
     EXPECT_EQ(Proxy()->index(2, 0).data().toString(), "Hall");
+}
+
+TEST_F(DeviceManageDlgTest, AfterAnAddInASortedTableTheNewDeviceIsCurrentAndADeleteTakesIt)
+{
+    ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.20")));
+    AddRecords(2);
+    Open();
+    // By name, the new "Hall" comes first.
+    Proxy()->sort(0, Qt::AscendingOrder);
+    AnswerAddDialog("Hall", "192.168.1.20");
+    Button("m_pAddBtn")->click();
+    ASSERT_EQ(Proxy()->rowCount(), 3);
+    EXPECT_EQ(View()->currentIndex().data().toString(), "Hall");
+
+    CModalSeam::PushAnswer(1);
+    Button("m_pRemoveBtn")->click();
+    ASSERT_EQ(Proxy()->rowCount(), 2);
+    EXPECT_EQ(Proxy()->index(0, 0).data().toString(), "Rec-1");
+    EXPECT_EQ(Proxy()->index(1, 0).data().toString(), "Rec-2");
+    EXPECT_TRUE(Korvane::CDecoderMgr::GetInstance()->FindDecoderByName("Hall").Empty());
+    EXPECT_EQ(m_log.m_codes, (std::vector<int>{11, 13}));
 }
 
 TEST_F(DeviceManageDlgTest, DeletingSeveralRowsLogsEachRemovalFromTheLastRowUp)

@@ -5,6 +5,8 @@
 
 #include "DecoderDialogsTestSupport.h"
 
+#include "devices/CDecoderMgr.h"
+#include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
 #include "tvwall/CTvwallStreamModelEx.h"
 #include "tvwall/IHostWallServices.h"
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <string>
 #include <vector>
 
 namespace devicemanage {
@@ -43,6 +46,18 @@ inline BrontelDecoderDesc Decoder(const std::string& address, uint16_t type = 28
     BrontelDecoderDesc desc = wallctrl::DecoderDesc(address, type);
     desc.serial = "SN-" + address;
     return desc;
+}
+
+// A screen server (kind 1) in the manager with its stored row, not logged in.
+inline HDecoder AddScreenServerRecord(const std::string& name, const std::string& address, const std::string& password)
+{
+    Korvane::tagDecoderData record;
+    record.uDeviceKind = 1;
+    CopyToField(record.szName, name);
+    CopyToField(record.szAddress, address);
+    CopyToField(record.szUserName, "admin");
+    CopyToField(record.szUserPwd, password);
+    return Korvane::CDecoderMgr::GetInstance()->AddDecoder(record, true);
 }
 
 class DeviceManageFixture : public decoderdialogs::DecoderDialogFixture {

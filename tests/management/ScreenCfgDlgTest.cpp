@@ -2,6 +2,7 @@
 // output by a drop with each refusal rule, swapping cells, finding a cell's output in the tree,
 // the tree's menus, and how the dialog closes.
 #include "DecoderDialogsTestSupport.h"
+#include "ModelRegistryTestSupport.h"
 
 #include "data/DecoderOutputDataProcess.h"
 #include "data/DecoderOutputRegionDataProcess.h"
@@ -55,12 +56,25 @@ std::vector<Korvane::tagDecoderOutputRegionData> Regions(int outputKey)
 
 class ScreenCfgDlgTest : public decoderdialogs::DecoderDialogFixture {
 protected:
+    void SetUp() override
+    {
+        DecoderDialogFixture::SetUp();
+        modelregistry::RemakeModels();
+    }
     void TearDown() override
     {
+        ModelManager::GetInstance()->DeleteAll();
         DECRCCDecoderMgr::GetInstance()->RemoveAll();
         DecoderDialogFixture::TearDown();
     }
 
+    // The wall fixture's decoder, also listed in the decoder tree.
+    static HDecoder AddDecoder(const BrontelDecoderDesc& desc)
+    {
+        HDecoder decoder = DecoderDialogFixture::AddDecoder(desc);
+        if (!decoder.Empty()) Tree()->AddDecoder(decoder);
+        return decoder;
+    }
     // A decoder on the simulator, stored, logged in and known to the decode resources.
     static HDecoder Decoder(const std::string& address, uint16_t type = 29, int channels = 8)
     {
@@ -92,10 +106,7 @@ protected:
             if (id.enumInfoType == enumNormalMonitor) cells.push_back(id);
         return cells;
     }
-    static TvwallGroupModelEx* Tree()
-    {
-        return dynamic_cast<TvwallGroupModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumDecoderTree));
-    }
+    static TvwallGroupModelEx* Tree() { return modelregistry::DecoderTree(); }
     // The tree row of the decoder's output.
     static QModelIndex OutputIndex(const HDecoder& decoder, int outputNo)
     {
@@ -219,6 +230,9 @@ TEST_F(ScreenCfgDlgTest, DroppedOutputIsWrittenAndStoredOnTheCellItNames)
     CScreenCfgDlg dialog;
     ASSERT_TRUE(dialog.InitScreen(screen, 2, 3));
     BrontelControl_ClearJournal();
+    // Regions the output kept from an earlier use.
+    const int outputKey = OutputRow(key, 2).uLsh;
+    Korvane::CDecoderMgr::GetInstance()->SetOutputRegion(outputKey, 255, "old", 3);
 
     // The fifth cell is row 1, column 1.
     Drop(dialog, decoder, 2, cells[4]);
@@ -249,6 +263,12 @@ TEST_F(ScreenCfgDlgTest, DroppedOutputIsWrittenAndStoredOnTheCellItNames)
         EXPECT_STREQ(regions[static_cast<size_t>(i)].szRegionIndex, "");
         EXPECT_EQ(regions[static_cast<size_t>(i)].uUsage, 0);
     }
+    const std::string outputRegions =
+        "FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " + std::to_string(outputKey);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT COUNT(*) " + outputRegions + ";"), 16);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT COUNT(DISTINCT RegionNo) " + outputRegions +
+                                                 " AND RegionIndex = '' AND \"Usage\" = 0;"),
+              16);
 
     // Another output dropped on the same cell replaces the first, whose placement goes.
     Drop(dialog, decoder, 3, cells[4]);

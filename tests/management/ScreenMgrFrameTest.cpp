@@ -1,6 +1,7 @@
 // The screen management page: its table and buttons, the right, and what adding, modifying,
 // configuring and removing screens store, report to the operation log and refresh.
 #include "DecoderDialogsTestSupport.h"
+#include "ModelRegistryTestSupport.h"
 
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
@@ -66,9 +67,11 @@ protected:
         ModelManager::SetTableModelMaker(&ManagementTableModels::Make);
         CScreenMgrFrame::SetDisplayRefresh(&CountRefresh);
         g_refreshes = 0;
+        modelregistry::RemakeModels();
     }
     void TearDown() override
     {
+        ModelManager::GetInstance()->DeleteAll();
         CScreenMgrFrame::SetDisplayRefresh(nullptr);
         DECRCCDecoderMgr::GetInstance()->RemoveAll();
         DecoderDialogFixture::TearDown();
@@ -86,7 +89,16 @@ protected:
             CTvwallCtrlCenter::GetInstance()->AddScreenBackGround(record);
             keys.push_back(record.uLsh);
         }
+        // The screen table lists them.
+        modelregistry::RemakeModels();
         return keys;
+    }
+    // The wall fixture's decoder, also listed in the decoder tree.
+    static HDecoder AddDecoder(const BrontelDecoderDesc& desc)
+    {
+        HDecoder decoder = DecoderDialogFixture::AddDecoder(desc);
+        if (!decoder.Empty()) modelregistry::DecoderTree()->AddDecoder(decoder);
+        return decoder;
     }
     // The stored screens other than the fixture's own wall row.
     std::vector<tagMatrixBackGround> Rows() const

@@ -1,5 +1,6 @@
 // The discovery feed and window: reports from the library's thread checked, filtered and copied, one entry
-// per serial, the table in arrival order, details, the network change, the password restore, the choice.
+// per serial (per MAC address without one), the table in arrival order, details that keep what the operator
+// types, the network change, the password restore, the choice.
 #include "DeviceManageTestSupport.h"
 
 #include "management/QtTirox.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <cstring>
 
@@ -210,6 +212,115 @@ TEST_F(TiroxWindowTest, RepeatedOnlineReportsNeverListASerialTwiceEvenBeforeTheG
     EXPECT_STREQ(entries.first().szIPAddr, "10.0.0.7");
     ASSERT_EQ(Table()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 3), "10.0.0.7");
+}
+
+TEST_F(TiroxWindowTest, DevicesWithoutASerialAreToldApartByTheirMacAddress)
+{
+    for (const char* address : {"192.168.1.20", "192.168.1.21"}) {
+        BrontelDecoderDesc desc = devicemanage::Decoder(address);
+        desc.serial.clear();
+        ASSERT_TRUE(BrontelControl_AddDecoder(desc));
+    }
+    // A device added without a serial is no reason to mark these as added.
+    QtTirox* window = Open({""});
+    const std::vector<TiroxDeviceDesc> found = TiroxControl_Devices();
+    ASSERT_EQ(found.size(), 2u);
+    ASSERT_NE(found[0].macAddr, found[1].macAddr);
+    ASSERT_EQ(Table()->rowCount(), 2);
+    EXPECT_EQ(window->GetDeviceList().size(), 2);
+    EXPECT_EQ(Cell(0, 3), "192.168.1.20");
+    EXPECT_EQ(Cell(1, 3), "192.168.1.21");
+    EXPECT_EQ(Cell(0, 1), "No");
+    EXPECT_EQ(Cell(1, 1), "No");
+
+    // Announced again, and one of them moved: still one row each.
+    QMetaObject::invokeMethod(window, "OnManualUpdate");
+    TiroxDeviceDesc moved = found[1];
+    moved.ipAddr = "192.168.1.31";
+    Inject(TiroxControl_MakeReport(moved, TIROX_UPDATE));
+    ASSERT_EQ(Table()->rowCount(), 2);
+    EXPECT_EQ(window->GetDeviceList().size(), 2);
+    EXPECT_EQ(Cell(0, 3), "192.168.1.20");
+    EXPECT_EQ(Cell(1, 3), "192.168.1.31");
+
+    // Each row shows and hands over its own device.
+    Select(1);
+    EXPECT_EQ(Widget<QLineEdit>("lineEditMacAddr")->text().toStdString(), found[1].macAddr);
+    QSignalSpy chosen(window, &QtTirox::SelectDevBtn_Clicked);
+    CModalSeam::PushAnswer(1);
+    QMetaObject::invokeMethod(window, "OnSelectDev");
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(std::string(window->m_strSelectDevList.first().szMacAddr), found[1].macAddr);
+
+    // The first one leaves: only its row goes, and the details of the other stay.
+    Inject(TiroxControl_MakeReport(found[0], TIROX_DEC));
+    ASSERT_EQ(Table()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 3), "192.168.1.31");
+    EXPECT_EQ(Cell(0, 0), "001");
+    ASSERT_EQ(window->GetDeviceList().size(), 1);
+    EXPECT_EQ(std::string(window->GetDeviceList().first().szMacAddr), found[1].macAddr);
+    EXPECT_EQ(Widget<QLineEdit>("lineEditMacAddr")->text().toStdString(), found[1].macAddr);
+    CModalSeam::Clear();
+}
+
+TEST_F(TiroxWindowTest, ReportsOfTheShownDeviceLeaveWhatTheOperatorTypes)
+{
+    ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.20")));
+    QtTirox* window = Open();
+    Select(0);
+    auto* ip = Widget<QLineEdit>("lineEditIPAddr");
+    auto* mask = Widget<QLineEdit>("lineEditIPMask");
+    auto* port = Widget<QLineEdit>("lineEditPort");
+    ip->clear();
+    QTest::keyClicks(ip, "192.168.1.40");
+    port->setText("8001");
+
+    // A repeated announcement and an update report of the device itself.
+    QMetaObject::invokeMethod(window, "OnManualUpdate");
+    DeliverReports();
+    TiroxDeviceDesc same = TiroxControl_Devices().front();
+    Inject(TiroxControl_MakeReport(same, TIROX_UPDATE));
+    EXPECT_EQ(ip->text(), "192.168.1.40");
+    EXPECT_EQ(port->text(), "8001");
+    EXPECT_EQ(Cell(0, 3), "192.168.1.20");
+
+    Widget<QLineEdit>("lineEditPort_Password")->setText(wallctrl::Password());
+    Widget<QPushButton>("pushButtonModifyNetwork")->click();
+    EXPECT_EQ(NoticeText(), "Modify network parameter succeed.");
+    const std::vector<TiroxCall> calls = TiroxControl_Journal();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].ipAddr, "192.168.1.40");
+    EXPECT_EQ(calls[0].port, "8001");
+    EXPECT_TRUE(BrontelControl_HasDevice("192.168.1.40", 8001));
+    EXPECT_EQ(Cell(0, 3), "192.168.1.40");
+    DeliverReports();
+
+    // Untouched since, the details follow the device's reports again.
+    TiroxDeviceDesc narrowed = TiroxControl_Devices().front();
+    narrowed.mask = "255.255.0.0";
+    Inject(TiroxControl_MakeReport(narrowed, TIROX_UPDATE));
+    EXPECT_EQ(ip->text(), "192.168.1.40");
+    EXPECT_EQ(mask->text(), "255.255.0.0");
+}
+
+TEST_F(TiroxWindowTest, NetworkChangeNeedsTheManageRight)
+{
+    ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.20")));
+    QtTirox* window = Open();
+    window->SetManageRight(false);
+    Select(0);
+    Widget<QLineEdit>("lineEditIPAddr")->setText("192.168.1.40");
+    Widget<QLineEdit>("lineEditPort_Password")->setText(wallctrl::Password());
+    Widget<QPushButton>("pushButtonModifyNetwork")->click();
+    EXPECT_EQ(TiroxControl_CallCount("TIROX_SendUpdateIp"), 0);
+    EXPECT_TRUE(BrontelControl_HasDevice("192.168.1.20", 8000));
+    EXPECT_EQ(Cell(0, 3), "192.168.1.20");
+    EXPECT_TRUE(NoticeText().isEmpty());
+
+    window->SetManageRight(true);
+    Widget<QPushButton>("pushButtonModifyNetwork")->click();
+    EXPECT_EQ(NoticeText(), "Modify network parameter succeed.");
+    EXPECT_TRUE(BrontelControl_HasDevice("192.168.1.40", 8000));
 }
 
 TEST_F(TiroxWindowTest, DetailsLockTheEditingControlsForLockedTypes)

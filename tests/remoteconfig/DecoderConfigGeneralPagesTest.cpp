@@ -167,6 +167,38 @@ TEST_F(DecoderConfigGeneralPagesTest, TheGeneralPageEditsTheNameAndNumberAndNoth
     EXPECT_EQ(written[4 + 31], 0);
 }
 
+TEST_F(DecoderConfigGeneralPagesTest, ACardServersNumberOutsideTheRangeIsNotCheckedAndGoesBackAsItCame)
+{
+    for (uint32_t number : {0u, 300u}) {
+        SCOPED_TRACE(number);
+        TearDown();
+        SetUp();
+        const int id = AddLoggedInDecoder(Device(201));
+        PatchDevice(1100, -1, 36, U32(number));
+        PagesConfig* dialog = OpenPages(id);
+        Visit(CDecoderConfig::PageGeneral);
+        EXPECT_FALSE(Child<QLineEdit>("m_plineEdit_DeviceNumber")->isEnabled());
+        Type("m_plineEdit_DeviceName", QStringLiteral("card room"));
+        BrontelControl_ClearJournal();
+        dialog->ClickSaveBtn();
+        EXPECT_EQ(Notice(), kSaved);
+        EXPECT_EQ(Writes(), (std::vector<long long>{1101}));
+        const std::vector<uint8_t> written = WrittenBlock(1101);
+        ASSERT_EQ(written.size(), 180u);
+        EXPECT_EQ(std::vector<uint8_t>(written.begin() + 36, written.begin() + 40), U32(number));
+    }
+    // Another type's field is checked.
+    TearDown();
+    SetUp();
+    const int id = AddLoggedInDecoder(Device());
+    PatchDevice(1100, -1, 36, U32(300));
+    PagesConfig* dialog = OpenPages(id);
+    Visit(CDecoderConfig::PageGeneral);
+    dialog->ClickSaveBtn();
+    EXPECT_EQ(Notice(), QStringLiteral("Device No. ranges is 1-255."));
+    EXPECT_TRUE(Writes().empty());
+}
+
 TEST_F(DecoderConfigGeneralPagesTest, ANameLongerThanItsFieldIsCutAtACharacterBoundary)
 {
     QTextCodec* codec = QTextCodec::codecForLocale();
