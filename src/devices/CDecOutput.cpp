@@ -123,12 +123,24 @@ void CDecOutput::WriteRow()
     DecoderOutputDataProcess::UpdateOutput(m_struOutputData);
 }
 
+void CDecOutput::StoreRow(const tagDecoderOutputData& next)
+{
+    DecoderOutputDataProcess::UpdateOutput(next);
+    m_struOutputData = next;
+}
+
+void CDecOutput::RestoreOutputData(const tagDecoderOutputData& data)
+{
+    m_struOutputData = data;
+}
+
 bool CDecOutput::SetName(const std::string& name)
 {
     if (name.empty()) return false;
     if (IsEqualField(m_struOutputData.szName, name)) return true;
-    CopyToField(m_struOutputData.szName, name);
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    CopyToField(next.szName, name);
+    StoreRow(next);
     return true;
 }
 
@@ -177,24 +189,25 @@ void CDecOutput::SetOutputType(int typeIndex)
 {
     if (m_struOutputData.uOutputType == typeIndex) return;
     const int local = static_cast<int>(GetLocalOutputNo());
+    tagDecoderOutputData next = m_struOutputData;
     switch (typeIndex) {
         case enumTypeVGA:
-            m_struOutputData.uOutputNo = local + m_iVGAStartNo;
+            next.uOutputNo = local + m_iVGAStartNo;
             break;
         case enumTypeBNC:
-            m_struOutputData.uOutputNo = local + m_iBNCStartNo;
+            next.uOutputNo = local + m_iBNCStartNo;
             break;
         case enumTypeHDMI:
-            m_struOutputData.uOutputNo = local + m_iHDMIStartNo;
+            next.uOutputNo = local + m_iHDMIStartNo;
             break;
         case enumTypeDVI:
-            m_struOutputData.uOutputNo = local + m_iDVIStartNo;
+            next.uOutputNo = local + m_iDVIStartNo;
             break;
         default:
             break;
     }
-    m_struOutputData.uOutputType = typeIndex;
-    WriteRow();
+    next.uOutputType = typeIndex;
+    StoreRow(next);
 }
 
 bool CDecOutput::IsDivideTypeSupported(int type) const

@@ -2,8 +2,8 @@
 // TInfo_DecoderOutput row, with the fixed display formats and output-type codings.
 #pragma once
 
-#include "devices/CObservableDecOutput.h"
 #include "data/DecoderOutputDataProcess.h"
+#include "devices/CObservableDecOutput.h"
 
 #include <vistrel/DecoderData.h>
 
@@ -91,8 +91,11 @@ public:
     void SetEnableWnd(int value);
     void SetPosition(int backGroundLsh, int x, int y);
     void SetSize(int width, int height);
-    // Renumbers the output into the range of the new type (types 0 to 3).
+    // Renumbers the output into the range of the new type (types 0 to 3). Like SetName, it changes
+    // the record only when its row was written.
     void SetOutputType(int typeIndex);
+    // Puts the record back in memory only, after a rolled-back write of its row.
+    void RestoreOutputData(const tagDecoderOutputData& data);
 
     bool IsDivideTypeSupported(int type) const;
     void SetDivideTypes(const std::vector<DivideType>& types);
@@ -126,6 +129,8 @@ public:
 
 private:
     void WriteRow();
+    // Writes the row from that record, then keeps it.
+    void StoreRow(const tagDecoderOutputData& next);
 
     tagDecoderOutputData m_struOutputData;
     bool m_bOnline;

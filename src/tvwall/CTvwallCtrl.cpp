@@ -563,7 +563,12 @@ bool CTvwallCtrl::ModifyDecoderOutput(CHandle<CDecoder>& hDecoder, int iOutputNo
         SetErrorCode(MODULE, SUB_DEVICE, static_cast<int>(uError));
         return false;
     }
-    hOutput->SetName(strName);
+    try {
+        hOutput->SetName(strName);
+    } catch (const CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrl]%s faild:storing the name: %s", op, e.what());
+        return false;
+    }
     return true;
 }
 
@@ -663,21 +668,26 @@ bool CTvwallCtrl::SetMonitorRegionUsage(const MONITORINFO_ID& struID, int iArea,
     CHandle<CDecOutput> hOutput;
     if (!GetMonitorRegion(struID, hDecoder, hOutput, nullptr) || !IsWindow(iArea)) return false;
     if (!LoginDecoder(hDecoder)) return false;
-    std::vector<tagDecoderOutputRegionData> vecRegions;
-    CDecoderMgr::GetInstance()->GetOutputRegions(hOutput->GetOutputData().uLsh, vecRegions);
-    const tagDecoderOutputRegionData* pRegion = nullptr;
-    for (const tagDecoderOutputRegionData& region : vecRegions) {
-        if (region.uRegionNo == iArea) {
-            pRegion = &region;
-            break;
+    try {
+        std::vector<tagDecoderOutputRegionData> vecRegions;
+        CDecoderMgr::GetInstance()->GetOutputRegions(hOutput->GetOutputData().uLsh, vecRegions);
+        const tagDecoderOutputRegionData* pRegion = nullptr;
+        for (const tagDecoderOutputRegionData& region : vecRegions) {
+            if (region.uRegionNo == iArea) {
+                pRegion = &region;
+                break;
+            }
         }
-    }
-    if (!pRegion || pRegion->uDecoderOutputLsh == -1 || pRegion->uRegionNo == -1) {
-        SetErrorCode(MODULE, SUB_LOCAL, ERROR_ARGUMENT);
+        if (!pRegion || pRegion->uDecoderOutputLsh == -1 || pRegion->uRegionNo == -1) {
+            SetErrorCode(MODULE, SUB_LOCAL, ERROR_ARGUMENT);
+            return false;
+        }
+        CDecoderMgr::GetInstance()->UpdateOutputRegion(FieldText(pRegion->szRegionIndex), ToStoredUsage(iUsage),
+                                                       pRegion->uDecoderOutputLsh, pRegion->uRegionNo);
+    } catch (const CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrl]SetMonitorRegionUsage faild:the region row: %s", e.what());
         return false;
     }
-    CDecoderMgr::GetInstance()->UpdateOutputRegion(FieldText(pRegion->szRegionIndex), ToStoredUsage(iUsage),
-                                                   pRegion->uDecoderOutputLsh, pRegion->uRegionNo);
     return true;
 }
 
