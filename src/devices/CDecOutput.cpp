@@ -118,11 +118,6 @@ void CDecOutput::SetOffline()
     Notify(2);
 }
 
-void CDecOutput::WriteRow()
-{
-    DecoderOutputDataProcess::UpdateOutput(m_struOutputData);
-}
-
 void CDecOutput::StoreRow(const tagDecoderOutputData& next)
 {
     DecoderOutputDataProcess::UpdateOutput(next);
@@ -149,40 +144,45 @@ void CDecOutput::SetDivideType(int type)
     // 0: the output was closed and shows no window; every output can be.
     if (type != 0 && !IsDivideTypeSupported(type)) return;
     if (m_struOutputData.uDivideType == type) return;
-    m_struOutputData.uDivideType = type;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uDivideType = type;
+    StoreRow(next);
 }
 
 void CDecOutput::SetScreenType(int value)
 {
     if (m_struOutputData.uScreenType == value) return;
-    m_struOutputData.uScreenType = value;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uScreenType = value;
+    StoreRow(next);
 }
 
 void CDecOutput::SetEnableWnd(int value)
 {
     if (m_struOutputData.uEnableWnd == value) return;
-    m_struOutputData.uEnableWnd = value;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uEnableWnd = value;
+    StoreRow(next);
 }
 
 void CDecOutput::SetPosition(int backGroundLsh, int x, int y)
 {
     if (m_struOutputData.uBackGroundLsh == backGroundLsh && m_struOutputData.uXPos == x && m_struOutputData.uYPos == y)
         return;
-    m_struOutputData.uBackGroundLsh = backGroundLsh;
-    m_struOutputData.uXPos = x;
-    m_struOutputData.uYPos = y;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uBackGroundLsh = backGroundLsh;
+    next.uXPos = x;
+    next.uYPos = y;
+    StoreRow(next);
 }
 
 void CDecOutput::SetSize(int width, int height)
 {
     if (m_struOutputData.uWidth == width && m_struOutputData.uHeight == height) return;
-    m_struOutputData.uWidth = width;
-    m_struOutputData.uHeight = height;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uWidth = width;
+    next.uHeight = height;
+    StoreRow(next);
 }
 
 void CDecOutput::SetOutputType(int typeIndex)

@@ -81,7 +81,8 @@ public:
     // Event 2 when the output was online.
     void SetOffline();
 
-    // The setters rewrite the output's row only when a value changes; none notifies.
+    // The setters rewrite the output's row only when a value changes, and keep the new value only
+    // when the row was written (a CError otherwise); none notifies.
     // False for an empty name; true when the name is stored or already was.
     bool SetName(const std::string& name);
     // Only 0 (closed) or a division type the device reported for this output is taken.
@@ -91,8 +92,7 @@ public:
     void SetEnableWnd(int value);
     void SetPosition(int backGroundLsh, int x, int y);
     void SetSize(int width, int height);
-    // Renumbers the output into the range of the new type (types 0 to 3). Like SetName, it changes
-    // the record only when its row was written.
+    // Renumbers the output into the range of the new type (types 0 to 3).
     void SetOutputType(int typeIndex);
     // Puts the record back in memory only, after a rolled-back write of its row.
     void RestoreOutputData(const tagDecoderOutputData& data);
@@ -128,8 +128,7 @@ public:
     static int OutputTypeTextToIndexAll(const std::string& text);
 
 private:
-    void WriteRow();
-    // Writes the row from that record, then keeps it.
+    // Writes the row from that record, then keeps it: a failed write leaves the record as it was.
     void StoreRow(const tagDecoderOutputData& next);
 
     tagDecoderOutputData m_struOutputData;
