@@ -118,17 +118,24 @@ void CDecOutput::SetOffline()
     Notify(2);
 }
 
-void CDecOutput::WriteRow()
+void CDecOutput::StoreRow(const tagDecoderOutputData& next)
 {
-    DecoderOutputDataProcess::UpdateOutput(m_struOutputData);
+    DecoderOutputDataProcess::UpdateOutput(next);
+    m_struOutputData = next;
+}
+
+void CDecOutput::RestoreOutputData(const tagDecoderOutputData& data)
+{
+    m_struOutputData = data;
 }
 
 bool CDecOutput::SetName(const std::string& name)
 {
     if (name.empty()) return false;
     if (IsEqualField(m_struOutputData.szName, name)) return true;
-    CopyToField(m_struOutputData.szName, name);
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    CopyToField(next.szName, name);
+    StoreRow(next);
     return true;
 }
 
@@ -137,64 +144,70 @@ void CDecOutput::SetDivideType(int type)
     // 0: the output was closed and shows no window; every output can be.
     if (type != 0 && !IsDivideTypeSupported(type)) return;
     if (m_struOutputData.uDivideType == type) return;
-    m_struOutputData.uDivideType = type;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uDivideType = type;
+    StoreRow(next);
 }
 
 void CDecOutput::SetScreenType(int value)
 {
     if (m_struOutputData.uScreenType == value) return;
-    m_struOutputData.uScreenType = value;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uScreenType = value;
+    StoreRow(next);
 }
 
 void CDecOutput::SetEnableWnd(int value)
 {
     if (m_struOutputData.uEnableWnd == value) return;
-    m_struOutputData.uEnableWnd = value;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uEnableWnd = value;
+    StoreRow(next);
 }
 
 void CDecOutput::SetPosition(int backGroundLsh, int x, int y)
 {
     if (m_struOutputData.uBackGroundLsh == backGroundLsh && m_struOutputData.uXPos == x && m_struOutputData.uYPos == y)
         return;
-    m_struOutputData.uBackGroundLsh = backGroundLsh;
-    m_struOutputData.uXPos = x;
-    m_struOutputData.uYPos = y;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uBackGroundLsh = backGroundLsh;
+    next.uXPos = x;
+    next.uYPos = y;
+    StoreRow(next);
 }
 
 void CDecOutput::SetSize(int width, int height)
 {
     if (m_struOutputData.uWidth == width && m_struOutputData.uHeight == height) return;
-    m_struOutputData.uWidth = width;
-    m_struOutputData.uHeight = height;
-    WriteRow();
+    tagDecoderOutputData next = m_struOutputData;
+    next.uWidth = width;
+    next.uHeight = height;
+    StoreRow(next);
 }
 
 void CDecOutput::SetOutputType(int typeIndex)
 {
     if (m_struOutputData.uOutputType == typeIndex) return;
     const int local = static_cast<int>(GetLocalOutputNo());
+    tagDecoderOutputData next = m_struOutputData;
     switch (typeIndex) {
         case enumTypeVGA:
-            m_struOutputData.uOutputNo = local + m_iVGAStartNo;
+            next.uOutputNo = local + m_iVGAStartNo;
             break;
         case enumTypeBNC:
-            m_struOutputData.uOutputNo = local + m_iBNCStartNo;
+            next.uOutputNo = local + m_iBNCStartNo;
             break;
         case enumTypeHDMI:
-            m_struOutputData.uOutputNo = local + m_iHDMIStartNo;
+            next.uOutputNo = local + m_iHDMIStartNo;
             break;
         case enumTypeDVI:
-            m_struOutputData.uOutputNo = local + m_iDVIStartNo;
+            next.uOutputNo = local + m_iDVIStartNo;
             break;
         default:
             break;
     }
-    m_struOutputData.uOutputType = typeIndex;
-    WriteRow();
+    next.uOutputType = typeIndex;
+    StoreRow(next);
 }
 
 bool CDecOutput::IsDivideTypeSupported(int type) const

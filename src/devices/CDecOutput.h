@@ -2,8 +2,8 @@
 // TInfo_DecoderOutput row, with the fixed display formats and output-type codings.
 #pragma once
 
-#include "devices/CObservableDecOutput.h"
 #include "data/DecoderOutputDataProcess.h"
+#include "devices/CObservableDecOutput.h"
 
 #include <vistrel/DecoderData.h>
 
@@ -81,7 +81,8 @@ public:
     // Event 2 when the output was online.
     void SetOffline();
 
-    // The setters rewrite the output's row only when a value changes; none notifies.
+    // The setters rewrite the output's row only when a value changes, and keep the new value only
+    // when the row was written (a CError otherwise); none notifies.
     // False for an empty name; true when the name is stored or already was.
     bool SetName(const std::string& name);
     // Only 0 (closed) or a division type the device reported for this output is taken.
@@ -93,6 +94,8 @@ public:
     void SetSize(int width, int height);
     // Renumbers the output into the range of the new type (types 0 to 3).
     void SetOutputType(int typeIndex);
+    // Puts the record back in memory only, after a rolled-back write of its row.
+    void RestoreOutputData(const tagDecoderOutputData& data);
 
     bool IsDivideTypeSupported(int type) const;
     void SetDivideTypes(const std::vector<DivideType>& types);
@@ -125,7 +128,8 @@ public:
     static int OutputTypeTextToIndexAll(const std::string& text);
 
 private:
-    void WriteRow();
+    // Writes the row from that record, then keeps it: a failed write leaves the record as it was.
+    void StoreRow(const tagDecoderOutputData& next);
 
     tagDecoderOutputData m_struOutputData;
     bool m_bOnline;

@@ -1,17 +1,20 @@
 #include "devices/CDecoder.h"
 #include "devices/LogCategory.h"
 
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
-#include "foundation/LogService.h"
-#include "foundation/StartupGlobals.h"
+#include "data/DecoderDataProcess.h"
+#include "data/DecoderOutputDataProcess.h"
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/DecoderAbilityReader.h"
 #include "devices/DeviceCaps.h"
-#include "data/DecoderDataProcess.h"
-#include "data/DecoderOutputDataProcess.h"
 #include "devices/DeviceTypeCodes.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/LogService.h"
+#include "foundation/StartupGlobals.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 #include <Brontel.h>
 
@@ -211,8 +214,8 @@ bool CDecoder::Login()
         BRONTEL_Logout_V30(m_iUserID);
         m_iUserID = -1;
         m_strLoginAddress.clear();
-        qCDebug(lcDevices, "[Vistrel][CDecoder]Login refused: decoder '%s' is of device type %d, not a decoder type", name.c_str(),
-               static_cast<int>(type));
+        qCDebug(lcDevices, "[Vistrel][CDecoder]Login refused: decoder '%s' is of device type %d, not a decoder type",
+                name.c_str(), static_cast<int>(type));
         SetErrorCode(2, 0, DECODER_ERROR_NOT_DECODER);
         return false;
     }
@@ -470,13 +473,57 @@ bool CDecoder::ChangeOutputType(int outputNo, int typeIndex)
     if (!pOutput) return false;
     const int oldType = pOutput->GetOutputData().uOutputType;
     if (oldType == typeIndex) return false;
-    pOutput->SetOutputType(typeIndex);
-    int32_t* counts[4] = {&m_struDecoderData.uBNCOutputNum, &m_struDecoderData.uVGAOutputNum,
-                          &m_struDecoderData.uHDMIOutputNum, &m_struDecoderData.uDVIOutputNum};
-    if (oldType >= 0 && oldType < 4) --*counts[oldType];
-    if (typeIndex >= 0 && typeIndex < 4) ++*counts[typeIndex];
-    WriteDecoderRow();
+    const tagDecoderOutputData outputBefore = pOutput->GetOutputData();
+    const tagDecoderData decoderBefore = m_struDecoderData;
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            pOutput->SetOutputType(typeIndex);
+            int32_t* counts[4] = {&m_struDecoderData.uBNCOutputNum, &m_struDecoderData.uVGAOutputNum,
+                                  &m_struDecoderData.uHDMIOutputNum, &m_struDecoderData.uDVIOutputNum};
+            if (oldType >= 0 && oldType < 4) --*counts[oldType];
+            if (typeIndex >= 0 && typeIndex < 4) ++*counts[typeIndex];
+            WriteDecoderRow();
+            transaction.Commit();
+        });
+    } catch (const CError&) {
+        pOutput->RestoreOutputData(outputBefore);
+        m_struDecoderData = decoderBefore;
+        throw;
+    }
     return true;
+}
+
+bool CDecoder::StoreAllOrNone(const std::function<bool()>& body)
+{
+    tagDecoderData decoderBefore;
+    std::vector<std::pair<CHandle<CDecOutput>, tagDecoderOutputData>> outputsBefore;
+    {
+        Vekt_Guard guard(&m_mutex);
+        decoderBefore = m_struDecoderData;
+        for (const auto& output : m_vsRHOutputs) {
+            CHandle<CDecOutput> handle(output);
+            if (!handle.Empty()) outputsBefore.emplace_back(handle, handle->GetOutputData());
+        }
+    }
+    bool bDone = false;
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            bDone = body();
+            if (bDone) transaction.Commit();
+        });
+    } catch (const CError& e) {
+        qCWarning(lcDevices, "[Vistrel][Decoder]storing '%s' failed: %s", FieldText(decoderBefore.szName).c_str(),
+                  e.what());
+        bDone = false;
+    }
+    if (bDone) return true;
+    Vekt_Guard guard(&m_mutex);
+    m_struDecoderData = decoderBefore;
+    for (auto& entry : outputsBefore)
+        entry.first->RestoreOutputData(entry.second);
+    return false;
 }
 
 int CDecoder::GetDecoderKind() const
@@ -729,8 +776,8 @@ void CDecoder::LoadOutputs()
                                record.uHDMIOutputNum + record.uDVIOutputNum;
     if (static_cast<long long>(rows.size()) != expected)
         qCDebug(lcDevices,
-            "Datebase exception, decoder's infomation is not the same with the infomation that storaged in "
-            "database.");
+                "Datebase exception, decoder's infomation is not the same with the infomation that storaged in "
+                "database.");
     for (const auto& row : rows)
         m_vsRHOutputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
             std::make_unique<CDecOutput>(row, false, record.uVGAOutputStartNo, record.uBNCOutputStartNo,

@@ -4,10 +4,10 @@
 // deletes it, and 8 when its login data, output counts or outputs changed.
 #pragma once
 
-#include "foundation/CBaseErrorCode.h"
 #include "devices/CDecChannel.h"
 #include "devices/CDecOutput.h"
 #include "devices/CObservableDecoder.h"
+#include "foundation/CBaseErrorCode.h"
 #include "foundation/patterns/CRelinkableHandle.h"
 
 #include <vistrel/DecoderData.h>
@@ -16,6 +16,7 @@
 
 #include <QMetaType>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,13 @@ public:
     unsigned GetStartDecChanNo() const;
 
     // Moves an output to another type and renumbers it; false when no output has the number
-    // or it is of that type already.
+    // or it is of that type already. The output's row and the decoder's are written together: when
+    // either write fails, both rows and the records stay as they were and the CError goes on.
     bool ChangeOutputType(int outputNo, int typeIndex);
+    // Runs the body in one transaction of the resource database. When it gives false or a CError,
+    // its writes are rolled back and the decoder's and its outputs' records put back; the CError is
+    // logged and the result is false.
+    bool StoreAllOrNone(const std::function<bool()>& body);
     // Kind 8 only.
     bool SetDecodingResolution(int value);
     // 1 for 4, 2 for 5 ("720P"), 3 for 8 ("1080P"), else 0.
@@ -151,8 +157,12 @@ protected:
     mutable Vekt_Mutex m_mutex;
 
 public:
-    enum { LOGIN_ADDRESS_OK = 0, LOGIN_ADDRESS_NO_SERVER_ANSWER = -1, LOGIN_ADDRESS_UNRESOLVED = -2,
-           LOGIN_ADDRESS_NOT_AN_ADDRESS = -3 };
+    enum {
+        LOGIN_ADDRESS_OK = 0,
+        LOGIN_ADDRESS_NO_SERVER_ANSWER = -1,
+        LOGIN_ADDRESS_UNRESOLVED = -2,
+        LOGIN_ADDRESS_NOT_AN_ADDRESS = -3
+    };
     // The address a login of the record goes to, by its login type: LOGIN_ADDRESS_OK with the
     // address, or why there is none. An unknown login type raises CError code 2.
     static int LoginAddressOf(const tagDecoderData& data, std::string& address);

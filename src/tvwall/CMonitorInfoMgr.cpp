@@ -491,26 +491,31 @@ bool CMonitorInfoMgr::LoadWindowStateFromDevice(const MONITORINFO_ID& struID)
         return true;
     }
 
-    Korvane::CTvwallCtrl::KeepDecodeSource(*pInfo, struSource);
+    // Every read first: a read the decoder does not answer leaves the monitor as it was.
     const bool bCycling = struState.dwCycling == 1;
-    if (bCycling) {
-        std::unique_ptr<BRONTEL_CYCLE_DECODE_LIST> pList(new BRONTEL_CYCLE_DECODE_LIST);
-        std::memset(pList.get(), 0, sizeof(*pList));
-        CRecordWipe wipeList(pList.get(), sizeof(*pList));
-        if (pCtrl->GetMonitorRegionLoopDecChanInfo(struID, pList.get()))
-            Korvane::CTvwallCtrl::KeepCycleList(*pInfo, *pList);
-        else
-            pInfo->ClearLayoutData();
-    } else {
-        pInfo->ClearLayoutData();
+    std::unique_ptr<BRONTEL_CYCLE_DECODE_LIST> pList(new BRONTEL_CYCLE_DECODE_LIST);
+    std::memset(pList.get(), 0, sizeof(*pList));
+    CRecordWipe wipeList(pList.get(), sizeof(*pList));
+    const bool bListRead = bCycling && pCtrl->GetMonitorRegionLoopDecChanInfo(struID, pList.get());
+    bool bEnabled = false;
+    bool bLoopOn = false;
+    bool bSoundOn = false;
+    if (!pCtrl->ReadMonitorRegionEnableShow(struID, bEnabled)) return false;
+    if (bEnabled) {
+        if (bCycling && !pCtrl->ReadMonitorRegionEnableLoopSwitch(struID, bLoopOn)) return false;
+        if (!pCtrl->ReadDecOutputSoundSwitch(struID, bSoundOn)) return false;
     }
-    pInfo->SetSubWindowFlag1(iWindow, bCycling);
 
-    const bool bEnabled = pCtrl->GetMonitorRegionEnableShow(struID);
+    Korvane::CTvwallCtrl::KeepDecodeSource(*pInfo, struSource);
+    if (bListRead)
+        Korvane::CTvwallCtrl::KeepCycleList(*pInfo, *pList);
+    else
+        pInfo->ClearLayoutData();
+    pInfo->SetSubWindowFlag1(iWindow, bCycling);
     pInfo->SetSubWindowValue1(iWindow, bEnabled ? 1 : 2);
     if (bEnabled) {
-        if (bCycling) pInfo->SetSubWindowValue2(iWindow, pCtrl->GetMonitorRegionEnableLoopSwitch(struID) ? 1 : 2);
-        pInfo->SetSubWindowFlag2(iWindow, pCtrl->GetDecOutputSoundSwitch(struID));
+        if (bCycling) pInfo->SetSubWindowValue2(iWindow, bLoopOn ? 1 : 2);
+        pInfo->SetSubWindowFlag2(iWindow, bSoundOn);
     }
     return true;
 }

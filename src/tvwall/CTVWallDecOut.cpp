@@ -2,11 +2,9 @@
 
 #include "ui_CTVWallDecOut.h"
 
-#include "foundation/CError.h"
 #include "foundation/ClientLanguageMgr.h"
 #include "foundation/Functional.h"
 #include "tvwall/CTvwallCtrl.h"
-#include "tvwall/LogCategory.h"
 #include "widgets/CInformationDlg.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CRegExpValidator.h"
@@ -229,18 +227,18 @@ void CTVWallDecOut::OnBtnOkClick()
     const QVariant code = m_ui->m_pcomboBoxResolution->currentData(Qt::UserRole);
     const int iDisplayFormat = code.isValid() ? static_cast<int>(code.toUInt()) : 0;
 
-    // The device first: a refused write changes nothing stored.
+    // The device first: a refused write changes nothing stored. Name, type and number are stored
+    // together or not at all.
     const int iOutputNo = data.uOutputNo;
-    try {
+    const bool bStored = m_hDecoder->StoreAllOrNone([&] {
         if (!Korvane::CTvwallCtrl::GetInstance()->ModifyDecoderOutput(
                 m_hDecoder, iOutputNo, PublicControlFunc::QStringToMultiByte(strName, false), iVideoFormat,
-                iDisplayFormat, iInterface)) {
-            ShowInformation(tr("Modify Output Info failed!"), this);
-            return;
-        }
+                iDisplayFormat, iInterface))
+            return false;
         if (iNewType != data.uOutputType) m_hDecoder->ChangeOutputType(iOutputNo, iNewType);
-    } catch (const Korvane::CError& e) {
-        qCWarning(lcTvwall, "[Vistrel][TVWallDecOut] storing the output failed: %s", e.what());
+        return true;
+    });
+    if (!bStored) {
         ShowInformation(tr("Modify Output Info failed!"), this);
         return;
     }

@@ -297,6 +297,12 @@ bool CTvwallCtrl::MonitorRegionEnableShow(const MONITORINFO_ID& struID, bool bEn
 
 bool CTvwallCtrl::GetMonitorRegionEnableShow(const MONITORINFO_ID& struID)
 {
+    bool bOn = false;
+    return ReadMonitorRegionEnableShow(struID, bOn) && bOn;
+}
+
+bool CTvwallCtrl::ReadMonitorRegionEnableShow(const MONITORINFO_ID& struID, bool& bOn)
+{
     const char* const op = "GetMonitorRegionEnableShow";
     ResetError();
     tagWindowTarget target;
@@ -306,7 +312,8 @@ bool CTvwallCtrl::GetMonitorRegionEnableShow(const MONITORINFO_ID& struID)
         LogFailure(enumFormA, op, "BRONTEL_MatrixGetDecChanEnable");
         return false;
     }
-    return uValue == 1;
+    bOn = uValue == 1;
+    return true;
 }
 
 bool CTvwallCtrl::MonitorRegionStopDynamic(const MONITORINFO_ID& struID)
@@ -412,6 +419,12 @@ bool CTvwallCtrl::MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& struID, bo
 
 bool CTvwallCtrl::GetMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& struID)
 {
+    bool bOn = false;
+    return ReadMonitorRegionEnableLoopSwitch(struID, bOn) && bOn;
+}
+
+bool CTvwallCtrl::ReadMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& struID, bool& bOn)
+{
     const char* const op = "GetMonitorRegionEnableLoopSwitch";
     ResetError();
     tagWindowTarget target;
@@ -422,7 +435,8 @@ bool CTvwallCtrl::GetMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& struID)
         SetErrorCode(MODULE, SUB_DEVICE, static_cast<int>(uError));
         return false;
     }
-    return uValue == 1;
+    bOn = uValue == 1;
+    return true;
 }
 
 bool CTvwallCtrl::GetMonitorDecChanInfo(const MONITORINFO_ID& struID, BRONTEL_DECODE_CHANNEL_STATE* pState)
@@ -549,7 +563,12 @@ bool CTvwallCtrl::ModifyDecoderOutput(CHandle<CDecoder>& hDecoder, int iOutputNo
         SetErrorCode(MODULE, SUB_DEVICE, static_cast<int>(uError));
         return false;
     }
-    hOutput->SetName(strName);
+    try {
+        hOutput->SetName(strName);
+    } catch (const CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrl]%s faild:storing the name: %s", op, e.what());
+        return false;
+    }
     return true;
 }
 
@@ -619,6 +638,12 @@ bool CTvwallCtrl::SetDecOutputSoundSwitch(const MONITORINFO_ID& struID, bool bOn
 
 bool CTvwallCtrl::GetDecOutputSoundSwitch(const MONITORINFO_ID& struID)
 {
+    bool bOn = false;
+    return ReadDecOutputSoundSwitch(struID, bOn) && bOn;
+}
+
+bool CTvwallCtrl::ReadDecOutputSoundSwitch(const MONITORINFO_ID& struID, bool& bOn)
+{
     const char* const op = "GetDecOutputSoundSwitch";
     ResetError();
     CHandle<CDecoder> hDecoder;
@@ -632,7 +657,8 @@ bool CTvwallCtrl::GetDecOutputSoundSwitch(const MONITORINFO_ID& struID)
         SetErrorCode(MODULE, SUB_DEVICE, static_cast<int>(uError));
         return false;
     }
-    return struCfg.bySoundOn == 1 && struCfg.bySoundWindow == iWindow + 1;
+    bOn = struCfg.bySoundOn == 1 && struCfg.bySoundWindow == iWindow + 1;
+    return true;
 }
 
 bool CTvwallCtrl::SetMonitorRegionUsage(const MONITORINFO_ID& struID, int iArea, int iUsage)
@@ -642,21 +668,26 @@ bool CTvwallCtrl::SetMonitorRegionUsage(const MONITORINFO_ID& struID, int iArea,
     CHandle<CDecOutput> hOutput;
     if (!GetMonitorRegion(struID, hDecoder, hOutput, nullptr) || !IsWindow(iArea)) return false;
     if (!LoginDecoder(hDecoder)) return false;
-    std::vector<tagDecoderOutputRegionData> vecRegions;
-    CDecoderMgr::GetInstance()->GetOutputRegions(hOutput->GetOutputData().uLsh, vecRegions);
-    const tagDecoderOutputRegionData* pRegion = nullptr;
-    for (const tagDecoderOutputRegionData& region : vecRegions) {
-        if (region.uRegionNo == iArea) {
-            pRegion = &region;
-            break;
+    try {
+        std::vector<tagDecoderOutputRegionData> vecRegions;
+        CDecoderMgr::GetInstance()->GetOutputRegions(hOutput->GetOutputData().uLsh, vecRegions);
+        const tagDecoderOutputRegionData* pRegion = nullptr;
+        for (const tagDecoderOutputRegionData& region : vecRegions) {
+            if (region.uRegionNo == iArea) {
+                pRegion = &region;
+                break;
+            }
         }
-    }
-    if (!pRegion || pRegion->uDecoderOutputLsh == -1 || pRegion->uRegionNo == -1) {
-        SetErrorCode(MODULE, SUB_LOCAL, ERROR_ARGUMENT);
+        if (!pRegion || pRegion->uDecoderOutputLsh == -1 || pRegion->uRegionNo == -1) {
+            SetErrorCode(MODULE, SUB_LOCAL, ERROR_ARGUMENT);
+            return false;
+        }
+        CDecoderMgr::GetInstance()->UpdateOutputRegion(FieldText(pRegion->szRegionIndex), ToStoredUsage(iUsage),
+                                                       pRegion->uDecoderOutputLsh, pRegion->uRegionNo);
+    } catch (const CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrl]SetMonitorRegionUsage faild:the region row: %s", e.what());
         return false;
     }
-    CDecoderMgr::GetInstance()->UpdateOutputRegion(FieldText(pRegion->szRegionIndex), ToStoredUsage(iUsage),
-                                                   pRegion->uDecoderOutputLsh, pRegion->uRegionNo);
     return true;
 }
 

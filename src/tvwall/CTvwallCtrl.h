@@ -50,6 +50,10 @@ public:
                                 int* piError);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& struID, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& struID);
+    // The reads of the window's switches: false when the decoder did not answer, else the answer in bOn.
+    bool ReadMonitorRegionEnableShow(const MONITORINFO_ID& struID, bool& bOn);
+    bool ReadMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& struID, bool& bOn);
+    bool ReadDecOutputSoundSwitch(const MONITORINFO_ID& struID, bool& bOn);
     bool MonitorRegionStopDynamic(const MONITORINFO_ID& struID);
     // Loads the streams (at most MAX_CYCLE_STREAMS) as the window's cycling list and switches cycling on.
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& struID, const std::vector<tagStreamData>& vecStreams);

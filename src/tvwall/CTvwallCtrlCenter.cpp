@@ -290,12 +290,15 @@ bool CTvwallCtrlCenter::ReleaseNormalMonitor(const MONITORINFO_ID& struMonitorID
     HDecoder hDecoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
     if (hDecoder.Empty()) return false;
     Korvane::CHandle<Korvane::CDecOutput> hOutput;
-    if (hDecoder->FindOutputByNo(iOutputNo, hOutput) && !hOutput.Empty()) {
-        hOutput->SetPosition(-1, -1, -1);
-        hOutput->SetDivideType(0);
-        hOutput->SetScreenType(1);
-        Korvane::CDecoderMgr::GetInstance()->DeleteOutputRegion(hOutput->GetOutputData().uLsh, kAllRegions);
-    }
+    // Rows that cannot be written keep the monitor bound.
+    if (hDecoder->FindOutputByNo(iOutputNo, hOutput) && !hOutput.Empty() && !hDecoder->StoreAllOrNone([&] {
+            hOutput->SetPosition(-1, -1, -1);
+            hOutput->SetDivideType(0);
+            hOutput->SetScreenType(1);
+            Korvane::CDecoderMgr::GetInstance()->DeleteOutputRegion(hOutput->GetOutputData().uLsh, kAllRegions);
+            return true;
+        }))
+        return false;
     info->ClearBinding();
     if (Monitor* pMonitor = FindWidget(struMonitorID)) {
         for (int i = 0; i < kSubAreas; ++i)
@@ -432,11 +435,15 @@ bool CTvwallCtrlCenter::SetMonitorDecoderOutput(const MONITORINFO_ID& struMonito
     if (!hDecoder->FindOutputByNo(iOutputNo, hOutput) || hOutput.Empty()) return false;
     int iScreenLsh = 0;
     info->GetScreenLsh(iScreenLsh);
-    hOutput->SetPosition(iScreenLsh, info->GetParam1(), info->GetParam2());
-    hOutput->SetDivideType(iDivideType);
-    hOutput->SetScreenType(1);
     const int iEntries = static_cast<int>(vecRc.size());
-    hOutput->SetEnableWnd(iEntries);
+    if (!hDecoder->StoreAllOrNone([&] {
+            hOutput->SetPosition(iScreenLsh, info->GetParam1(), info->GetParam2());
+            hOutput->SetDivideType(iDivideType);
+            hOutput->SetScreenType(1);
+            hOutput->SetEnableWnd(iEntries);
+            return true;
+        }))
+        return false;
     iWndCount = iEntries;
     return true;
 }
@@ -451,8 +458,10 @@ bool CTvwallCtrlCenter::SetMonitorJoinState(const MONITORINFO_ID& struMonitorID,
     int iDecoderKey = -1;
     int iOutputNo = -1;
     if (!FindBoundOutput(*info, hDecoder, hOutput, iDecoderKey, iOutputNo)) return false;
-    hOutput->SetScreenType(iState);
-    return true;
+    return hDecoder->StoreAllOrNone([&] {
+        hOutput->SetScreenType(iState);
+        return true;
+    });
 }
 
 bool CTvwallCtrlCenter::SetSubAreaUsage(const MONITORINFO_ID& struMonitorID, int iArea, int iUsage)
@@ -499,8 +508,16 @@ bool CTvwallCtrlCenter::SwapMonitors(const MONITORINFO_ID& struMonitorA, const M
         if (hDecoder.Empty() || !hDecoder->FindOutputByNo(from.iOutputNo, hOutput) || hOutput.Empty()) return;
         hOutput->SetPosition(to.iScreenLsh, to.iRow, to.iColumn);
     };
-    store(a, b);
-    store(b, a);
+    // Both rows or neither; the decoder of the first row written puts its output back.
+    const auto both = [&] {
+        store(a, b);
+        store(b, a);
+        return true;
+    };
+    Korvane::CDecoderMgr* decoders = Korvane::CDecoderMgr::GetInstance();
+    HDecoder hFirst = decoders->FindDecoderByID(a.iDecoderKey);
+    if (hFirst.Empty()) hFirst = decoders->FindDecoderByID(b.iDecoderKey);
+    if (hFirst.Empty() ? !both() : !hFirst->StoreAllOrNone(both)) return false;
     registry->SwapMonitorPosition(struMonitorA, struMonitorB);
     for (const MONITORINFO_ID& id : {struMonitorA, struMonitorB}) {
         if (Monitor* pMonitor = FindWidget(id)) {

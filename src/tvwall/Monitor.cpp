@@ -183,6 +183,10 @@ int Monitor::HitTestHandle(const QPoint&) const
 
 void Monitor::ResizeByHandle(const QPoint&, int) {}
 
+void Monitor::BeginCanvasDrag() {}
+
+void Monitor::EndCanvasDrag() {}
+
 int Monitor::SplitModeOfCount(int iCount)
 {
     switch (iCount) {

@@ -68,6 +68,9 @@ public:
     // The handle under a global point; 1 (no drag) here.
     virtual int HitTestHandle(const QPoint& ptGlobal) const;
     virtual void ResizeByHandle(const QPoint& ptDelta, int iCode);
+    // The canvas begins and ends a drag of the monitor, wherever on it the press was; nothing here.
+    virtual void BeginCanvasDrag();
+    virtual void EndCanvasDrag();
     // Binds the widget to a monitor and shows its information.
     virtual void SetMonitorInfoID(const MONITORINFO_ID& struID);
     virtual void SetAreaNumByRowCol(int iRows, int iColumns);

@@ -106,6 +106,20 @@ void RoveMonitor::ResizeByHandle(const QPoint& ptDelta, int iCode)
     m_bMoved = true;
 }
 
+void RoveMonitor::BeginCanvasDrag()
+{
+    m_bPressed = true;
+}
+
+void RoveMonitor::EndCanvasDrag()
+{
+    // A release on a filtered child has pushed the geometry already.
+    if (!m_bPressed) return;
+    m_bPressed = false;
+    m_bMoved = false;
+    PushGeometry(1);
+}
+
 void RoveMonitor::OnTimerMoveMonitor()
 {
     if (!m_bMoved || !m_bPressed) return;

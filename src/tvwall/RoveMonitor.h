@@ -19,6 +19,9 @@ public:
     // Handle codes: 1 no drag (close button), 2-5 corners, 6-9 edges, 10 move.
     int HitTestHandle(const QPoint& ptGlobal) const override;
     void ResizeByHandle(const QPoint& ptDelta, int iCode) override;
+    // A canvas drag counts as a button held on the window: pushed by the timer and at its end.
+    void BeginCanvasDrag() override;
+    void EndCanvasDrag() override;
 
     bool IsMoved() const { return m_bMoved; }
     bool IsPressed() const { return m_bPressed; }

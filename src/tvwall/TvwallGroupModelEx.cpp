@@ -9,6 +9,7 @@
 #include "tvwall/CStreamTreeIcons.h"
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/CTvwallStreamModelEx.h"
+#include "tvwall/LogCategory.h"
 #include "tvwall/ModelManager.h"
 #include "tvwall/TvwallFactory.h"
 #include "tvwall/_tag_struct_Item.h"
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <exception>
 
 TvwallGroupModelEx::TvwallGroupModelEx(QObject* parent)
     : QStandardItemModel(parent), m_iconGroup(CStreamTreeIcons::Group()), m_iconCamera(CStreamTreeIcons::Online())
@@ -330,7 +332,18 @@ void TvwallGroupModelEx::Update()
     }
     // A notification of another thread is handled on the model's thread.
     QMetaObject::invokeMethod(
-        this, [this, events] { HandleEvents(events); }, Qt::QueuedConnection);
+        this, [this, events] { HandleQueuedEvents(events); }, Qt::QueuedConnection);
+}
+
+void TvwallGroupModelEx::HandleQueuedEvents(const std::vector<std::pair<HDecoder, int>>& events)
+{
+    for (const auto& event : events) {
+        try {
+            HandleEvents({event});
+        } catch (const std::exception& e) {
+            qCWarning(lcTvwall, "[Vistrel][TvwallGroupModelEx]decoder event %d failed: %s", event.second, e.what());
+        }
+    }
 }
 
 void TvwallGroupModelEx::HandleEvents(const std::vector<std::pair<HDecoder, int>>& events)

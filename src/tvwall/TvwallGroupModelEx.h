@@ -92,6 +92,9 @@ private:
     CDecoderItem* DecoderItemAt(int row) const;
     // What the decoder events do, on the GUI thread.
     void HandleEvents(const std::vector<std::pair<HDecoder, int>>& events);
+    // The same for events queued from another thread: nobody waits for them, so one that fails is
+    // logged and the others are still handled.
+    void HandleQueuedEvents(const std::vector<std::pair<HDecoder, int>>& events);
 
     // Row k is entry k. Changed on the GUI thread only, under the lock, which notifications
     // of other threads take to read it.

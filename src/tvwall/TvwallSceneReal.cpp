@@ -301,6 +301,17 @@ bool TvwallSceneReal::eventFilter(QObject* watched, QEvent* event)
             if (m_iDragCode == HANDLE_MOVE) pMonitor->setCursor(Qt::ClosedHandCursor);
             m_ptMoved = QPoint(0, 0);
             m_ptResized = QPoint(0, 0);
+            m_listDragged.clear();
+            m_listDragged.append(pMonitor);
+            if (m_iDragCode == HANDLE_MOVE) {
+                QList<Monitor*> selected;
+                m_pSelector->GetSelectedMonitors(selected);
+                for (Monitor* pOther : selected) {
+                    if (pOther != pMonitor && pOther->IsMovable()) m_listDragged.append(pOther);
+                }
+            }
+            for (Monitor* pDragged : m_listDragged)
+                pDragged->BeginCanvasDrag();
             return true;
         }
         case QEvent::MouseMove: {
@@ -328,6 +339,7 @@ bool TvwallSceneReal::eventFilter(QObject* watched, QEvent* event)
             if (!m_bDragging) break;
             if (m_iDragCode == HANDLE_MOVE) pMonitor->setCursor(Qt::OpenHandCursor);
             m_bDragging = false;
+            EndDrag();
             return true;
         case QEvent::MouseButtonDblClick:
             return true;
@@ -335,6 +347,16 @@ bool TvwallSceneReal::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void TvwallSceneReal::EndDrag()
+{
+    // Every window the drag changed is sent and stored, as after a drag on a sub-window.
+    const QList<QPointer<Monitor>> dragged = m_listDragged;
+    m_listDragged.clear();
+    for (const QPointer<Monitor>& pDragged : dragged) {
+        if (pDragged) pDragged->EndCanvasDrag();
+    }
 }
 
 void TvwallSceneReal::mousePressEvent(QMouseEvent* event)

@@ -7,7 +7,9 @@
 #include "tvwall/Monitor.h"
 
 #include <QFrame>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 
 #include <vector>
 
@@ -82,6 +84,8 @@ private:
     QRect CanvasRect(const Monitor* pMonitor) const;
     // The rectangle a rove window lives in, in its own parent's coordinates.
     static bool ParentBounds(const Monitor* pMonitor, QRect& rectBounds);
+    // Ends the drag of every monitor it moved or resized.
+    void EndDrag();
 
     QRubberBand* m_pRubberBand;
     TvwallSceneSelector* m_pSelector;
@@ -93,6 +97,8 @@ private:
     int m_iDragCode;
     QPoint m_ptMoved;
     QPoint m_ptResized;
+    // The monitors the drag moves or resizes: the pressed one and, for a move, the others selected.
+    QList<QPointer<Monitor>> m_listDragged;
 
     int m_iSceneMode;
 };

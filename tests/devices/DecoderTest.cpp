@@ -3,15 +3,15 @@
 // the alarm channel, and the login-data modifiers.
 #include "DeviceTestSupport.h"
 
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
-#include "foundation/LogService.h"
-#include "devices/CBigScreenMgr_Decoder.h"
-#include "devices/CDecoder.h"
-#include "devices/CDecoderMgr.h"
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
+#include "devices/CBigScreenMgr_Decoder.h"
+#include "devices/CDecoder.h"
+#include "devices/CDecoderMgr.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/LogService.h"
 
 #include <BrontelControl.h>
 #include <CBrontelBlockBuilder.h>
@@ -778,6 +778,41 @@ TEST_F(DecoderTest, ChangingAnOutputTypeMovesTheCounts)
     CHandle<CDecOutput> byId;
     ASSERT_TRUE(decoder->FindOutputByID(output->GetOutputData().uLsh, byId));
     EXPECT_EQ(byId, output);
+}
+
+TEST_F(DecoderTest, AnOutputTypeWhoseDecoderRowFailsChangesNothing)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    const int key = decoder->GetDecoderID();
+    CHandle<CDecOutput> output;
+    ASSERT_TRUE(decoder->FindOutputByNo(10, output));
+    const int lsh = output->GetOutputData().uLsh;
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON TInfo_Decoder BEGIN SELECT RAISE(ABORT, 'no'); END;");
+
+    EXPECT_THROW(decoder->ChangeOutputType(10, 2), CError);
+    EXPECT_EQ(output->GetOutputData().uOutputNo, 10);
+    EXPECT_EQ(output->GetOutputData().uOutputType, CDecOutput::enumTypeBNC);
+    EXPECT_EQ(decoder->GetDecoderData().uBNCOutputNum, 4);
+    EXPECT_EQ(decoder->GetDecoderData().uHDMIOutputNum, 0);
+    EXPECT_EQ(DecoderColumn(key, "BNCOutputNum"), 4);
+    EXPECT_EQ(TestDatabases::QueryResourceSysInt("SELECT OutputNo * 10 + OutputType FROM TInfo_DecoderOutput "
+                                                 "WHERE LSH = " +
+                                                 std::to_string(lsh) + ";"),
+              10 * 10 + CDecOutput::enumTypeBNC);
+
+    // All or none: a body that stores and then fails leaves nothing behind.
+    EXPECT_FALSE(decoder->StoreAllOrNone([&] {
+        output->SetName("Renamed");
+        decoder->ChangeOutputType(10, 2);
+        return true;
+    }));
+    EXPECT_STREQ(output->GetOutputData().szName, "BNC02");
+    EXPECT_EQ(TestDatabases::QueryResourceSysText(
+                  "SELECT Name FROM TInfo_DecoderOutput WHERE LSH = " + std::to_string(lsh) + ";"),
+              "BNC02");
 }
 
 TEST_F(DecoderTest, KindsAndTheirOutputPredicates)

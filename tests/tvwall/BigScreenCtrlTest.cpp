@@ -6,9 +6,13 @@
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CBigScreenMgr_Matrix.h"
 #include "devices/CMatrixDev.h"
+#include "tvwall/MonitorMgr.h"
 #include "tvwall/RoveMointorInfo.h"
+#include "tvwall/TvwallScene.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 using namespace nameMonitorInfoData;
 using namespace wallctrl;
@@ -707,4 +711,94 @@ TEST_F(BigScreenRoveTest, TheWindowListIsReadWithItsSize)
     BrontelControl_FailNext("BRONTEL_GetDVRConfig", BRONTEL_ERR_BUSY, 1);
     EXPECT_FALSE(Big()->GetRoveScreenInfo(m_iMatrixKey, 2, &windows));
     EXPECT_FALSE(Big()->GetRoveScreenInfo(m_iMatrixKey, 9, &windows));
+}
+
+TEST_F(BigScreenRoveTest, ADragByTheEdgeOrAHandleIsSentAndStored)
+{
+    const MONITORINFO_ID big = BigScreenWithRoves({{3, 2}});
+    std::vector<MONITORINFO_ID> roves;
+    ASSERT_TRUE(Info(big)->GetChildMonitorIDs(roves, enumRoveMonitor));
+    ASSERT_EQ(roves.size(), 1u);
+    const MONITORINFO_ID rove = roves[0];
+    const QRect bigRect(0, 0, 720, 480);
+    Info(big)->SetRect(bigRect);
+    Info(rove)->SetRect(QRect(100, 100, 200, 150));
+    ASSERT_TRUE(Big()->OpenRoveWindow(m_iMatrixKey, 1, 3, 2, QRect(100, 100, 200, 150), bigRect));
+
+    TvwallScene scene;
+    scene.resize(900, 700);
+    scene.show();
+    Monitor* bigWidget = MonitorMgr::GetInstance()->CreateMonitor(big);
+    Monitor* roveWidget = MonitorMgr::GetInstance()->CreateMonitor(rove);
+    ASSERT_TRUE(bigWidget && roveWidget);
+    ASSERT_TRUE(scene.AddMonitor(big, bigWidget));
+    ASSERT_TRUE(scene.AddMonitor(rove, roveWidget, bigWidget));
+    bigWidget->setGeometry(bigRect);
+    roveWidget->setGeometry(100, 100, 200, 150);
+
+    struct Case {
+        const char* what;
+        QPoint press;  // in the window, on its outer pixels
+        QPoint delta;
+        QRect expected;
+    } cases[] = {
+        {"right edge", QPoint(197, 75), QPoint(40, 0), QRect(100, 100, 240, 150)},
+        {"top edge", QPoint(120, 2), QPoint(0, -20), QRect(100, 80, 240, 170)},
+        {"bottom-right corner", QPoint(239, 169), QPoint(-30, 10), QRect(100, 80, 210, 180)},
+        {"left edge", QPoint(2, 90), QPoint(25, 0), QRect(125, 80, 185, 180)},
+    };
+    for (const Case& c : cases) {
+        BrontelControl_ClearJournal();
+        QTest::mousePress(roveWidget, Qt::LeftButton, Qt::NoModifier, c.press);
+        QTest::mouseMove(roveWidget, c.press + c.delta);
+        ASSERT_EQ(roveWidget->geometry(), c.expected) << c.what;
+        QTest::mouseRelease(roveWidget, Qt::LeftButton, Qt::NoModifier, c.press + c.delta);
+
+        const auto writes = Calls("BRONTEL_SetDVRConfig");
+        ASSERT_EQ(writes.size(), 1u) << c.what;
+        EXPECT_EQ(writes[0].command, BRONTEL_SET_WINCFG) << c.what;
+        EXPECT_EQ(QRect(U16(writes[0].in, 8), U16(writes[0].in, 10), U16(writes[0].in, 12), U16(writes[0].in, 14)),
+                  c.expected)
+            << c.what;
+        const BRONTEL_WINCFG& window = WindowList(1).struWinCfg[0];
+        EXPECT_EQ(QRect(window.wLeft, window.wTop, window.wWidth, window.wHeight), c.expected) << c.what;
+        QRect stored;
+        Info(rove)->GetRect(stored);
+        EXPECT_EQ(stored, c.expected) << c.what;
+    }
+
+    // A press and release that changes nothing sends nothing.
+    BrontelControl_ClearJournal();
+    QTest::mousePress(roveWidget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 90));
+    QTest::mouseRelease(roveWidget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 90));
+    EXPECT_TRUE(Calls("BRONTEL_SetDVRConfig").empty());
+
+    // A window moved along with the one dragged is sent and stored too.
+    tagMonitorCreateData data;
+    data.iScreenLsh = m_iScreen;
+    data.enumInfoType = enumRoveMonitor;
+    data.struParentID = big;
+    data.rectMonitor = QRect(400, 300, 100, 100);
+    data.rectBase = bigRect;
+    data.struRoveData.iInputIndex = 4;
+    data.struRoveData.iLayerIndex = 1;
+    const MONITORINFO_ID other = TvwallFactory::GetInstance()->CreateMonitor(data);
+    ASSERT_TRUE(other.IsValid());
+    ASSERT_TRUE(Big()->OpenRoveWindow(m_iMatrixKey, 1, 4, 1, QRect(400, 300, 100, 100), bigRect));
+    Monitor* otherWidget = MonitorMgr::GetInstance()->CreateMonitor(other);
+    ASSERT_TRUE(otherWidget && scene.AddMonitor(other, otherWidget, bigWidget));
+    otherWidget->setGeometry(400, 300, 100, 100);
+    QTest::mouseClick(otherWidget, Qt::LeftButton, Qt::NoModifier, QPoint(50, 2));
+    BrontelControl_ClearJournal();
+    QTest::mousePress(roveWidget, Qt::LeftButton, Qt::ControlModifier, QPoint(90, 90));
+    QTest::mouseMove(roveWidget, QPoint(110, 100));
+    QTest::mouseRelease(roveWidget, Qt::LeftButton, Qt::ControlModifier, QPoint(110, 100));
+    EXPECT_EQ(roveWidget->geometry(), QRect(145, 90, 185, 180));
+    EXPECT_EQ(otherWidget->geometry(), QRect(420, 310, 100, 100));
+    EXPECT_EQ(Calls("BRONTEL_SetDVRConfig").size(), 2u);
+    QRect stored;
+    Info(other)->GetRect(stored);
+    EXPECT_EQ(stored, QRect(420, 310, 100, 100));
+    EXPECT_EQ(WindowList(1).struWinCfg[1].wLeft, 420);
+    scene.ClearScene();
 }

@@ -286,6 +286,51 @@ TEST_F(CtrlCenterMonitorTest, SwapMovesOnlyTheBoundOutputsStoredPosition)
     EXPECT_EQ(widgetA->geometry(), rectB);
 }
 
+TEST_F(CtrlCenterMonitorTest, OperationsWhoseOutputRowCannotBeWrittenGiveFalse)
+{
+    ASSERT_TRUE(Centre()->RegisterDecoder(m_hDecoder));
+    const MONITORINFO_ID a = PlacedMonitor(2, 0, 0);
+    const MONITORINFO_ID b = PlacedMonitor(3, 1, 3);
+    const Korvane::tagDecoderOutputData rowA = OutputRow(m_iKey, 2);
+    const Korvane::tagDecoderOutputData rowB = OutputRow(m_iKey, 3);
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON TInfo_DecoderOutput BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    const auto unchanged = [&](const char* what) {
+        for (const auto& entry : {std::make_pair(2, rowA), std::make_pair(3, rowB)}) {
+            Korvane::CHandle<Korvane::CDecOutput> output;
+            ASSERT_TRUE(m_hDecoder->FindOutputByNo(entry.first, output));
+            for (const Korvane::tagDecoderOutputData& row : {OutputRow(m_iKey, entry.first), output->GetOutputData()}) {
+                EXPECT_EQ(row.uXPos, entry.second.uXPos) << what;
+                EXPECT_EQ(row.uYPos, entry.second.uYPos) << what;
+                EXPECT_EQ(row.uDivideType, entry.second.uDivideType) << what;
+                EXPECT_EQ(row.uScreenType, entry.second.uScreenType) << what;
+                EXPECT_EQ(row.uEnableWnd, entry.second.uEnableWnd) << what;
+            }
+        }
+    };
+
+    bool result = true;
+    int error = -1;
+    EXPECT_NO_THROW(result = Centre()->SetMonitorDecoderOutput(a, 4, &error, nullptr));
+    EXPECT_FALSE(result);
+    unchanged("division");
+    EXPECT_NO_THROW(result = Centre()->SetMonitorJoinState(a, 3));
+    EXPECT_FALSE(result);
+    unchanged("join state");
+    EXPECT_NO_THROW(result = Centre()->SwapMonitors(a, b));
+    EXPECT_FALSE(result);
+    unchanged("swap");
+    EXPECT_EQ(Info(a)->GetParam1(), 0);
+    EXPECT_EQ(Info(b)->GetParam1(), 1);
+    // A release whose rows cannot be written keeps the monitor bound.
+    EXPECT_NO_THROW(result = Centre()->ReleaseMonitor(b));
+    EXPECT_FALSE(result);
+    unchanged("release");
+    int key = -1;
+    Info(b)->GetBindKey1(key);
+    EXPECT_EQ(key, m_iKey);
+}
+
 TEST_F(CtrlCenterMonitorTest, SwappingTwoUnboundMonitorsChangesNothing)
 {
     const MONITORINFO_ID a = PlainMonitor(HDecoder(), 1, 0, 0, 0);

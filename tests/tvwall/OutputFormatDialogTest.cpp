@@ -385,3 +385,57 @@ TEST_F(OutputFormatDialogTest, ASwitchableOutputOffersItsTypesAndSendsTheChosenO
     EXPECT_EQ(Items(Types(single)), QStringList{"VGA"});
     EXPECT_FALSE(Types(single)->isEnabled());
 }
+
+TEST_F(OutputFormatDialogTest, AFailedRowWriteLeavesBothRowsAndTheOutputAsTheyWere)
+{
+    struct Case {
+        const char* what;
+        const char* trigger;
+    } cases[] = {
+        {"decoder row", "CREATE TRIGGER refuse BEFORE UPDATE ON TInfo_Decoder BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        {"output row",
+         "CREATE TRIGGER refuse BEFORE UPDATE OF OutputType ON TInfo_DecoderOutput "
+         "BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+    };
+    for (const Case& c : cases) {
+        Korvane::CHandle<Korvane::CDecOutput> hdmi = Output(m_hBoard, 25);
+        const int lsh = hdmi->GetOutputData().uLsh;
+        const std::string name = FieldText(hdmi->GetOutputData().szName);
+        const Korvane::tagDecoderData decoder = m_hBoard->GetDecoderData();
+        const std::string counts =
+            "SELECT HDMIOutputNum * 100 + DVIOutputNum FROM TInfo_Decoder WHERE LSH = " + std::to_string(decoder.uLsh) +
+            ";";
+        const long long storedCounts = TestDatabases::QueryResourceSysInt(counts);
+        TestDatabases::ExecResourceSys(c.trigger);
+
+        CTVWallDecOut dialog;
+        ASSERT_TRUE(dialog.SetDecOutput(m_hBoard, hdmi)) << c.what;
+        Types(dialog)->setCurrentIndex(0);
+        ASSERT_EQ(Types(dialog)->currentText(), QStringLiteral("DVI")) << c.what;
+        Name(dialog)->setText(QStringLiteral("Renamed"));
+        dialog.GetOkBtn()->click();
+
+        EXPECT_EQ(dialog.result(), 0) << c.what;
+        EXPECT_EQ(NoticeText(), QStringLiteral("Modify Output Info failed!")) << c.what;
+        EXPECT_EQ(hdmi->GetOutputData().uOutputType, Korvane::CDecOutput::enumTypeHDMI) << c.what;
+        EXPECT_EQ(hdmi->GetOutputData().uOutputNo, 25) << c.what;
+        EXPECT_EQ(FieldText(hdmi->GetOutputData().szName), name) << c.what;
+        EXPECT_EQ(m_hBoard->GetDecoderData().uHDMIOutputNum, decoder.uHDMIOutputNum) << c.what;
+        EXPECT_EQ(m_hBoard->GetDecoderData().uDVIOutputNum, decoder.uDVIOutputNum) << c.what;
+        EXPECT_EQ(StoredType(lsh), 2) << c.what;
+        EXPECT_EQ(StoredName(lsh), name) << c.what;
+        EXPECT_EQ(TestDatabases::QueryResourceSysInt(
+                      "SELECT OutputNo FROM TInfo_DecoderOutput WHERE LSH = " + std::to_string(lsh) + ";"),
+                  25)
+            << c.what;
+        EXPECT_EQ(TestDatabases::QueryResourceSysInt(counts), storedCounts) << c.what;
+
+        // A second OK addresses the same output on the device.
+        BrontelControl_ClearJournal();
+        dialog.GetOkBtn()->click();
+        const auto writes = Calls("BRONTEL_MatrixSetDisplayCfg_V41");
+        ASSERT_EQ(writes.size(), 1u) << c.what;
+        EXPECT_EQ(writes[0].channel, 25) << c.what;
+        TestDatabases::ExecResourceSys("DROP TRIGGER refuse;");
+    }
+}

@@ -419,3 +419,32 @@ TEST_F(TvwallCtrlOutputsTest, APictureShiftAddressesTheSelectedCellOfABigScreen)
     BrontelControl_FailNext("BRONTEL_MatrixPicAdjust", BRONTEL_ERR_BUSY, 1);
     EXPECT_FALSE(Ctrl()->MonitorPicAdjust(big, 1, 2));
 }
+
+TEST_F(TvwallCtrlOutputsTest, ARowWriteThatFailsIsAFalseResult)
+{
+    const MONITORINFO_ID id = PlainMonitor(m_hDecoder, 1, 0);
+    Korvane::CHandle<Korvane::CDecOutput> output;
+    ASSERT_TRUE(m_hDecoder->FindOutputByNo(1, output));
+    const int lsh = output->GetOutputData().uLsh;
+    WallTestRows::AddRegion(lsh, 2, 0);
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse_region BEFORE UPDATE ON TInfo_DecoderOutputRegion "
+        "BEGIN SELECT RAISE(ABORT, 'read only'); END;");
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse_output BEFORE UPDATE ON TInfo_DecoderOutput "
+        "BEGIN SELECT RAISE(ABORT, 'read only'); END;");
+
+    bool result = true;
+    EXPECT_NO_THROW(result = Ctrl()->SetMonitorRegionUsage(id, 2, 2));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(TestDatabases::QueryResourceSysInt("SELECT Usage FROM TInfo_DecoderOutputRegion WHERE RegionNo = 2;"), 0);
+
+    // The device takes the formats; the name stays as its row holds it, in memory too.
+    result = true;
+    EXPECT_NO_THROW(result = Ctrl()->ModifyDecoderOutput(m_hDecoder, 1, "Lobby", 2, kXga, 2));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(FieldText(output->GetOutputData().szName), "VGA01");
+    EXPECT_EQ(TestDatabases::QueryResourceSysText(
+                  "SELECT Name FROM TInfo_DecoderOutput WHERE LSH = " + std::to_string(lsh) + ";"),
+              "VGA01");
+}

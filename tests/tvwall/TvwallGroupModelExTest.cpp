@@ -381,3 +381,28 @@ TEST_F(DecoderTreeTest, RemovedServerTakesItsScreenGroupsOutOfTheStreamTree)
 }
 
 }  // namespace
+
+TEST_F(DecoderTreeTest, AQueuedDecoderEventWhoseHandlerMeetsADatabaseErrorIsLogged)
+{
+    HDecoder hall = AddDecoder("Hall", "198.51.100.1", 1, 1);
+    ASSERT_TRUE(hall->Login());
+    TvwallGroupModelEx model(nullptr);
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 2);
+    Korvane::CHandle<Korvane::CDecOutput> output = hall->GetOutputAt(0);
+    ASSERT_FALSE(output.Empty());
+    // A handler of the change that rewrites an output row, which the database refuses.
+    QObject::connect(&model, &TvwallGroupModelEx::ModifyDecoderSiganl, &model, [output] { output->SetScreenType(7); });
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON TInfo_DecoderOutput BEGIN SELECT RAISE(ABORT, 'no'); END;");
+
+    std::thread worker([hall] {
+        EXPECT_TRUE(hall->ModifyDecoderInfo("Hall north", "198.51.100.1", 8000, "admin", Password(), true));
+        hall->Logout();
+    });
+    worker.join();
+    QCoreApplication::processEvents();
+    // The change's failure is logged; the logout after it still reaches the tree.
+    EXPECT_EQ(model.item(0)->text(), QStringLiteral("Hall north"));
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    EXPECT_NE(output->GetOutputData().uScreenType, 7);
+}

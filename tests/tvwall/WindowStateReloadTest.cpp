@@ -176,3 +176,45 @@ TEST_F(WindowStateReloadTest, AReloadThatCannotReadTheWindowChangesNothing)
     Info(m_id)->SetParam4(3);
     unchanged("window 16");
 }
+
+TEST_F(WindowStateReloadTest, ASwitchReadTheDecoderDoesNotAnswerKeepsTheLastState)
+{
+    struct Case {
+        const char* function;
+        bool cycling;
+    } cases[] = {
+        {"BRONTEL_MatrixGetDecChanEnable", false},
+        {"BRONTEL_MatrixGetDecChanEnable", true},
+        {"BRONTEL_MatrixGetLoopDecChanEnable", true},
+    };
+    for (const Case& c : cases) {
+        MarkMonitor();
+        Info(m_id)->SetSubWindowFlag1(3, !c.cycling);
+        const std::vector<uint8_t> ext = ExtData(m_id);
+        const std::vector<uint8_t> layout = LayoutData(m_id);
+        BrontelDecodeChannel state;
+        state.source = Source("192.0.2.80", 8000);
+        if (c.cycling) {
+            state.cycleList = CycleList(Source("192.0.2.81", 8000));
+            state.cycleEnable = 1;
+        }
+        // The cycling switch is asked only of an enabled window.
+        state.enable = c.function == std::string("BRONTEL_MatrixGetLoopDecChanEnable") ? 1 : 0;
+        SetChannel(state);
+        BrontelControl_FailNext(c.function, BRONTEL_ERR_TIMEOUT, 1);
+        EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id)) << c.function;
+        EXPECT_EQ(Value1(m_id, 3), 1) << c.function;
+        EXPECT_EQ(Value2(m_id, 3), 1) << c.function;
+        EXPECT_EQ(Flag1(m_id, 3), !c.cycling) << c.function;
+        EXPECT_TRUE(Flag2(m_id, 3)) << c.function;
+        EXPECT_EQ(ExtData(m_id), ext) << c.function;
+        EXPECT_EQ(LayoutData(m_id), layout) << c.function;
+    }
+    // Answered: the disabled window reads as stopped.
+    BrontelDecodeChannel state;
+    state.source = Source("192.0.2.80", 8000);
+    state.enable = 0;
+    SetChannel(state);
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id));
+    EXPECT_EQ(Value1(m_id, 3), 2);
+}
