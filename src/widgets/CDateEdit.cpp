@@ -37,3 +37,9 @@ void CDateEdit::mousePressEvent(QMouseEvent* event)
     m_pPopup->setDate(date());
     PublicControlFunc::ShowDropDown(m_pPopup, this);
 }
+
+void CDateEdit::changeEvent(QEvent* event)
+{
+    QDateEdit::changeEvent(event);
+    PublicControlFunc::CloseDropDownOfLockedEdit(m_pPopup, this, event);
+}

@@ -6,7 +6,8 @@ class CCalendarTimePopup;
 
 // The kit's date field. A press on the edit opens the kit's calendar pop-up in
 // place of Qt's (below the edit, or above it near the bottom of the screen; a
-// read-only edit opens nothing); the date follows the calendar while the pop-up is open.
+// read-only edit opens nothing, and turning read-only or disabled closes an open
+// pop-up); the date follows the calendar while the pop-up is open.
 class CDateEdit : public QDateEdit {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     CCalendarTimePopup* m_pPopup = nullptr;

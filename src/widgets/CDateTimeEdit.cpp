@@ -60,3 +60,9 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent* event)
     m_pPopup->SetDateTime(dateTime());
     PublicControlFunc::ShowDropDown(m_pPopup, this);
 }
+
+void CDateTimeEdit::changeEvent(QEvent* event)
+{
+    QDateTimeEdit::changeEvent(event);
+    PublicControlFunc::CloseDropDownOfLockedEdit(m_pPopup, this, event);
+}

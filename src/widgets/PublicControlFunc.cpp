@@ -3,6 +3,7 @@
 #include "widgets/CScreenProvider.h"
 #include "foundation/ClientConfigMgr.h"
 
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -489,6 +490,13 @@ void ShowDropDown(QWidget* popup, const QWidget* anchor)
     if (popup->layout()) popup->layout()->activate();
     popup->move(DropDownPosition(anchor, popup->size()));
     popup->show();
+}
+
+void CloseDropDownOfLockedEdit(QWidget* popup, const QAbstractSpinBox* edit, const QEvent* event)
+{
+    const bool locked = (event->type() == QEvent::ReadOnlyChange && edit->isReadOnly()) ||
+                        (event->type() == QEvent::EnabledChange && !edit->isEnabled());
+    if (locked && popup && popup->isVisible()) popup->close();
 }
 
 void ScaleSizeToFit(int srcW, int srcH, int maxW, int maxH, int* outW, int* outH)

@@ -10,6 +10,8 @@
 
 #include <string>
 
+class QAbstractSpinBox;
+class QEvent;
 class QMimeData;
 class QWidget;
 
@@ -63,6 +65,9 @@ QRect FitRectToScreen(const QRect& rect, QWidget* window);
 QPoint DropDownPosition(const QWidget* anchor, const QSize& popupSize);
 // Moves the pop-up window to its DropDownPosition at the size it shows with, and shows it.
 void ShowDropDown(QWidget* popup, const QWidget* anchor);
+// Closes the edit's open drop-down when the event made the edit read-only or disabled: the pop-up
+// would still hand a value back, and a disabled one takes no click or key to close it.
+void CloseDropDownOfLockedEdit(QWidget* popup, const QAbstractSpinBox* edit, const QEvent* event);
 void ScaleSizeToFit(int srcW, int srcH, int maxW, int maxH, int* outW, int* outH);
 
 bool ModelIndexRowLessThan(const QModelIndex& a, const QModelIndex& b);

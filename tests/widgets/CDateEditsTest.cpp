@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +343,64 @@ TEST(CDateEditsTest, ReadOnlyOpensNothing)
 {
     ExpectReadOnlyOpensNothing<CDateEdit>("date edit");
     ExpectReadOnlyOpensNothing<CDateTimeEdit>("date-time edit");
+}
+
+// Picks 2024-05-21 in an open pop-up the way the operator hands a value back.
+void PickInPopup(CDateEdit* edit)
+{
+    ClickDay(edit->GetPopup()->findChild<CCalendarWidget*>(), QDate(2024, 5, 21));
+}
+
+void PickInPopup(CDateTimeEdit* edit)
+{
+    ClickDay(edit->GetPopup()->findChild<CCalendarWidget*>(), QDate(2024, 5, 21));
+    edit->GetPopup()->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+}
+
+// An edit that turns read-only or disabled while its pop-up is open closes the pop-up: it
+// hands no value back, and no pop-up is left that no click or key could close.
+template <typename Edit>
+void ExpectLockedEditClosesItsPopup(const char* what)
+{
+    struct Case {
+        const char* how;
+        std::function<void(QWidget* window, Edit* edit)> lock;
+    };
+    const std::vector<Case> cases = {
+        {"read-only", [](QWidget*, Edit* edit) { edit->setReadOnly(true); }},
+        {"disabled", [](QWidget*, Edit* edit) { edit->setEnabled(false); }},
+        {"window disabled", [](QWidget* window, Edit*) { window->setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(what) + ", " + c.how);
+        QWidget window;
+        window.setGeometry(100, 100, 300, 100);
+        auto* edit = new Edit(&window);
+        edit->setGeometry(10, 10, 160, 24);
+        edit->setDateTime(QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy changed(edit, &QDateTimeEdit::dateTimeChanged);
+        PressEdit(edit);
+        ASSERT_NE(edit->GetPopup(), nullptr);
+        ASSERT_TRUE(edit->GetPopup()->isVisible());
+
+        c.lock(&window, edit);
+        EXPECT_FALSE(edit->GetPopup()->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (edit->GetPopup()->isVisible()) {
+            PickInPopup(edit);
+            edit->GetPopup()->close();
+        }
+        EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2024, 5, 14), QTime(10, 7, 42)));
+        EXPECT_EQ(changed.count(), 0);
+    }
+}
+
+TEST(CDateEditsTest, EditLockedWhileItsPopupIsOpenClosesIt)
+{
+    ExpectLockedEditClosesItsPopup<CDateEdit>("date edit");
+    ExpectLockedEditClosesItsPopup<CDateTimeEdit>("date-time edit");
 }
 
 // What the calendar's date typing still has pending (its accept timer) runs now.
