@@ -34,6 +34,10 @@ public:
     static long long QueryResourceSysInt(const std::string& sql);
     static long long QueryArdelInt(const std::string& sql);
 
+    // Overwrites the start of the root page of the named index in the file with bytes that no
+    // b-tree page holds, through no connection. A failure fails the test.
+    static void DamageIndexPage(const QString& dbPath, const char* index);
+
     // Creates one database file from a schema file; false with a message on failure.
     static bool CreateFromSchema(const QString& dbPath, const QString& schemaPath, std::string* error);
     static QString GetSchemaPath(const char* fileName);
