@@ -7,6 +7,8 @@
 #include "foundation/db/DBAccess.h"
 #include "foundation/db/Databases.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 using namespace Korvane;
@@ -15,7 +17,11 @@ namespace MatrixDataProcess {
 
 namespace {
 
-void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record, std::vector<tagUnreadablePassword>* unreadable)
+const int MIN_PORT = 1;
+const int MAX_PORT = 65535;
+
+void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record, std::vector<tagUnreadablePassword>* unreadable,
+             std::vector<tagUnreadablePassword>* badPorts)
 {
     std::memset(&record, 0, sizeof(record));
     record.uLsh = rs.GetIntField(0);
@@ -28,7 +34,19 @@ void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record, std::vector<tagUnr
                 CSecretStore::GetInstance()->RevealRow(rs.GetStringField(6), "TMatrix", record.uLsh, unreadable));
     CopyToField(record.szDeviceIP, rs.GetStringField(7));
     CopyToField(record.szGateWay, rs.GetStringField(8));
-    record.wPort = static_cast<uint16_t>(rs.GetIntField(9));
+    // A port outside the range is never cut down to another one: it reads as 0.
+    const long long port = rs.GetInt64Field(9);
+    if (port >= MIN_PORT && port <= MAX_PORT) {
+        record.wPort = static_cast<uint16_t>(port);
+    } else if (badPorts) {
+        const QString text =
+            QCoreApplication::translate("MatrixDataProcess", "The stored port %1 of TMatrix row %2 is outside %3-%4")
+                .arg(port)
+                .arg(record.uLsh)
+                .arg(MIN_PORT)
+                .arg(MAX_PORT);
+        badPorts->push_back({static_cast<int32_t>(record.uLsh), CError(ERROR_ABNORMAL_DATA, text.toStdString(), 0)});
+    }
     CopyToField(record.szIdentifier, rs.GetStringField(10));
     record.uMatrixType = rs.GetIntField(11);
     record.uGuardState = rs.GetIntField(12);
@@ -51,17 +69,19 @@ CSQLite3Params RowValues(const _tagMatrix& matrix, const std::string& password)
             matrix.uGuardState};
 }
 
-bool ReadOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh, std::vector<tagUnreadablePassword>* unreadable)
+bool ReadOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh, std::vector<tagUnreadablePassword>* unreadable,
+                  std::vector<tagUnreadablePassword>* badPorts = nullptr)
 {
     return DBGuarded([&] {
         GetArdelDB();
         matrices.clear();
         if (unreadable) unreadable->clear();
+        if (badPorts) badPorts->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TMatrix WHERE Lsh_Dom = ?;", {domainLsh}, rs);
         while (!rs.IsEOF()) {
             _tagMatrix record;
-            ReadRow(rs, record, unreadable);
+            ReadRow(rs, record, unreadable, badPorts);
             matrices.push_back(record);
             rs.MoveNext();
         }
@@ -78,7 +98,7 @@ bool ReadOne(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>
         DBQuery(GetResourceSysDB(), "SELECT * FROM TMatrix WHERE Lsh = ?;", {lsh}, rs);
         if (rs.IsEOF()) return false;
         _tagMatrix record;
-        ReadRow(rs, record, unreadable);
+        ReadRow(rs, record, unreadable, nullptr);
         matrix = record;
         return true;
     });
@@ -95,6 +115,12 @@ bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh,
                          std::vector<tagUnreadablePassword>& unreadable)
 {
     return ReadOfDomain(matrices, domainLsh, &unreadable);
+}
+
+bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh,
+                         std::vector<tagUnreadablePassword>& unreadable, std::vector<tagUnreadablePassword>& badPorts)
+{
+    return ReadOfDomain(matrices, domainLsh, &unreadable, &badPorts);
 }
 
 bool GetMatrix(_tagMatrix& matrix, int32_t lsh)

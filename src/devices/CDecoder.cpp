@@ -18,6 +18,7 @@
 
 #include <Brontel.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <arpa/inet.h>
@@ -31,7 +32,6 @@ namespace Korvane {
 
 namespace {
 
-const char* const UNKNOWN_LOGIN_TYPE_TEXT = "未知的登录类型";
 const unsigned short IP_SERVER_PORT = 7071;
 
 template <size_t N>
@@ -135,7 +135,9 @@ int CDecoder::LoginAddressOf(const tagDecoderData& data, std::string& address)
             return LOGIN_ADDRESS_OK;
         }
         default:
-            throw CError(ERROR_UNKNOWN_LOGIN_TYPE, UNKNOWN_LOGIN_TYPE_TEXT, data.uLoginType);
+            throw CError(ERROR_UNKNOWN_LOGIN_TYPE,
+                         QCoreApplication::translate("Korvane::CDecoder", "Unknown login type").toStdString(),
+                         data.uLoginType);
     }
 }
 

@@ -53,7 +53,13 @@ bool CMatrixDev::Login()
     {
         Vekt_Guard guard(&m_mutex);
         if (m_iUserID >= 0) return true;
-        if (!m_strPasswordError.empty()) {
+        if (!m_strPortError.empty()) {
+            // Another port than the stored one would reach another service, or another device.
+            SetErrorCode(ERROR_MODULE, ERROR_SUBMODULE, ERROR_PORT_INVALID);
+            qCWarning(lcDevices, "[Vistrel][MatrixDev]Login of matrix '%s' not tried: %s",
+                      CFieldText<sizeof(m_struMatrix.szMatrixName)>(m_struMatrix.szMatrixName).szText,
+                      m_strPortError.c_str());
+        } else if (!m_strPasswordError.empty()) {
             // A login without the password would only be refused, or count against the account.
             SetErrorCode(ERROR_MODULE, ERROR_SUBMODULE, ERROR_PASSWORD_UNREADABLE);
             qCWarning(lcDevices, "[Vistrel][MatrixDev]Login of matrix '%s' not tried: %s",
@@ -145,6 +151,7 @@ void CMatrixDev::SetMatrixInfo(const _tagMatrix& struMatrix)
         Vekt_Guard guard(&m_mutex);
         m_struMatrix = struMatrix;
         if (m_struMatrix.szUserPwd[0] != '\0') m_strPasswordError.clear();
+        if (m_struMatrix.wPort != 0) m_strPortError.clear();
     }
     Notify(EVENT_INFO_CHANGED);
 }
@@ -159,6 +166,18 @@ std::string CMatrixDev::GetPasswordError() const
 {
     Vekt_Guard guard(&m_mutex);
     return m_strPasswordError;
+}
+
+void CMatrixDev::SetStoredPortError(const std::string& strError)
+{
+    Vekt_Guard guard(&m_mutex);
+    m_strPortError = strError;
+}
+
+std::string CMatrixDev::GetStoredPortError() const
+{
+    Vekt_Guard guard(&m_mutex);
+    return m_strPortError;
 }
 
 int CMatrixDev::GetScreenCount() const

@@ -25,8 +25,15 @@ public:
         EVENT_INFO_CHANGED = 5,  // after SetMatrixInfo
     };
     // Error values: module 2, sub-module 1, the device SDK's last error after a failed login;
-    // sub-module 0, ERROR_PASSWORD_UNREADABLE when the stored password cannot be read.
-    enum { ERROR_MODULE = 2, ERROR_SUBMODULE_LOGIN = 1, ERROR_SUBMODULE = 0, ERROR_PASSWORD_UNREADABLE = 0x30104 };
+    // sub-module 0, ERROR_PASSWORD_UNREADABLE when the stored password cannot be read,
+    // ERROR_PORT_INVALID when the stored port is outside 1-65535.
+    enum {
+        ERROR_MODULE = 2,
+        ERROR_SUBMODULE_LOGIN = 1,
+        ERROR_SUBMODULE = 0,
+        ERROR_PASSWORD_UNREADABLE = 0x30104,
+        ERROR_PORT_INVALID = 0x30105,
+    };
 
     // Not logged in, zero ability; the big-screen manager loads the matrix's stored big screens.
     explicit CMatrixDev(const _tagMatrix& struMatrix);
@@ -56,6 +63,11 @@ public:
     void SetPasswordUnreadable(const std::string& strError);
     // Empty while the password is known.
     std::string GetPasswordError() const;
+    // The stored port is outside 1-65535 (the text names the row and the value): every login
+    // fails with event 4 and ERROR_PORT_INVALID, no login is tried, until SetMatrixInfo gives a port.
+    void SetStoredPortError(const std::string& strError);
+    // Empty while the port is usable.
+    std::string GetStoredPortError() const;
 
     int GetScreenCount() const;
     int GetAbilityByte17() const;
@@ -77,4 +89,5 @@ private:
     mutable Vekt_Mutex m_mutex;  // record, login id and ability; re-entrant for its holder
     CMatrixAbility m_ability;
     std::string m_strPasswordError;
+    std::string m_strPortError;
 };

@@ -45,7 +45,8 @@ bool CMatrixManage::LoadAll()
         // Everything is read and built first, so that a failure leaves the list as it was.
         // A row whose password cannot be read loads all the same; that matrix alone cannot log in.
         std::vector<Korvane::tagUnreadablePassword> vecUnreadable;
-        MatrixDataProcess::GetMatricesOfDomain(vecRows, LOCAL_DOMAIN, vecUnreadable);
+        std::vector<Korvane::tagUnreadablePassword> vecBadPorts;
+        MatrixDataProcess::GetMatricesOfDomain(vecRows, LOCAL_DOMAIN, vecUnreadable, vecBadPorts);
         std::vector<Korvane::CRelinkableHandle<CMatrixDev>> vecNew;
         try {
             for (const _tagMatrix& struRow : vecRows) {
@@ -53,6 +54,12 @@ bool CMatrixManage::LoadAll()
                 for (const Korvane::tagUnreadablePassword& struRowError : vecUnreadable) {
                     if (struRowError.uLsh != struRow.uLsh) continue;
                     pMatrix->SetPasswordUnreadable(struRowError.error.GetMessage());
+                    qCWarning(lcDevices, "[Vistrel][MatrixManage]matrix '%s' cannot log in: %s",
+                              FieldText(struRow.szMatrixName).c_str(), struRowError.error.GetMessage().c_str());
+                }
+                for (const Korvane::tagUnreadablePassword& struRowError : vecBadPorts) {
+                    if (struRowError.uLsh != struRow.uLsh) continue;
+                    pMatrix->SetStoredPortError(struRowError.error.GetMessage());
                     qCWarning(lcDevices, "[Vistrel][MatrixManage]matrix '%s' cannot log in: %s",
                               FieldText(struRow.szMatrixName).c_str(), struRowError.error.GetMessage().c_str());
                 }

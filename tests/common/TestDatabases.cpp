@@ -73,6 +73,31 @@ QString TestDatabases::GetArdelPath() const
     return m_dir.filePath(QStringLiteral("Ardel.db"));
 }
 
+void TestDatabases::DamageIndexPage(const QString& dbPath, const char* index)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    long long page = 0;
+    if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND name = ?;", -1, &stmt,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(stmt, 1, index, -1, SQLITE_TRANSIENT) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        page = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    long long pageSize = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size;", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        pageSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    ASSERT_GT(page, 1) << index;
+    ASSERT_GT(pageSize, 0);
+    QFile file(dbPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << dbPath.toStdString();
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    ASSERT_EQ(file.write(QByteArray(64, '\x5a')), 64);
+}
+
 QString TestDatabases::GetSchemaPath(const char* fileName)
 {
     return QDir(QStringLiteral(VISTREL_SOURCE_DIR "/resources/schema")).filePath(QString::fromLatin1(fileName));

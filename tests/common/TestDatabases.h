@@ -37,6 +37,10 @@ public:
     // past the library's connection; -1 when the file cannot be read or gives no row.
     long long ReadResourceSysFileInt(const std::string& sql) const;
 
+    // Overwrites the start of the root page of the named index in the file with bytes that no
+    // b-tree page holds, through no connection. A failure fails the test.
+    static void DamageIndexPage(const QString& dbPath, const char* index);
+
     // Creates one database file from a schema file; false with a message on failure.
     static bool CreateFromSchema(const QString& dbPath, const QString& schemaPath, std::string* error);
     static QString GetSchemaPath(const char* fileName);

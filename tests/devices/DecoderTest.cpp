@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMetaType>
+#include <QTranslator>
 #include <QVariant>
 
 #include <functional>
@@ -468,14 +470,31 @@ TEST_F(DecoderTest, LoginsAreLoggedWithoutThePassword)
 TEST_F(DecoderTest, AnUnknownLoginTypeIsAUsageError)
 {
     HDecoder decoder = AddDecoder(Record("odd", kAddress, 5));
-    try {
-        decoder->Login();
-        FAIL() << "no exception";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.GetCode(), ERROR_UNKNOWN_LOGIN_TYPE);
-        EXPECT_EQ(error.GetMessage(), "未知的登录类型");
+    // Told in the session's language.
+    const struct {
+        const char* qm;  // null: no translation installed
+        const char* message;
+    } sessions[] = {
+        {nullptr, "Unknown login type"}, {"vistrel_en.qm", "Unknown login type"}, {"vistrel_zh.qm", "未知的登录类型"}};
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.message);
+        QTranslator translator;
+        if (session.qm) {
+            const QString qm = QStringLiteral(VISTREL_BINARY_DIR "/bin/translations/") + QLatin1String(session.qm);
+            ASSERT_TRUE(translator.load(qm)) << qm.toStdString();
+            QCoreApplication::installTranslator(&translator);
+        }
+        try {
+            decoder->Login();
+            ADD_FAILURE() << "no exception";
+        } catch (const CError& error) {
+            EXPECT_EQ(error.GetCode(), ERROR_UNKNOWN_LOGIN_TYPE);
+            EXPECT_EQ(error.GetSubCode(), 5);
+            EXPECT_EQ(error.GetMessage(), session.message);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_FALSE(decoder->IsLogin());
     }
-    EXPECT_FALSE(decoder->IsLogin());
 }
 
 TEST_F(DecoderTest, Type255WithTheSerialMarksBecomes701)

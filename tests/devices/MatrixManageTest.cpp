@@ -385,3 +385,64 @@ TEST_F(MatrixManageTest, AStoredPasswordThatCannotBeReadStopsOnlyThatMatrix)
     EXPECT_TRUE(hBad->GetPasswordError().empty());
     EXPECT_TRUE(hBad->Login());
 }
+
+// A stored port is used as it is or not at all: one outside 1-65535 is never cut down to another
+// port (70000 would reach port 4464), and only that matrix stays logged out.
+TEST_F(MatrixManageTest, AStoredPortOutsideTheRangeStopsOnlyThatMatrix)
+{
+    const struct {
+        long long port;
+        bool usable;
+    } cases[] = {{70000, false}, {65536, false}, {0, false}, {-1, false}, {1, true}, {65535, true}, {4464, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("port " + std::to_string(c.port));
+        Manager()->Clear();
+        BrontelControl_Reset();
+        // A device where the port cut down to 16 bits would reach (the simulator has none at 0).
+        BrontelMatrixDesc bad = MatrixDesc("192.0.2.10");
+        bad.port = static_cast<int>(static_cast<uint16_t>(c.port));
+        if (bad.port != 0) {
+            AddDevice(bad);
+        }
+        AddDevice(MatrixDesc("192.0.2.12"));
+        TestDatabases::ExecResourceSys("DELETE FROM TMatrix;");
+        StoreThreeRows();
+        TestDatabases::ExecResourceSys("UPDATE TMatrix SET Port = " + std::to_string(c.port) +
+                                       " WHERE LSH = " + std::to_string(m_recA.uLsh) + ";");
+
+        ASSERT_TRUE(Manager()->LoadAll());
+        CHandle<CMatrixDev> hStored;
+        CHandle<CMatrixDev> hGood;
+        ASSERT_TRUE(Manager()->FindMatrix(m_recA.uLsh, hStored));
+        ASSERT_TRUE(Manager()->FindMatrix(m_recC.uLsh, hGood));
+        Manager()->LoginAll();
+        EXPECT_TRUE(hGood->IsLoggedIn());
+        EXPECT_EQ(hStored->IsLoggedIn(), c.usable);
+        if (c.usable) {
+            EXPECT_TRUE(hStored->GetStoredPortError().empty());
+            continue;
+        }
+        const std::string error = hStored->GetStoredPortError();
+        EXPECT_NE(error.find("TMatrix row " + std::to_string(m_recA.uLsh)), std::string::npos) << error;
+        EXPECT_NE(error.find(std::to_string(c.port)), std::string::npos) << error;
+        EXPECT_EQ(hStored->GetErrorValue(),
+                  Korvane::MakeErrorValue(CMatrixDev::ERROR_MODULE, CMatrixDev::ERROR_SUBMODULE,
+                                          CMatrixDev::ERROR_PORT_INVALID));
+        for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_Login_V30"))
+            EXPECT_EQ(call.device, "192.0.2.12:8000");
+        // The stored value stays as it was.
+        EXPECT_EQ(TestDatabases::QueryResourceSysInt(
+                      "SELECT Port FROM TMatrix WHERE LSH = " + std::to_string(m_recA.uLsh) + ";"),
+                  c.port);
+
+        // A record with a port given again logs in.
+        _tagMatrix fixed = hStored->GetMatrixInfo();
+        EXPECT_EQ(fixed.wPort, 0);
+        fixed.wPort = 8000;
+        hStored->SetMatrixInfo(fixed);
+        EXPECT_TRUE(hStored->GetStoredPortError().empty());
+        bad.port = 8000;
+        AddDevice(bad);
+        EXPECT_TRUE(hStored->Login());
+    }
+}

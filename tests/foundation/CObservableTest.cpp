@@ -1,17 +1,27 @@
 // Subjects and observers: order, failures, changes during a notification, mirrored lists,
 // destruction from other threads.
+#include "TestDatabases.h"
+#include "TestErrors.h"
+
 #include "foundation/CError.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 #include "foundation/patterns/CObservable.h"
 #include "foundation/patterns/CObserver.h"
 
 #include <Vekt.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +31,8 @@
 using Korvane::CError;
 using Korvane::CObservable;
 using Korvane::CObserver;
+using Korvane::DBExecute;
+using Korvane::GetResourceSysDB;
 
 namespace {
 
@@ -66,13 +78,17 @@ TEST(ObserverPattern, NotifiesInOrderOfRegistration)
 
 TEST(ObserverPattern, ThrowingUpdateDoesNotStopLaterObservers)
 {
-    const std::vector<std::function<void()>> throwers = {
-        [] { throw std::runtime_error("boom"); },
-        [] { throw 7; },
-        [] { throw CError(3, "inner", 5); },
+    // The failure's own message goes through; one without a message gets the notice.
+    const struct {
+        std::function<void()> thrower;
+        const char* message;
+    } throwers[] = {
+        {[] { throw std::runtime_error("boom"); }, "boom"},
+        {[] { throw 7; }, "Unknown error while notifying observers"},
+        {[] { throw CError(3, "inner", 5); }, "inner"},
     };
     for (std::size_t position = 0; position < 3; ++position) {
-        for (std::size_t kind = 0; kind < throwers.size(); ++kind) {
+        for (std::size_t kind = 0; kind < std::size(throwers); ++kind) {
             SCOPED_TRACE("position " + std::to_string(position) + ", kind " + std::to_string(kind));
             std::vector<std::string> log;
             Subject subject;
@@ -80,7 +96,7 @@ TEST(ObserverPattern, ThrowingUpdateDoesNotStopLaterObservers)
             Recorder* observers[] = {&a, &b, &c};
             for (Recorder* observer : observers)
                 observer->AddObservable(&subject);
-            observers[position]->m_onUpdate = throwers[kind];
+            observers[position]->m_onUpdate = throwers[kind].thrower;
 
             try {
                 subject.NotifyObservers();
@@ -88,7 +104,7 @@ TEST(ObserverPattern, ThrowingUpdateDoesNotStopLaterObservers)
             } catch (const CError& error) {
                 EXPECT_EQ(error.GetCode(), 1);
                 EXPECT_EQ(error.GetSubCode(), 0);
-                EXPECT_EQ(error.GetMessage(), "可观察者通知的时候发生的未知错误");
+                EXPECT_EQ(error.GetMessage(), throwers[kind].message);
             }
             EXPECT_EQ(log, Names({"A", "B", "C"}));
         }
@@ -99,12 +115,54 @@ TEST(ObserverPattern, TwoThrowingObserversGiveOneError)
 {
     Subject subject;
     Recorder a("A", nullptr), b("B", nullptr);
-    a.m_onUpdate = b.m_onUpdate = [] { throw std::logic_error("x"); };
+    a.m_onUpdate = [] { throw std::logic_error("first"); };
+    b.m_onUpdate = [] { throw std::logic_error("second"); };
     a.AddObservable(&subject);
     b.AddObservable(&subject);
-    EXPECT_THROW(subject.NotifyObservers(), CError);
+    EXPECT_EQ(ErrorOf([&] { subject.NotifyObservers(); }).GetMessage(), "first");
     EXPECT_EQ(a.m_updates, 1);
     EXPECT_EQ(b.m_updates, 1);
+}
+
+TEST(ObserverPattern, AFailureWithoutMessageIsToldInTheSessionsLanguage)
+{
+    Subject subject;
+    Recorder a("A", nullptr);
+    a.m_onUpdate = [] { throw 7; };
+    a.AddObservable(&subject);
+    QTranslator chinese;
+    const QString qm = QStringLiteral(VISTREL_BINARY_DIR "/bin/translations/vistrel_zh.qm");
+    ASSERT_TRUE(chinese.load(qm)) << qm.toStdString();
+    QCoreApplication::installTranslator(&chinese);
+    const CError error = ErrorOf([&] { subject.NotifyObservers(); });
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(error.GetMessage(), "可观察者通知的时候发生的未知错误");
+}
+
+// An observer that writes to the database: SQLite's own cause reaches the caller.
+TEST(ObserverPattern, ADatabaseFailureInAnObserverKeepsItsCause)
+{
+    TestDatabases databases;
+    ASSERT_TRUE(databases.IsValid());
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER NoWall BEFORE INSERT ON TInfo_TVWall BEGIN SELECT RAISE(ABORT, 'disk quota reached'); END;");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(databases.GetResourceSysPath().toUtf8().constData(), &other), SQLITE_OK);
+
+    Subject subject;
+    Recorder a("A", nullptr);
+    a.m_onUpdate = [] { DBExecute(GetResourceSysDB(), "INSERT INTO TInfo_TVWall (CurOutputCfg) VALUES (?);", {1}); };
+    a.AddObservable(&subject);
+    EXPECT_EQ(ErrorOf([&] { subject.NotifyObservers(); }).GetMessage(), "disk quota reached");
+
+    // A write lock held by another connection.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    a.m_onUpdate = [] { DBExecute(GetResourceSysDB(), "DELETE FROM TInfo_TVWall WHERE LSH = ?;", {1}); };
+    const CError locked = ErrorOf([&] { subject.NotifyObservers(); });
+    EXPECT_EQ(locked.GetCode(), 1);
+    EXPECT_NE(locked.GetMessage().find("database is locked"), std::string::npos) << locked.GetMessage();
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST(ObserverPattern, NullUnknownAndRepeatedRegistrationsChangeNothing)

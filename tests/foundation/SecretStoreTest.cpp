@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
 
 using namespace Korvane;
 
@@ -145,6 +148,27 @@ TEST_F(SecretStoreTest, ValueUnderAnotherKeyIsRefused)
     EXPECT_EQ(ErrorCodeOfReveal(stored), ERROR_ABNORMAL_DATA);
     SetDataDir(Dir(m_dir));
     EXPECT_EQ(m_store.Reveal(stored), "abc");
+}
+
+// As ssh does: a key file that another user owns is refused, whatever its mode.
+TEST_F(SecretStoreTest, KeyFileOwnedByAnotherUserIsRefused)
+{
+    const std::string stored = m_store.Protect("abc");
+    const QByteArray path = QFile::encodeName(KeyPath());
+    const uid_t other = geteuid() == 65534 ? 65533 : 65534;
+    if (chown(path.constData(), other, static_cast<gid_t>(-1)) != 0) GTEST_SKIP() << "cannot give the file away";
+    CSecretStore reader;
+    CSecretStore writer;
+    for (const CError& error : {ErrorOf([&] { reader.Reveal(stored); }), ErrorOf([&] { writer.Protect("x"); })}) {
+        EXPECT_EQ(error.GetCode(), ERROR_DATABASE);
+        EXPECT_NE(error.GetMessage().find(path.toStdString()), std::string::npos) << error.GetMessage();
+        EXPECT_NE(error.GetMessage().find("belongs to user " + std::to_string(other)), std::string::npos)
+            << error.GetMessage();
+    }
+    // Given back, it is the key again.
+    ASSERT_EQ(chown(path.constData(), geteuid(), static_cast<gid_t>(-1)), 0);
+    CSecretStore owner;
+    EXPECT_EQ(owner.Reveal(stored), "abc");
 }
 
 TEST_F(SecretStoreTest, MissingOrDamagedKeyFileIsAnError)

@@ -1,6 +1,7 @@
 // The demo host's databases: made from the schema when missing, seeded with the demo wall
 // while they hold no wall, whichever run made the files.
 #include "HostDatabases.h"
+#include "TestDatabases.h"
 
 #include "foundation/db/CSQLite3Conn.h"
 #include "foundation/db/CSQLite3Recordset.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <string>
@@ -139,6 +142,44 @@ TEST_F(HostDatabasesTest, DatabasesAndKeyFileAreOwnerOnly)
         ASSERT_EQ(stat(path.constData(), &info), 0) << name;
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
+}
+
+// A damaged index page stops the demo host before anything is shown or written, with a message
+// that names the file.
+TEST_F(HostDatabasesTest, TheDemoHostStopsOnADamagedDatabase)
+{
+    QString error;
+    ASSERT_TRUE(HostDatabases::PrepareDemoData(m_data.path(), SchemaDir(), m_devices, &error)) << error.toStdString();
+    Korvane::SetDataDir(std::string());
+    const QString path = QDir(m_data.path()).filePath(QStringLiteral("ResourceSys.db"));
+    TestDatabases::DamageIndexPage(path, "IX_DecoderOutput_Decoder");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    EXPECT_FALSE(HostDatabases::PrepareDemoData(m_data.path(), SchemaDir(), m_devices, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    Korvane::SetDataDir(std::string());
+
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VISTREL_DATA_DIR"), m_data.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(VISTREL_BINARY_DIR "/bin/vistrel-host"), {QStringLiteral("--screenshots"), shots.path()});
+    ASSERT_TRUE(host.waitForFinished(-1));
+    const QString output = QString::fromLocal8Bit(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains(path)) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("is damaged"))) << output.toStdString();
+    EXPECT_TRUE(QDir(shots.path()).isEmpty());
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 }  // namespace

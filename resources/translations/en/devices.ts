@@ -80,4 +80,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Korvane::CDecoder</name>
+    <message>
+        <source>Unknown login type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -80,4 +80,11 @@
         <translation>未知错误</translation>
     </message>
 </context>
+<context>
+    <name>Korvane::CDecoder</name>
+    <message>
+        <source>Unknown login type</source>
+        <translation>未知的登录类型</translation>
+    </message>
+</context>
 </TS>

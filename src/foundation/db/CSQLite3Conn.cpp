@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+
 #include <cassert>
 #include <cctype>
 
@@ -78,6 +80,35 @@ sqlite3_stmt* PrepareNew(sqlite3* db, const std::string& sql)
     return stmt;
 }
 
+// SQLite's quick check of the whole file: empty when it finds nothing wrong, else what it found.
+// A file another connection is writing now cannot be read: it is not judged.
+std::string QuickCheck(sqlite3* db, int* code)
+{
+    *code = SQLITE_OK;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &stmt, nullptr);
+    std::string found;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW) break;
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        const std::string line = text ? reinterpret_cast<const char*>(text) : "";
+        if (line == "ok") continue;
+        if (!found.empty()) found += "; ";
+        found += line;
+    }
+    const int primary = rc & 0xff;
+    if (rc != SQLITE_DONE && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
+        *code = sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errcode(db) : rc;
+        if (!found.empty()) found += "; ";
+        found += sqlite3_errmsg(db);
+    } else if (!found.empty()) {
+        *code = SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(stmt);
+    return found;
+}
+
 // Statements kept per connection; the module runs a few dozen distinct texts.
 const size_t STATEMENT_CACHE_SIZE = 128;
 
@@ -111,6 +142,16 @@ void CSQLite3Conn::Open(const std::string& fileName)
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         throw CSQlite3Error(code != SQLITE_OK ? code : rc, message + ": " + fileName);
+    }
+    // A damaged file is refused before anything reads from it or writes to it.
+    int damage = SQLITE_OK;
+    const std::string found = QuickCheck(db, &damage);
+    if (damage != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw CSQlite3Error(damage,
+                            QCoreApplication::translate("Korvane::CSQLite3Conn", "The database file %1 is damaged: %2")
+                                .arg(QString::fromStdString(fileName), QString::fromStdString(found))
+                                .toStdString());
     }
     m_pDb = db;
     m_pCache->Attach(m_pDb);

@@ -30,6 +30,7 @@ public:
     // A transaction (or savepoint) is open on the connection.
     bool IsInTransaction() const;
     // Opens an existing file for reading and writing; a missing file is not created.
+    // SQLite's quick check runs first: a damaged file is refused with a message that names it.
     // A failure throws CSQlite3Error and leaves the connection closed.
     void Open(const std::string& fileName);
     // Commits what is open, then releases the connection.

@@ -9,6 +9,8 @@
 #include <openssl/rand.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -58,8 +60,10 @@ typedef std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter> CipherPtr;
                  0);
 }
 
-// A key file that group or others may reach is refused, as ssh refuses such keys.
+// A key file that group or others may reach, or that another user owns, is refused, as ssh
+// refuses such keys.
 const int KEY_FILE_TOO_OPEN = -1;
+const int KEY_FILE_NOT_OWNED = -2;
 
 [[noreturn]] void ThrowTooOpen(const std::string& path, mode_t mode)
 {
@@ -69,6 +73,17 @@ const int KEY_FILE_TOO_OPEN = -1;
                  std::string("Permissions ") + octal + " for the key file " + path +
                      " are too open: it must not be accessible by group or others (mode 0600)",
                  SQLITE_PERM);
+}
+
+[[noreturn]] void ThrowNotOwned(const std::string& path, uid_t owner)
+{
+    const QString text = QCoreApplication::translate("Korvane::CSecretStore",
+                                                     "The key file %1 belongs to user %2, not to the user "
+                                                     "running the module (%3)")
+                             .arg(QString::fromStdString(path))
+                             .arg(static_cast<qulonglong>(owner))
+                             .arg(static_cast<qulonglong>(geteuid()));
+    throw CError(ERROR_DATABASE, text.toStdString(), SQLITE_PERM);
 }
 
 bool ReadAll(int fd, unsigned char* data, size_t size)
@@ -95,9 +110,10 @@ bool WriteAll(int fd, const unsigned char* data, size_t size)
     return true;
 }
 
-// 0 with the key read, ENOENT when there is no file, KEY_FILE_TOO_OPEN (with the file's mode)
-// when group or others may reach it, another errno on failure.
-int ReadKeyFile(const std::string& path, unsigned char* key, mode_t* mode)
+// 0 with the key read, ENOENT when there is no file, KEY_FILE_NOT_OWNED (with the owner in
+// *owner) when another user owns it, KEY_FILE_TOO_OPEN (with the file's mode) when group or
+// others may reach it, another errno on failure.
+int ReadKeyFile(const std::string& path, unsigned char* key, mode_t* mode, uid_t* owner)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return errno;
@@ -105,6 +121,9 @@ int ReadKeyFile(const std::string& path, unsigned char* key, mode_t* mode)
     int result = 0;
     if (fstat(fd, &info) != 0) {
         result = errno;
+    } else if (S_ISREG(info.st_mode) && info.st_uid != geteuid()) {
+        *owner = info.st_uid;
+        result = KEY_FILE_NOT_OWNED;
     } else if (S_ISREG(info.st_mode) && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         *mode = info.st_mode;
         result = KEY_FILE_TOO_OPEN;
@@ -163,15 +182,20 @@ bool CSecretStore::LoadKey(bool create)
     m_bHaveKey = false;
 
     mode_t mode = 0;
-    int err = ReadKeyFile(path, m_key, &mode);
+    uid_t owner = 0;
+    int err = ReadKeyFile(path, m_key, &mode, &owner);
     if (err == ENOENT && create) {
         err = CreateKeyFile(path, m_key);
         // Someone else was first: use theirs.
-        if (err == EEXIST) err = ReadKeyFile(path, m_key, &mode);
-        if (err != 0 && err != EILSEQ && err != KEY_FILE_TOO_OPEN)
+        if (err == EEXIST) err = ReadKeyFile(path, m_key, &mode, &owner);
+        if (err != 0 && err != EILSEQ && err != KEY_FILE_TOO_OPEN && err != KEY_FILE_NOT_OWNED)
             ThrowKeyFileError("Cannot create the key file", path, err);
     }
     if (err == ENOENT) return false;
+    if (err == KEY_FILE_NOT_OWNED) {
+        OPENSSL_cleanse(m_key, sizeof(m_key));
+        ThrowNotOwned(path, owner);
+    }
     if (err == KEY_FILE_TOO_OPEN) {
         OPENSSL_cleanse(m_key, sizeof(m_key));
         ThrowTooOpen(path, mode);

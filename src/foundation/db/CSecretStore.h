@@ -17,7 +17,8 @@ struct tagUnreadablePassword;
 
 // Protects the passwords kept in the databases: AES-256-GCM with a fresh nonce per value,
 // under a key of this installation kept in a key file beside the databases (mode 0600),
-// created on first use. A protected value reads "enc1:" followed by base64 text.
+// created on first use and refused when another user owns it. A protected value reads "enc1:"
+// followed by base64 text.
 class KORVANE_API CSecretStore : public CSingleton<CSecretStore> {
 public:
     CSecretStore();

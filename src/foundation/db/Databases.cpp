@@ -8,9 +8,16 @@
 
 #include <Vekt.h>
 
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Korvane {
 
@@ -77,6 +84,68 @@ void ProtectClearPasswords(DatabaseSlot& slot)
     }
 }
 
+// The column names of the table in order; empty when the table is missing or cannot be read now.
+QStringList ColumnsOf(sqlite3* db, const QString& table)
+{
+    QStringList columns;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid;", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+    }
+    sqlite3_finalize(stmt);
+    return columns;
+}
+
+// The readers take the columns by position: every table of the shipped schema that the file holds
+// must begin with the shipped columns in their order (columns added after them are not read).
+// Throws CError code 3 naming the table otherwise.
+void CheckColumns(const DatabaseSlot& slot, sqlite3* file)
+{
+    QString schemaName = QString::fromLatin1(slot.fileName);
+    schemaName.replace(QStringLiteral(".db"), QStringLiteral(".sql"));
+    QFile schemaFile(QStringLiteral(":/schema/") + schemaName);
+    if (!schemaFile.open(QIODevice::ReadOnly)) return;
+    const QByteArray schema = schemaFile.readAll();
+
+    sqlite3* shipped = nullptr;
+    std::vector<QString> tables;
+    if (sqlite3_open_v2(":memory:", &shipped, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(shipped, schema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(shipped,
+                               "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                               "ESCAPE '!' ORDER BY rowid;",
+                               -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                tables.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+        }
+        sqlite3_finalize(stmt);
+    }
+    for (const QString& table : tables) {
+        const QStringList expected = ColumnsOf(shipped, table);
+        // A missing table fails where it is read, with SQLite's own message.
+        const QStringList actual = ColumnsOf(file, table);
+        if (actual.isEmpty()) continue;
+        bool bMatch = actual.size() >= expected.size();
+        for (int i = 0; bMatch && i < expected.size(); ++i)
+            bMatch = actual[i].compare(expected[i], Qt::CaseInsensitive) == 0;
+        if (bMatch) continue;
+        sqlite3_close(shipped);
+        const QString text =
+            QCoreApplication::translate("Korvane::Databases",
+                                        "The table %1 of the database file %2 does not have its columns in the "
+                                        "expected order: it has (%3), expected (%4)")
+                .arg(table, QString::fromStdString(DataDir() + slot.fileName), actual.join(QStringLiteral(", ")),
+                     expected.join(QStringLiteral(", ")));
+        throw CError(ERROR_DATABASE, text.toStdString(), SQLITE_SCHEMA);
+    }
+    sqlite3_close(shipped);
+}
+
 CSQLite3Conn* GetDatabase(DatabaseSlot& slot)
 {
     if (slot.tried.load(std::memory_order_acquire)) return slot.conn.get();
@@ -88,6 +157,14 @@ CSQLite3Conn* GetDatabase(DatabaseSlot& slot)
         } catch (const CSQlite3Error& e) {
             slot.tried.store(true, std::memory_order_release);
             throw CError(ERROR_DATABASE, e.GetErrorMessage(), e.GetErrorCode());
+        }
+        try {
+            CheckColumns(slot, slot.conn->GetHandle());
+        } catch (const CError&) {
+            // Nothing is read from nor written to a file whose columns are not the ones read.
+            slot.conn->Close();
+            slot.tried.store(true, std::memory_order_release);
+            throw;
         }
         // Other threads wait for the upgrade before they get the connection.
         ProtectClearPasswords(slot);

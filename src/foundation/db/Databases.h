@@ -15,7 +15,8 @@ KORVANE_API void SetDataDir(const std::string& dir);
 KORVANE_API std::string GetDataDir();
 
 // The connection to "ResourceSys.db" / "Ardel.db", opened on first use. A file that
-// cannot be opened raises CError code 3 with the SQLite result code, once: later calls
+// cannot be opened, is damaged, or holds a table whose columns are not those of the shipped
+// schema in their order raises CError code 3 with the SQLite result code, once: later calls
 // return the closed connection, whose statements raise CError code 3 as well.
 KORVANE_API CSQLite3Conn* GetResourceSysDB();
 KORVANE_API CSQLite3Conn* GetArdelDB();

@@ -6,16 +6,26 @@
 
 #include <Vekt.h>
 
+#include <QCoreApplication>
+
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Korvane {
 
 namespace {
-const char* const NOTIFY_FAILED_TEXT = "可观察者通知的时候发生的未知错误";
+
+// The text of an observer's failure: its own message, or a notice for a failure without one.
+std::string FailureText(const char* pszMessage)
+{
+    if (pszMessage && *pszMessage) return pszMessage;
+    return QCoreApplication::translate("Korvane::CObservable", "Unknown error while notifying observers").toStdString();
+}
+
 }  // namespace
 
 CObservable::CObservable() = default;
@@ -60,6 +70,7 @@ void CObservable::NotifyObservers()
 
     // From here on nothing of this object is used: an observer may even destroy the subject.
     bool bFailed = false;
+    std::string strFailure;
     for (const auto& spReg : snapshot) {
         CObserverCore& core = *spReg->spCore;
         CObserverCore::CCall call(core);
@@ -68,11 +79,16 @@ void CObservable::NotifyObservers()
             core.m_pOwner->Update();
         } catch (abi::__forced_unwind&) {
             throw;
+        } catch (const std::exception& e) {
+            // The first failure is the one told.
+            if (!bFailed) strFailure = FailureText(e.what());
+            bFailed = true;
         } catch (...) {
+            if (!bFailed) strFailure = FailureText(nullptr);
             bFailed = true;
         }
     }
-    if (bFailed) throw CError(ERROR_NOTIFY_FAILED, NOTIFY_FAILED_TEXT, 0);
+    if (bFailed) throw CError(ERROR_NOTIFY_FAILED, strFailure, 0);
 }
 
 bool CObservable::IsRegisterObserver(const CObserver* pObserver) const

@@ -25,7 +25,8 @@ public:
     // Calls Update of every registered observer, in order of registration. The list is
     // not locked during the calls, so an observer may register, unregister or go away
     // meanwhile; one that is no longer registered when its turn comes is skipped.
-    // Throws CError code 1 after the last observer when any Update threw.
+    // Throws CError code 1 after the last observer when any Update threw, with the message
+    // of the first failure (a translated notice when it has none).
     void NotifyObservers();
 
     bool IsRegisterObserver(const CObserver* pObserver) const;
