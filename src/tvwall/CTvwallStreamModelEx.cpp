@@ -730,13 +730,20 @@ void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>&
             // The matrix's big screens stay on the wall and in the rows until it is removed.
             ClearGroupChildren(row);
             break;
-        case CMatrixDev::EVENT_REMOVE:
+        case CMatrixDev::EVENT_REMOVE: {
             CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);
-            if (row >= 0)
-                RemoveGroupRow(row);
+            // Queued from another thread, the matrix is gone and its handle empty: its group is found by the link.
+            int removed = row;
+            for (size_t i = 0; removed < 0 && i < m_vecGroups.size(); ++i) {
+                if (m_vecGroups[i].iKind == _tag_struct_Item::enumMatrixGroup && m_vecGroups[i].hMatrix == hMatrix)
+                    removed = int(i);
+            }
+            if (removed >= 0)
+                RemoveGroupRow(removed);
             else
                 UnwatchMatrix(hMatrix);
             break;
+        }
         case CMatrixDev::EVENT_INFO_CHANGED:
             if (row >= 0) ModifyGroup(m_vecGroups[size_t(row)]);
             CTvwallCtrlCenter::GetInstance()->OnMatrixModified(hMatrix, false);
