@@ -156,11 +156,16 @@ QStandardItem* CTvwallStreamModelEx::AddMatrixGroup(const Korvane::CHandle<CMatr
 
 void CTvwallStreamModelEx::AddLoggedInMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix)
 {
-    // Among the matrices: before the first decoder or screen-controller group.
+    // After the stream groups and the groups of the matrices listed before it, as at start-up.
     int row = 0;
-    while (row < int(m_vecGroups.size()) && (m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumStreamGroup ||
-                                             m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumMatrixGroup))
+    while (row < int(m_vecGroups.size()) && m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumStreamGroup)
         ++row;
+    std::vector<Korvane::CHandle<CMatrixDev>> matrices;
+    CMatrixManage::GetInstance()->GetAllMatrix(matrices);
+    for (const Korvane::CHandle<CMatrixDev>& hListed : matrices) {
+        if (hListed == hMatrix) break;
+        row = std::max(row, FindMatrixGroupRow(hListed) + 1);
+    }
     if (!AddMatrixGroup(hMatrix, row)) return;
     _tag_struct_Item entry;
     entry.iKind = _tag_struct_Item::enumMatrixGroup;
