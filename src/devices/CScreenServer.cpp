@@ -307,7 +307,7 @@ void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
         CScreenCtrl::FormatPortText(record);
 
         std::vector<uint8_t> display = SizedBlock(SCREEN_DISPLAY_CFG_SIZE);
-        ReadConfig(loginId, CMD_GET_DISPLAY_CFG, CtrlChannel(n), display);
+        const bool bDisplayRead = ReadConfig(loginId, CMD_GET_DISPLAY_CFG, CtrlChannel(n), display);
         tagScreenDisplayCfg displayCfg;
         ReadScreenDisplayCfg(display.data(), display.size(), displayCfg);
         record.uRowNum = displayCfg.iRows;
@@ -341,6 +341,12 @@ void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
             bMatched[i] = true;
             bStored = true;
             record.uLsh = stored[i].uLsh;
+            // A display block that could not be read says nothing of the size: the stored one stays.
+            if (!bDisplayRead) {
+                record.uRowNum = stored[i].uRowNum;
+                record.uColumnNum = stored[i].uColumnNum;
+                CScreenCtrl::FormatTypeText(record);
+            }
             if (!SameStoredColumns(stored[i], record)) ScreenCtrlDataProcess::UpdateScreenCtrl(record);
         }
         if (!bStored) ScreenCtrlDataProcess::AddScreenCtrl(record);

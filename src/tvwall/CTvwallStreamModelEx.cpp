@@ -156,11 +156,16 @@ QStandardItem* CTvwallStreamModelEx::AddMatrixGroup(const Korvane::CHandle<CMatr
 
 void CTvwallStreamModelEx::AddLoggedInMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix)
 {
-    // Among the matrices: before the first decoder or screen-controller group.
+    // After the stream groups and the groups of the matrices listed before it, as at start-up.
     int row = 0;
-    while (row < int(m_vecGroups.size()) && (m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumStreamGroup ||
-                                             m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumMatrixGroup))
+    while (row < int(m_vecGroups.size()) && m_vecGroups[size_t(row)].iKind == _tag_struct_Item::enumStreamGroup)
         ++row;
+    std::vector<Korvane::CHandle<CMatrixDev>> matrices;
+    CMatrixManage::GetInstance()->GetAllMatrix(matrices);
+    for (const Korvane::CHandle<CMatrixDev>& hListed : matrices) {
+        if (hListed == hMatrix) break;
+        row = std::max(row, FindMatrixGroupRow(hListed) + 1);
+    }
     if (!AddMatrixGroup(hMatrix, row)) return;
     _tag_struct_Item entry;
     entry.iKind = _tag_struct_Item::enumMatrixGroup;
@@ -730,13 +735,20 @@ void CTvwallStreamModelEx::HandleMatrixEvent(const Korvane::CHandle<CMatrixDev>&
             // The matrix's big screens stay on the wall and in the rows until it is removed.
             ClearGroupChildren(row);
             break;
-        case CMatrixDev::EVENT_REMOVE:
+        case CMatrixDev::EVENT_REMOVE: {
             CTvwallCtrlCenter::GetInstance()->OnMatrixDeleted(iMatrixLsh);
-            if (row >= 0)
-                RemoveGroupRow(row);
+            // Queued from another thread, the matrix is gone and its handle empty: its group is found by the link.
+            int removed = row;
+            for (size_t i = 0; removed < 0 && i < m_vecGroups.size(); ++i) {
+                if (m_vecGroups[i].iKind == _tag_struct_Item::enumMatrixGroup && m_vecGroups[i].hMatrix == hMatrix)
+                    removed = int(i);
+            }
+            if (removed >= 0)
+                RemoveGroupRow(removed);
             else
                 UnwatchMatrix(hMatrix);
             break;
+        }
         case CMatrixDev::EVENT_INFO_CHANGED:
             if (row >= 0) ModifyGroup(m_vecGroups[size_t(row)]);
             CTvwallCtrlCenter::GetInstance()->OnMatrixModified(hMatrix, false);

@@ -112,7 +112,7 @@ private:
     QStandardItem* AddStreamGroup(int iGroupID, int row);
     // A matrix without signals is followed all the same.
     QStandardItem* AddMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix, int row);
-    // The group of a matrix after its login, with the other matrices' groups.
+    // The group of a matrix after its login, among the other matrices' groups in the manager's order.
     void AddLoggedInMatrixGroup(const Korvane::CHandle<CMatrixDev>& hMatrix);
     QStandardItem* AddDecoderGroup(const HDecoder& hDecoder, int row);
     QStandardItem* AddScreenGroup(const Korvane::CHandle<Korvane::CScreenCtrl>& hScreenCtrl, int row);

@@ -255,6 +255,36 @@ TEST_F(ScreenServerTest, AControllerThatCannotBeReadKeepsItsRow)
     EXPECT_EQ(server->GetScreenCtrlAt(1)->GetScreenCtrlID(), key3);
 }
 
+TEST_F(ScreenServerTest, AControllerWhoseSizeCannotBeReadKeepsItsStoredSize)
+{
+    AddDevice(ServerDesc());
+    auto server = StoredServer();
+    ASSERT_TRUE(server->Login());
+    const StoredCtrl stored = CtrlRow(m_iServerLsh, 0);
+    ASSERT_GT(stored.rows, 0);
+    ASSERT_GT(stored.columns, 0);
+    ScreenCtrlDataProcess::UpdateScreenCtrlPosition(int(stored.lsh), 5, 1, 1);
+    server->Logout();
+
+    BrontelFailure rule;
+    rule.function = "BRONTEL_GetDVRConfig";
+    rule.command = 1611;
+    rule.channel = 0;
+    rule.error = BRONTEL_ERR_TIMEOUT;
+    rule.count = 1;
+    BrontelControl_InjectFailure(rule);
+
+    ASSERT_TRUE(server->Login());
+    const StoredCtrl row = CtrlRow(m_iServerLsh, 0);
+    EXPECT_EQ(row.lsh, stored.lsh);
+    EXPECT_EQ(row.rows, stored.rows);
+    EXPECT_EQ(row.columns, stored.columns);
+    EXPECT_EQ(row.backLsh, 5);
+    const tagScreenCtrlData data = server->GetScreenCtrlAt(0)->GetScreenCtrlData();
+    EXPECT_EQ(data.uRowNum, stored.rows);
+    EXPECT_EQ(data.uColumnNum, stored.columns);
+}
+
 TEST_F(ScreenServerTest, FailedLoginsReportFailureAndLeaveNoLoginOpen)
 {
     AddDevice(ServerDesc());

@@ -1,6 +1,7 @@
 // The stored wall across the module's start-up and release, and across a device's logout and
 // login: the demo wall seeded as the demo host seeds it, the demo devices in the simulator, and
-// the wall rows read back through a plain SQLite connection.
+// the wall rows read back through a plain SQLite connection; commands to the monitors of a
+// decoder that is away.
 #include "../host/DemoWallData.h"
 #include "StoredWallRows.h"
 #include "TestDatabases.h"
@@ -11,6 +12,8 @@
 #include "devices/CMatrixManage.h"
 #include "module/ModuleStartup.h"
 #include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/CTvwallCtrl.h"
+#include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/ModelManager.h"
 #include "tvwall/MonitorInfo_Base.h"
 #include "tvwall/TvwallFactory.h"
@@ -178,4 +181,37 @@ TEST_F(WallRowsAcrossRestartTest, ADecoderThatLogsOutAndInKeepsItsCellsAndRows)
 
     ASSERT_TRUE(ModuleStartup::Release());
     EXPECT_EQ(Rows(), m_seeded);
+}
+
+TEST_F(WallRowsAcrossRestartTest, CommandsToTheMonitorsOfAnAbsentDecoderFailAndWriteNoRow)
+{
+    Start();
+    HDecoder east = Decoder(kEast);
+    ASSERT_FALSE(east.Empty());
+    east->Logout();
+    QCoreApplication::processEvents();
+    // Away: the commands' own logins find no device.
+    const Korvane::tagDecoderData record = east->GetDecoderData();
+    const std::string address(record.szAddress, strnlen(record.szAddress, sizeof(record.szAddress)));
+    ASSERT_TRUE(BrontelControl_SetDeviceOnline(address.c_str(), record.wPort, false));
+    MONITORINFO_ID plain;
+    MONITORINFO_ID divided;
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMonitorInfoID(kEast, 9, plain));
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->FindMonitorInfoID(kEast, 11, divided));
+
+    int error = 0;
+    int windows = 0;
+    EXPECT_FALSE(CTvwallCtrlCenter::GetInstance()->SetMonitorDecoderOutput(plain, 4, &error, &windows));
+    EXPECT_NE(error, 0);
+    Korvane::tagStreamData stream;
+    std::memset(static_cast<void*>(&stream), 0, sizeof(stream));
+    error = 0;
+    EXPECT_FALSE(Korvane::CTvwallCtrl::GetInstance()->MonitorRegionStartShow(divided, 0, stream, &error));
+    EXPECT_EQ(error, Korvane::CTvwallCtrl::START_NO_LOGIN);
+    EXPECT_FALSE(Korvane::CTvwallCtrl::GetInstance()->MonitorRegionStopDynamic(divided));
+    EXPECT_FALSE(Korvane::CTvwallCtrl::GetInstance()->SetMonitorRegionUsage(divided, 0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(east->IsLogin());
+    EXPECT_EQ(Rows(), m_seeded);
+    EXPECT_EQ(PlacedCells(), SeededCells());
 }

@@ -320,6 +320,59 @@ TEST_F(StreamTreeTest, MatrixLoggingInAfterStartUpGetsItsGroupThen)
         EXPECT_NE(m_model->item(row)->text(), QStringLiteral("North matrix")) << row;
 }
 
+TEST_F(StreamTreeTest, MatrixGroupsAddedAtTheirLoginsStandInTheManagersOrder)
+{
+    Korvane::CHandle<CMatrixDev> alpha = AddMatrix("Alpha matrix", "198.51.100.20", 3, false);
+    Korvane::CHandle<CMatrixDev> beta = AddMatrix("Beta matrix", "198.51.100.21", 2, false);
+    Korvane::CHandle<CMatrixDev> gamma = AddMatrix("Gamma matrix", "198.51.100.22", 1, false);
+    HDecoder hall = AddDecoder("Hall", "198.51.100.1", 1, 0);
+    Build();
+    _tag_struct_Item decoderGroup;
+    decoderGroup.iKind = _tag_struct_Item::enumDecoderGroup;
+    decoderGroup.hDecoder = hall;
+    ASSERT_TRUE(m_model->AddGroup(decoderGroup));
+
+    // Logged in in another order than listed: the rows follow the list, as a tree built after the logins has them.
+    for (const Korvane::CHandle<CMatrixDev>& matrix : {gamma, alpha, beta})
+        ASSERT_TRUE(matrix->Login());
+    EXPECT_EQ(m_model->FindMatrixGroupRow(alpha), 3);
+    EXPECT_EQ(m_model->FindMatrixGroupRow(beta), 4);
+    EXPECT_EQ(m_model->FindMatrixGroupRow(gamma), 5);
+    EXPECT_EQ(m_model->FindDecoderGroupRow(hall), 6);
+    CTvwallStreamModelEx rebuilt(nullptr);
+    for (int row = 3; row < 6; ++row)
+        EXPECT_EQ(m_model->item(row)->text(), rebuilt.item(row)->text()) << row;
+}
+
+TEST_F(StreamTreeTest, MatrixEventsQueuedFromAWorkerThreadMeetAMatrixAlreadyGone)
+{
+    Korvane::CHandle<CMatrixDev> north = AddMatrix("North matrix", "198.51.100.20", 3);
+    Korvane::CHandle<CMatrixDev> south = AddMatrix("South matrix", "198.51.100.22", 2);
+    Korvane::CHandle<CMatrixDev> late = AddMatrix("Late matrix", "198.51.100.23", 2, false);
+    Build();
+    ASSERT_EQ(m_model->rowCount(), 5);
+    ASSERT_EQ(m_model->FindMatrixGroupRow(late), -1);
+
+    // Removed on a worker thread: by the time the GUI thread sees the removal the handle is empty,
+    // and the group goes all the same.
+    std::thread remover([north] { EXPECT_TRUE(CMatrixManage::GetInstance()->RemoveMatrixByHandle(north)); });
+    remover.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_model->rowCount(), 4);
+    EXPECT_EQ(m_model->GetGroupCount(), 4);
+    EXPECT_EQ(m_model->FindMatrixGroupRow(south), 3);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        EXPECT_NE(m_model->item(row)->text(), QStringLiteral("North matrix")) << row;
+
+    // A first login on a worker thread, the matrix removed before it arrives: no group for it.
+    std::thread login([late] { EXPECT_TRUE(late->Login()); });
+    login.join();
+    ASSERT_TRUE(CMatrixManage::GetInstance()->RemoveMatrixByHandle(late));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_model->rowCount(), 4);
+    EXPECT_EQ(m_model->GetGroupCount(), 4);
+}
+
 // Watches a subject and runs a step of the test inside its notifications.
 class CNotificationHook : public Korvane::CObserver {
 public:
