@@ -104,6 +104,25 @@ protected:
         return true;
     }
 
+    // A dialog whose save passes the right check, the network page showing `port`, and an upgrade running with
+    // the script.
+    MaintenanceDialog* UpgradeWithPortChanged(const QString& port, const std::vector<std::pair<int, int>>& script)
+    {
+        auto opened = std::make_unique<MaintenanceDialog>(nullptr);
+        opened->m_lUserID = AddLoggedInDecoder(Device());
+        EXPECT_TRUE(opened->ShowDeviceInfo());
+        m_dialog = std::move(opened);
+        auto* dialog = static_cast<MaintenanceDialog*>(m_dialog.get());
+        Visit(CDecoderConfig::PageNetwork);
+        Child<QLineEdit>("m_plineEdit_DevicePort")->setText(port);
+        ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "firmware"));
+        BrontelControl_SetUpgradeScript(kAddress, 8000, script);
+        CModalSeam::PushAnswer(1);
+        dialog->UpgradeDevice();
+        EXPECT_EQ(OpenUpgrades(), 1);
+        return dialog;
+    }
+
     int Progress() const { return Child<QProgressBar>("m_pprogressBar_Update")->value(); }
 
     static int OpenUpgrades() { return BrontelControl_OpenUpgradeCount(kAddress, 8000); }
@@ -267,18 +286,8 @@ TEST_F(DecoderConfigMaintenanceTest, ClosingDuringAnUpgradeAsksAndTheHandleIsAlw
 // do nothing; the dialog stays open. Once the upgrade has ended, Return saves again.
 TEST_F(DecoderConfigMaintenanceTest, WhileAnUpgradeRunsNoKeySavesRebootsOrRestoresDefaults)
 {
-    auto opened = std::make_unique<MaintenanceDialog>(nullptr);
-    opened->m_lUserID = AddLoggedInDecoder(Device());
-    ASSERT_TRUE(opened->ShowDeviceInfo());
-    m_dialog = std::move(opened);
-    auto* dialog = static_cast<MaintenanceDialog*>(m_dialog.get());
     // A changed port asks to reboot once saved.
-    Visit(CDecoderConfig::PageNetwork);
-    Child<QLineEdit>("m_plineEdit_DevicePort")->setText(QStringLiteral("8100"));
-    ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "firmware"));
-    BrontelControl_SetUpgradeScript(kAddress, 8000, {{2, 10}, {1, 100}});
-    CModalSeam::PushAnswer(1);
-    dialog->UpgradeDevice();
+    MaintenanceDialog* dialog = UpgradeWithPortChanged(QStringLiteral("8100"), {{2, 10}, {1, 100}});
     ASSERT_EQ(OpenUpgrades(), 1);
 
     QSignalSpy finished(dialog, &QDialog::finished);
@@ -316,6 +325,33 @@ TEST_F(DecoderConfigMaintenanceTest, WhileAnUpgradeRunsNoKeySavesRebootsOrRestor
     EXPECT_EQ(stored[296] | stored[297] << 8, 8100);
     EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
     EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+}
+
+// Closing during an upgrade without waiting: the changes made before it are neither saved nor followed by the
+// reboot question, whether they would pass the checks or not, and the dialog closes with the handle.
+TEST_F(DecoderConfigMaintenanceTest, LeavingARunningUpgradeSavesNothingAndNeverKeepsTheDialogWithoutIt)
+{
+    for (const char* port : {"8100", "80"}) {
+        SCOPED_TRACE(port);
+        BrontelControl_Reset();
+        CModalSeam::Clear();
+        Korvane::CDecoderMgr::GetInstance()->UnInit();
+        MaintenanceDialog* dialog = UpgradeWithPortChanged(QString::fromLatin1(port), {{2, 10}});
+        ASSERT_EQ(OpenUpgrades(), 1);
+
+        BrontelControl_ClearJournal();
+        // Do not keep waiting; any later question would be answered yes.
+        CModalSeam::PushAnswer(0);
+        CModalSeam::PushAnswer(1);
+        CModalSeam::PushAnswer(1);
+        dialog->OnClose();
+        EXPECT_EQ(dialog->result(), 1);
+        EXPECT_EQ(CModalSeam::PendingAnswers(), 2);
+        EXPECT_TRUE(Writes().empty());
+        EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+        EXPECT_EQ(OpenUpgrades(), 0);
+        CloseNotice();
+    }
 }
 
 TEST_F(DecoderConfigMaintenanceTest, RebootAndResetReportEachOutcome)
