@@ -13,6 +13,7 @@
 
 #include <Brontel.h>
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -751,6 +752,13 @@ void CDecoderConfig::OnClose()
         m_LogSearchThread.wait();
     }
     accept();
+}
+
+void CDecoderConfig::closeEvent(QCloseEvent* event)
+{
+    // OnClose hides the dialog when it ends; otherwise the dialog stays.
+    event->ignore();
+    OnClose();
 }
 
 void CDecoderConfig::keyPressEvent(QKeyEvent* event)

@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 
+class QCloseEvent;
 class QKeyEvent;
 class QTimer;
 class Ui_DecodeWndConfig;
@@ -171,6 +172,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A close from the window system goes the way of the title bar's close button.
+    void closeEvent(QCloseEvent* event) override;
 
     // The login user may save: the decoder is still logged in with this id, and the user table the device gave
     // names its login user with the remote parameter right. Shows why not.

@@ -271,6 +271,25 @@ TEST_F(DecoderConfigMaintenanceTest, ClosingDuringAnUpgradeAsksAndTheHandleIsAlw
     EXPECT_EQ(dialog->result(), 1);
     EXPECT_EQ(OpenUpgrades(), 0);
 
+    // A close from the window system asks the same question, and the dialog ends accepted.
+    BrontelControl_Reset();
+    dialog = OpenMaintenance();
+    dialog->show();
+    ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "x"));
+    CModalSeam::PushAnswer(1);
+    dialog->UpgradeDevice();
+    ASSERT_EQ(OpenUpgrades(), 1);
+    CModalSeam::PushAnswer(1);
+    EXPECT_FALSE(dialog->close());
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(OpenUpgrades(), 1);
+    CModalSeam::PushAnswer(0);
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 1);
+    EXPECT_EQ(OpenUpgrades(), 0);
+
     // A dialog destroyed while an upgrade runs closes the handle too.
     BrontelControl_Reset();
     dialog = OpenMaintenance();
