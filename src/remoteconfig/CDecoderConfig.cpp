@@ -738,8 +738,8 @@ bool CDecoderConfig::IsAnyBlockChanged() const
 void CDecoderConfig::OnClose()
 {
     // Left while it runs, the upgrade goes on in the device: nothing is saved to it and no reboot is offered.
-    const bool upgrading = IsUpgrading();
-    if (!ConfirmCloseDuringUpgrade()) return;
+    bool upgrading = false;
+    if (!ConfirmCloseDuringUpgrade(upgrading)) return;
     SetDeviceInfo();
     if (!upgrading && IsAnyBlockChanged() &&
         ShowWarnDialog(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1) {

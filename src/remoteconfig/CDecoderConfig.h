@@ -298,8 +298,9 @@ protected:
     // Maintenance: the controls an upgrade locks; the end of an upgrade.
     void SetUpgradeLocked(bool locked);
     void EndUpgrade();
-    // An upgrade runs: asks whether to keep waiting; false keeps the dialog open. Ends the upgrade otherwise.
-    bool ConfirmCloseDuringUpgrade();
+    // An upgrade runs: asks whether to keep waiting; false keeps the dialog open. Ends the upgrade otherwise;
+    // leftRunning tells whether it still ran when the operator chose not to wait.
+    bool ConfirmCloseDuringUpgrade(bool& leftRunning);
     // A device path of at most width - 1 bytes; false when the text does not fit.
     static bool ToDevicePath(const QString& path, bool localCodec, char* field, size_t width);
 

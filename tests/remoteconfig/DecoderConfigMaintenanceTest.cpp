@@ -371,6 +371,26 @@ TEST_F(DecoderConfigMaintenanceTest, LeavingARunningUpgradeSavesNothingAndNeverK
         EXPECT_EQ(OpenUpgrades(), 0);
         CloseNotice();
     }
+
+    // An upgrade that ends while the question is open was not left running: the save is offered as ever.
+    BrontelControl_Reset();
+    CModalSeam::Clear();
+    Korvane::CDecoderMgr::GetInstance()->UnInit();
+    MaintenanceDialog* dialog = UpgradeWithPortChanged(QStringLiteral("8100"), {{1, 100}});
+    BrontelControl_ClearJournal();
+    CModalSeam::PushHandler([dialog](QDialog*) {
+        dialog->UpdateOnTimer();
+        return QVariant(0);
+    });
+    // The end's reboot question declined, the save accepted, its reboot question declined.
+    for (int answer : {0, 1, 0})
+        CModalSeam::PushAnswer(answer);
+    dialog->OnClose();
+    EXPECT_EQ(dialog->result(), 1);
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_EQ(Writes(), std::vector<long long>{1001});
+    EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+    EXPECT_EQ(OpenUpgrades(), 0);
 }
 
 TEST_F(DecoderConfigMaintenanceTest, RebootAndResetReportEachOutcome)
