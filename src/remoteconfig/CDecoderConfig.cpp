@@ -738,10 +738,10 @@ bool CDecoderConfig::IsAnyBlockChanged() const
 void CDecoderConfig::OnClose()
 {
     // Left while it runs, the upgrade goes on in the device: nothing is saved to it and no reboot is offered.
-    bool upgrading = false;
-    if (!ConfirmCloseDuringUpgrade(upgrading)) return;
+    bool leftRunning = false;
+    if (!ConfirmCloseDuringUpgrade(leftRunning)) return;
     SetDeviceInfo();
-    if (!upgrading && IsAnyBlockChanged() &&
+    if (!leftRunning && IsAnyBlockChanged() &&
         ShowWarnDialog(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1) {
         // A save that cannot go ahead keeps the dialog open with its message.
         if (m_lUserID < 0 || !CheckSaveRight() || !CheckValueValid()) return;
