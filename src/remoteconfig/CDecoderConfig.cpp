@@ -13,6 +13,7 @@
 
 #include <Brontel.h>
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -738,9 +739,11 @@ bool CDecoderConfig::IsAnyBlockChanged() const
 
 void CDecoderConfig::OnClose()
 {
-    if (!ConfirmCloseDuringUpgrade()) return;
+    // Left while it runs, the upgrade goes on in the device: nothing is saved to it and no reboot is offered.
+    bool leftRunning = false;
+    if (!ConfirmCloseDuringUpgrade(leftRunning)) return;
     SetDeviceInfo();
-    if (IsAnyBlockChanged() &&
+    if (!leftRunning && IsAnyBlockChanged() &&
         ShowWarnDialog(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1) {
         // A save that cannot go ahead keeps the dialog open with its message.
         if (m_lUserID < 0 || !CheckSaveRight() || !CheckValueValid()) return;
@@ -751,6 +754,13 @@ void CDecoderConfig::OnClose()
         m_LogSearchThread.wait();
     }
     accept();
+}
+
+void CDecoderConfig::closeEvent(QCloseEvent* event)
+{
+    // OnClose hides the dialog when it ends; otherwise the dialog stays.
+    event->ignore();
+    OnClose();
 }
 
 void CDecoderConfig::keyPressEvent(QKeyEvent* event)

@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 
+class QCloseEvent;
 class QKeyEvent;
 class QTimer;
 class Ui_DecodeWndConfig;
@@ -171,6 +172,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A close from the window system goes the way of the title bar's close button.
+    void closeEvent(QCloseEvent* event) override;
 
     // The login user may save: the decoder is still logged in with this id, and the user table the device gave
     // names its login user with the remote parameter right. Shows why not.
@@ -295,8 +298,9 @@ protected:
     // Maintenance: the controls an upgrade locks; the end of an upgrade.
     void SetUpgradeLocked(bool locked);
     void EndUpgrade();
-    // An upgrade runs: asks whether to keep waiting; false keeps the dialog open. Ends the upgrade otherwise.
-    bool ConfirmCloseDuringUpgrade();
+    // An upgrade runs: asks whether to keep waiting; false keeps the dialog open. Ends the upgrade otherwise;
+    // leftRunning tells whether it still ran when the operator chose not to wait.
+    bool ConfirmCloseDuringUpgrade(bool& leftRunning);
     // A device path of at most width - 1 bytes; false when the text does not fit.
     static bool ToDevicePath(const QString& path, bool localCodec, char* field, size_t width);
 

@@ -213,13 +213,16 @@ void CDecoderConfig::EndUpgrade()
     SetUpgradeLocked(false);
 }
 
-bool CDecoderConfig::ConfirmCloseDuringUpgrade()
+bool CDecoderConfig::ConfirmCloseDuringUpgrade(bool& leftRunning)
 {
+    leftRunning = false;
     if (m_lUpgradeHandle < 0) return true;
     if (ShowWarnDialog(tr("Information"),
                        tr("The decoder is being upgraded. Do you want to keep waiting for the upgrade to end?"),
                        this) == 1)
         return false;
+    // The polling may have seen the upgrade end while the question was open.
+    leftRunning = m_lUpgradeHandle >= 0;
     EndUpgrade();
     return true;
 }

@@ -104,6 +104,25 @@ protected:
         return true;
     }
 
+    // A dialog whose save passes the right check, the network page showing `port`, and an upgrade running with
+    // the script.
+    MaintenanceDialog* UpgradeWithPortChanged(const QString& port, const std::vector<std::pair<int, int>>& script)
+    {
+        auto opened = std::make_unique<MaintenanceDialog>(nullptr);
+        opened->m_lUserID = AddLoggedInDecoder(Device());
+        EXPECT_TRUE(opened->ShowDeviceInfo());
+        m_dialog = std::move(opened);
+        auto* dialog = static_cast<MaintenanceDialog*>(m_dialog.get());
+        Visit(CDecoderConfig::PageNetwork);
+        Child<QLineEdit>("m_plineEdit_DevicePort")->setText(port);
+        ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "firmware"));
+        BrontelControl_SetUpgradeScript(kAddress, 8000, script);
+        CModalSeam::PushAnswer(1);
+        dialog->UpgradeDevice();
+        EXPECT_EQ(OpenUpgrades(), 1);
+        return dialog;
+    }
+
     int Progress() const { return Child<QProgressBar>("m_pprogressBar_Update")->value(); }
 
     static int OpenUpgrades() { return BrontelControl_OpenUpgradeCount(kAddress, 8000); }
@@ -252,6 +271,25 @@ TEST_F(DecoderConfigMaintenanceTest, ClosingDuringAnUpgradeAsksAndTheHandleIsAlw
     EXPECT_EQ(dialog->result(), 1);
     EXPECT_EQ(OpenUpgrades(), 0);
 
+    // A close from the window system asks the same question, and the dialog ends accepted.
+    BrontelControl_Reset();
+    dialog = OpenMaintenance();
+    dialog->show();
+    ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "x"));
+    CModalSeam::PushAnswer(1);
+    dialog->UpgradeDevice();
+    ASSERT_EQ(OpenUpgrades(), 1);
+    CModalSeam::PushAnswer(1);
+    EXPECT_FALSE(dialog->close());
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(OpenUpgrades(), 1);
+    CModalSeam::PushAnswer(0);
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 1);
+    EXPECT_EQ(OpenUpgrades(), 0);
+
     // A dialog destroyed while an upgrade runs closes the handle too.
     BrontelControl_Reset();
     dialog = OpenMaintenance();
@@ -267,18 +305,8 @@ TEST_F(DecoderConfigMaintenanceTest, ClosingDuringAnUpgradeAsksAndTheHandleIsAlw
 // do nothing; the dialog stays open. Once the upgrade has ended, Return saves again.
 TEST_F(DecoderConfigMaintenanceTest, WhileAnUpgradeRunsNoKeySavesRebootsOrRestoresDefaults)
 {
-    auto opened = std::make_unique<MaintenanceDialog>(nullptr);
-    opened->m_lUserID = AddLoggedInDecoder(Device());
-    ASSERT_TRUE(opened->ShowDeviceInfo());
-    m_dialog = std::move(opened);
-    auto* dialog = static_cast<MaintenanceDialog*>(m_dialog.get());
     // A changed port asks to reboot once saved.
-    Visit(CDecoderConfig::PageNetwork);
-    Child<QLineEdit>("m_plineEdit_DevicePort")->setText(QStringLiteral("8100"));
-    ChooseUpgradeFile(WriteFile(QStringLiteral("fw.dav"), "firmware"));
-    BrontelControl_SetUpgradeScript(kAddress, 8000, {{2, 10}, {1, 100}});
-    CModalSeam::PushAnswer(1);
-    dialog->UpgradeDevice();
+    MaintenanceDialog* dialog = UpgradeWithPortChanged(QStringLiteral("8100"), {{2, 10}, {1, 100}});
     ASSERT_EQ(OpenUpgrades(), 1);
 
     QSignalSpy finished(dialog, &QDialog::finished);
@@ -316,6 +344,53 @@ TEST_F(DecoderConfigMaintenanceTest, WhileAnUpgradeRunsNoKeySavesRebootsOrRestor
     EXPECT_EQ(stored[296] | stored[297] << 8, 8100);
     EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
     EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+}
+
+// Closing during an upgrade without waiting: the changes made before it are neither saved nor followed by the
+// reboot question, whether they would pass the checks or not, and the dialog closes with the handle.
+TEST_F(DecoderConfigMaintenanceTest, LeavingARunningUpgradeSavesNothingAndNeverKeepsTheDialogWithoutIt)
+{
+    for (const char* port : {"8100", "80"}) {
+        SCOPED_TRACE(port);
+        BrontelControl_Reset();
+        CModalSeam::Clear();
+        Korvane::CDecoderMgr::GetInstance()->UnInit();
+        MaintenanceDialog* dialog = UpgradeWithPortChanged(QString::fromLatin1(port), {{2, 10}});
+        ASSERT_EQ(OpenUpgrades(), 1);
+
+        BrontelControl_ClearJournal();
+        // Do not keep waiting; any later question would be answered yes.
+        CModalSeam::PushAnswer(0);
+        CModalSeam::PushAnswer(1);
+        CModalSeam::PushAnswer(1);
+        dialog->OnClose();
+        EXPECT_EQ(dialog->result(), 1);
+        EXPECT_EQ(CModalSeam::PendingAnswers(), 2);
+        EXPECT_TRUE(Writes().empty());
+        EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+        EXPECT_EQ(OpenUpgrades(), 0);
+        CloseNotice();
+    }
+
+    // An upgrade that ends while the question is open was not left running: the save is offered as ever.
+    BrontelControl_Reset();
+    CModalSeam::Clear();
+    Korvane::CDecoderMgr::GetInstance()->UnInit();
+    MaintenanceDialog* dialog = UpgradeWithPortChanged(QStringLiteral("8100"), {{1, 100}});
+    BrontelControl_ClearJournal();
+    CModalSeam::PushHandler([dialog](QDialog*) {
+        dialog->UpdateOnTimer();
+        return QVariant(0);
+    });
+    // The end's reboot question declined, the save accepted, its reboot question declined.
+    for (int answer : {0, 1, 0})
+        CModalSeam::PushAnswer(answer);
+    dialog->OnClose();
+    EXPECT_EQ(dialog->result(), 1);
+    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+    EXPECT_EQ(Writes(), std::vector<long long>{1001});
+    EXPECT_EQ(BrontelControl_RebootCount(kAddress, 8000), 0);
+    EXPECT_EQ(OpenUpgrades(), 0);
 }
 
 TEST_F(DecoderConfigMaintenanceTest, RebootAndResetReportEachOutcome)
