@@ -653,6 +653,8 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
         ShowInformation(tr("Join the big screen failed"), this);
         return;
     }
+    // The device's list knows it as stored: its next refresh marks it shown, not free.
+    list->AddBigScreen(stored);
     if (CTvwallStreamModelEx* streams =
             dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree))) {
         if (bMatrix)

@@ -1419,6 +1419,36 @@ TEST_F(DisplayMainFrameMatrixJoinTest, APlacementWhoseRowIsRefusedLeavesNoRoveWi
     EXPECT_EQ(TestDatabases::QueryResourceSysInt("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE ScreenType = 3;"), 4);
 }
 
+TEST_F(DisplayMainFrameMatrixJoinTest, APlacedBigScreenIsNotOfferedAgainWhenTheMatrixLogsInAgain)
+{
+    SeedMatrixWall(true, false);
+    JoinScreenZero(1, 1);
+    DisplayMainFrame* frame = MatrixFrame();
+    Korvane::CHandle<CMatrixDev> matrix;
+    ASSERT_TRUE(CMatrixManage::GetInstance()->FindMatrix(m_iMatrix, matrix));
+    ASSERT_NE(PickScreenZero(frame), nullptr);
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+    std::vector<MONITORINFO_ID> bigScreens;
+    CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
+    ASSERT_EQ(bigScreens.size(), 1u);
+    tagBigScreenInfo row;
+    EXPECT_TRUE(matrix->GetBigScreenMgr()->GetBigScreen(0, row));
+
+    // The matrix comes back: its big screen is the one on the wall, not one to place again.
+    ASSERT_TRUE(matrix->Logout());
+    ASSERT_TRUE(matrix->Login());
+    QApplication::processEvents();
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(matrix->GetBigScreenMgr()->GetDeviceBigScreen(0, device));
+    EXPECT_TRUE(device.bState);
+    const int group = Streams()->FindMatrixGroupRow(matrix);
+    ASSERT_GE(group, 0);
+    for (int i = 0; i < Streams()->item(group)->rowCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CItemMatrixBigScreen*>(Streams()->item(group)->child(i)), nullptr) << i;
+    CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
+    EXPECT_EQ(bigScreens.size(), 1u);
+}
+
 TEST_F(DisplayMainFrameMatrixJoinTest, ADeviceBigScreenWithoutAMainOutputIsNotPlaced)
 {
     // The main slot is a board the matrix does not list, and the device names no main output.
