@@ -92,6 +92,14 @@ struct tagPlacedCell {
 void UndoPlacement(const MONITORINFO_ID& struCreated, const std::vector<tagPlacedCell>& vecPlaced)
 {
     CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    // The rove windows the device showed on it go with it.
+    std::vector<MONITORINFO_ID> roves;
+    if (std::unique_ptr<MonitorInfo_Base> created = infos->GetMonitorInfo(struCreated))
+        created->GetChildMonitorIDs(roves, nameMonitorInfoData::enumRoveMonitor);
+    for (const MONITORINFO_ID& rove : roves) {
+        MonitorMgr::GetInstance()->DeleteMonitor(rove);
+        infos->RemoveMonitorInfo(rove);
+    }
     MonitorMgr::GetInstance()->DeleteMonitor(struCreated);
     infos->RemoveMonitorInfo(struCreated);
     for (const tagPlacedCell& cell : vecPlaced) {
@@ -105,6 +113,13 @@ void UndoPlacement(const MONITORINFO_ID& struCreated, const std::vector<tagPlace
         cell.hOutput->SetDivideType(before.uDivideType);
         cell.hOutput->SetScreenType(before.uScreenType);
     }
+}
+
+// The factory takes no big screen without its place, main output and decode channel.
+bool IsCompleteBigScreen(const tagMonitorCreateData& create, bool bMatrix)
+{
+    return create.CheckBaseData() && (bMatrix ? create.struMatrixJoinScreenData.CheckMatrixJoinData()
+                                              : create.struDecoderJoinScreenData.CheckDecoderJoinData());
 }
 
 void CountShape(const QRect& first, const QRect& cell, bool bFirst, int& iRows, int& iColumns)
@@ -288,11 +303,16 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     bool standAlone = false;
     int rows = 0;
     int columns = 0;
+    int screenLsh = 0;
     // The checks of the selection, with their notice on failure.
     auto checkSelection = [&]() -> bool {
         if (!m_bTVWallRight) return false;
         first = infos->GetMonitorInfo(cells.front());
         if (!first) return false;
+        // The big screen goes on the screen shown: its cells must still lie there.
+        screenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
+        int cellScreen = -1;
+        if (!first->GetScreenLsh(cellScreen) || cellScreen != screenLsh) return false;
         int decoderKey = -1;
         first->GetBindKey1(decoderKey);
         decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
@@ -328,7 +348,6 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     }
     // The question's loop may have changed the cells meanwhile: what is written is checked again.
     if (!checkSelection()) return;
-    const int screenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
 
     const int kind = standAlone ? nameMonitorInfoData::enumDecoderMainMonitor : nameMonitorInfoData::enumMainMonitor;
     const int deviceKey = standAlone ? decoderData.uLsh : decoderData.uLshMatrix;
@@ -374,11 +393,8 @@ void DisplayMainFrame::OnSigSelectRubberBand()
         create.struMatrixJoinScreenData.iOutputNo = mainOutput;
         create.struMatrixJoinScreenData.iValue = channel;
     }
-    // The factory takes no big screen without its main output and decode channel: the join is undone.
-    const bool complete = create.CheckBaseData() && (standAlone
-                                                         ? create.struDecoderJoinScreenData.CheckDecoderJoinData()
-                                                         : create.struMatrixJoinScreenData.CheckMatrixJoinData());
-    if (!complete) {
+    // Not one the factory takes: the join is undone.
+    if (!IsCompleteBigScreen(create, !standAlone)) {
         RollBackJoin(kind, deviceKey, screenNo, cells, MONITORINFO_ID());
         return;
     }
@@ -586,6 +602,11 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
         create.struDecoderJoinScreenData.iOutputNo = device.uOutputNo;
         create.struDecoderJoinScreenData.iValue = device.uValue1;
     }
+    // Not one the factory takes: nothing is bound.
+    if (!IsCompleteBigScreen(create, bMatrix)) {
+        qCDebug(lcTvwall, "%sthe device bigscreen info has no main output or channel", prefix);
+        return;
+    }
     for (const tagPlacedCell& cell : placed) {
         std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id);
         info->SetCellCount(1);
@@ -597,11 +618,15 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
     }
 
     const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(create);
-    if (!created.IsValid()) return;
-    std::unique_ptr<MonitorInfo_Base> view =
-        bMatrix ? std::unique_ptr<MonitorInfo_Base>(infos->CreateMainMonitorInfo(created))
-                : std::unique_ptr<MonitorInfo_Base>(infos->CreateDecoderMainMonitorInfo(created));
-    if (!view) return;
+    std::unique_ptr<MonitorInfo_Base> view;
+    if (created.IsValid())
+        view = bMatrix ? std::unique_ptr<MonitorInfo_Base>(infos->CreateMainMonitorInfo(created))
+                       : std::unique_ptr<MonitorInfo_Base>(infos->CreateDecoderMainMonitorInfo(created));
+    if (!view) {
+        // The cells and outputs bound above are given back.
+        UndoPlacement(created, placed);
+        return;
+    }
     Korvane::CHandle<Korvane::CDecOutput> mainOutput;
     if (!mainDecoder.Empty() && mainDecoder->FindOutputByNo(device.uOutputNo, mainOutput) && !mainOutput.Empty()) {
         view->InitFromDecoderOutput(mainDecoder->GetDecoderData(), mainOutput->GetOutputData());
@@ -628,6 +653,8 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
         ShowInformation(tr("Join the big screen failed"), this);
         return;
     }
+    // The device's list knows it as stored: its next refresh marks it shown, not free.
+    list->AddBigScreen(stored);
     if (CTvwallStreamModelEx* streams =
             dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree))) {
         if (bMatrix)

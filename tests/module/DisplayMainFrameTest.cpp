@@ -27,6 +27,7 @@
 #include "module/ModuleFrames.h"
 #include "module/ModuleStartup.h"
 #include "tvwall/CDecoderMainMonitorInfo.h"
+#include "tvwall/CItemMatrixBigScreen.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CPTZControlWnd.h"
 #include "tvwall/CTvwallStreamModelEx.h"
@@ -56,6 +57,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -850,6 +852,28 @@ protected:
         return key;
     }
 
+    // Selects the four cells and accepts the question, the change made while it is open: nothing reaches
+    // the device, the wall, the stored rows or the log. The cells selected.
+    std::vector<MONITORINFO_ID> JoinChangedDuringTheQuestion(
+        DisplayMainFrame* frame, const std::function<void(const std::vector<MONITORINFO_ID>&)>& change)
+    {
+        GiveOutputOneAChannel();
+        const std::vector<MONITORINFO_ID> cells = SelectAll(frame);
+        BrontelControl_ClearJournal();
+        Logged().clear();
+        CModalSeam::PushHandler([&](QDialog*) {
+            change(cells);
+            return QVariant(1);
+        });
+        frame->OnSigSelectRubberBand();
+        EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
+        EXPECT_TRUE(JoinWrites().empty());
+        EXPECT_TRUE(DecoderBigScreens().empty());
+        EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
+        EXPECT_TRUE(Logged().empty());
+        return cells;
+    }
+
     static constexpr const char* kJoinAddress = "198.51.100.12";
 };
 
@@ -980,22 +1004,29 @@ TEST_F(DisplayMainFrameJoinTest, CellsThatChangeWhileTheQuestionIsOpenAreChecked
 {
     SeedJoinWall();
     DisplayMainFrame* frame = Frame();
-    GiveOutputOneAChannel();
-    const std::vector<MONITORINFO_ID> cells = SelectAll(frame);
-    BrontelControl_ClearJournal();
-    Logged().clear();
     // While the operator reads the question, the last cell loses its output.
-    CModalSeam::PushHandler([&](QDialog*) {
+    JoinChangedDuringTheQuestion(frame, [](const std::vector<MONITORINFO_ID>& cells) {
         CMonitorInfoMgr::GetInstance()->GetMonitorInfo(cells[3])->ClearBinding();
-        return QVariant(1);
     });
-    frame->OnSigSelectRubberBand();
-    EXPECT_EQ(CModalSeam::PendingAnswers(), 0);
-    EXPECT_TRUE(JoinWrites().empty());
     EXPECT_EQ(NoticeText().toStdString(), "All the child screen must have the output info!");
-    EXPECT_TRUE(DecoderBigScreens().empty());
-    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
-    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(DisplayMainFrameJoinTest, AJoinWhoseScreenIsNoLongerShownAfterTheQuestionWritesNothing)
+{
+    SeedJoinWall();
+    const int other = WallTestRows::AddScreen("Other", 2, 2);
+    DisplayMainFrame* frame = Frame();
+    // While the operator reads the question, the page turns to another screen.
+    const std::vector<MONITORINFO_ID> cells =
+        JoinChangedDuringTheQuestion(frame, [&](const std::vector<MONITORINFO_ID>&) {
+            QComboBox* combo = frame->GetForm()->comboBox;
+            combo->setCurrentIndex(combo->findData(QVariant(static_cast<unsigned int>(other))));
+        });
+    for (const MONITORINFO_ID& cell : cells) {
+        int state = 0;
+        CMonitorInfoMgr::GetInstance()->GetMonitorInfo(cell)->GetMonitorType(state);
+        EXPECT_EQ(state, 1);
+    }
 }
 
 TEST_F(DisplayMainFrameJoinTest, AJoinWhoseRowIsRefusedIsUndoneOnTheDevice)
@@ -1141,8 +1172,9 @@ TEST_F(DisplayMainFrameJoinTest, ModifyScreenInfoReadsAndWritesTheBigScreensOwnN
 class DisplayMainFrameMatrixJoinTest : public DisplayMainFrameTest {
 protected:
     // Without reserved resources the matrix decodes a big screen on its last board of four free channels,
-    // which makes five boards; the cells are the outputs of the board on slot 1.
-    void SeedMatrixWall(bool bReserved = true)
+    // which makes five boards; the cells are the outputs of the board on slot 1. Not placed, those outputs
+    // are on no screen: the cells are free for a device big screen.
+    void SeedMatrixWall(bool bReserved = true, bool bPlaced = true)
     {
         BrontelMatrixDesc desc;
         desc.address = kMatrixAddress;
@@ -1190,23 +1222,8 @@ protected:
         record.uSlotNum = 1;
         DecoderDataProcess::AddDecoder(record);
         m_iDecoder = record.uLsh;
-        for (int slot = 2; slot <= (bReserved ? 1 : 5); ++slot) {
-            const std::string address = "198.51.100." + std::to_string(20 + slot);
-            BrontelDecoderDesc other = DecoderDesc(address);
-            other.deviceType = 102;
-            ASSERT_TRUE(BrontelControl_AddDecoder(other, &error)) << error;
-            Korvane::tagDecoderData row;
-            CopyToField(row.szName, "board-" + std::to_string(slot));
-            CopyToField(row.szAddress, address);
-            CopyToField(row.szUserName, "admin");
-            CopyToField(row.szUserPwd, kPassword);
-            CopyToField(row.szIdentifier, other.serial);
-            row.wPort = 8000;
-            row.wSubSysType = 102;
-            row.uLshMatrix = m_iMatrix;
-            row.uSlotNum = slot;
-            DecoderDataProcess::AddDecoder(row);
-        }
+        for (int slot = 2; slot <= (bReserved ? 1 : 5); ++slot)
+            AddBoard(slot);
         m_iScreen = WallTestRows::AddScreen("Matrix hall", 2, 2);
         for (int i = 0; i < 4; ++i) {
             Korvane::tagDecoderOutputData output;
@@ -1219,9 +1236,30 @@ protected:
             output.uYPos = i % 2;
             output.uScreenType = 1;
             DecoderOutputDataProcess::AddOutput(output);
-            output.uBackGroundLsh = m_iScreen;
+            output.uBackGroundLsh = bPlaced ? m_iScreen : -1;
             DecoderOutputDataProcess::UpdateOutput(output);
         }
+    }
+
+    // A simulated decoder board of the matrix, stored on the slot.
+    void AddBoard(int slot)
+    {
+        const std::string address = "198.51.100." + std::to_string(20 + slot);
+        BrontelDecoderDesc other = DecoderDesc(address);
+        other.deviceType = 102;
+        std::string error;
+        ASSERT_TRUE(BrontelControl_AddDecoder(other, &error)) << error;
+        Korvane::tagDecoderData row;
+        CopyToField(row.szName, "board-" + std::to_string(slot));
+        CopyToField(row.szAddress, address);
+        CopyToField(row.szUserName, "admin");
+        CopyToField(row.szUserPwd, kPassword);
+        CopyToField(row.szIdentifier, other.serial);
+        row.wPort = 8000;
+        row.wSubSysType = 102;
+        row.uLshMatrix = m_iMatrix;
+        row.uSlotNum = slot;
+        DecoderDataProcess::AddDecoder(row);
     }
 
     DisplayMainFrame* MatrixFrame()
@@ -1262,10 +1300,174 @@ protected:
         return TestDatabases::QueryResourceSysInt("SELECT COUNT(*) FROM TInfo_BigScreenInfo;");
     }
 
+    // Screen 0 of the matrix joined over the four outputs of slot 1, decoded on the board of the main slot,
+    // with one window of signal 2 over its top-left quarter. Set before the matrix logs in.
+    static void JoinScreenZero(int mainSlot, int mainOutputNo)
+    {
+        tagBRONTEL_BIGSCREENCFG join;
+        std::memset(&join, 0, sizeof(join));
+        join.dwSize = sizeof(join);
+        join.byUseFlag = 1;
+        join.byRows = 2;
+        join.byColumns = 2;
+        join.byMainSource = static_cast<uint8_t>(mainSlot);
+        join.byMainOutputNo = static_cast<uint8_t>(mainOutputNo);
+        for (int i = 0; i < 4; ++i) {
+            join.struCells[i].byPosition = static_cast<uint8_t>(i + 1);
+            join.struCells[i].bySlot = 1;
+            join.struCells[i].byOutputNo = static_cast<uint8_t>(i + 1);
+        }
+        std::vector<uint8_t> block(sizeof(join));
+        std::memcpy(block.data(), &join, sizeof(join));
+        ASSERT_TRUE(BrontelControl_SetConfig(kMatrixAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, 0, block));
+        BRONTEL_ALLWINCFG windows;
+        std::memset(&windows, 0, sizeof(windows));
+        windows.dwSize = sizeof(windows);
+        BRONTEL_WINCFG& window = windows.struWinCfg[0];
+        window.dwSize = sizeof(window);
+        window.byEnable = 1;
+        window.byInputIdx = 2;
+        window.wWidth = 960;
+        window.wHeight = 540;
+        window.wBaseWidth = 1920;
+        window.wBaseHeight = 1080;
+        std::vector<uint8_t> list(sizeof(windows));
+        std::memcpy(list.data(), &windows, sizeof(windows));
+        ASSERT_TRUE(BrontelControl_SetConfig(kMatrixAddress, 8000, BRONTEL_GET_ALLWINCFG, 0, list));
+    }
+
+    // The matrix's device big screen 0 listed in the tree, made current, and cell (0, 0) selected.
+    QStandardItem* PickScreenZero(DisplayMainFrame* frame)
+    {
+        Korvane::CHandle<CMatrixDev> matrix;
+        EXPECT_TRUE(CMatrixManage::GetInstance()->FindMatrix(m_iMatrix, matrix));
+        const int group = Streams()->FindMatrixGroupRow(matrix);
+        EXPECT_GE(group, 0);
+        if (group < 0) return nullptr;
+        QStandardItem* item = nullptr;
+        for (int i = 0; i < Streams()->item(group)->rowCount() && !item; ++i) {
+            auto* screen = dynamic_cast<CItemMatrixBigScreen*>(Streams()->item(group)->child(i));
+            if (screen && screen->GetBigScreenID() == 0) item = screen;
+        }
+        if (!item) item = Streams()->AddMatrixBigScreen(0, Streams()->index(group, 0), "Screen(1)");
+        EXPECT_NE(item, nullptr);
+        Select(frame, CellMonitor(0, 0), 0);
+        if (item) frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
+        return item;
+    }
+
+    int RoveMonitors() const
+    {
+        int roves = 0;
+        for (const MONITORINFO_ID& id : WallTestRows::MonitorsOfScreen(m_iScreen))
+            if (id.enumInfoType == nameMonitorInfoData::enumRoveMonitor) ++roves;
+        return roves;
+    }
+
+    // No cell bound, no output of slot 1 on the screen or joined, no big screen of the matrix and no row.
+    void ExpectNothingPlaced(const QString& path) const
+    {
+        for (int i = 0; i < 4; ++i) {
+            int key = -100;
+            CMonitorInfoMgr::GetInstance()->GetMonitorInfo(CellMonitor(i / 2, i % 2))->GetBindKey1(key);
+            EXPECT_EQ(key, -1) << i;
+        }
+        EXPECT_EQ(WallTestRows::RawInts(path,
+                                        "SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE ScreenType = 3 OR "
+                                        "BackGroundLsh = " +
+                                            std::to_string(m_iScreen) + ";"),
+                  std::vector<long long>{0});
+        EXPECT_EQ(WallTestRows::RawInts(path, "SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), std::vector<long long>{0});
+        std::vector<MONITORINFO_ID> bigScreens;
+        CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
+        EXPECT_TRUE(bigScreens.empty());
+        EXPECT_EQ(RoveMonitors(), 0);
+    }
+
     int m_iMatrix = -1;
     static constexpr const char* kMatrixAddress = "198.51.100.20";
     static constexpr const char* kBoardAddress = "198.51.100.21";
 };
+
+TEST_F(DisplayMainFrameMatrixJoinTest, APlacementWhoseRowIsRefusedLeavesNoRoveWindowAndOnceStoredShowsOne)
+{
+    SeedMatrixWall(true, false);
+    JoinScreenZero(1, 1);
+    DisplayMainFrame* frame = MatrixFrame();
+    Korvane::CHandle<CMatrixDev> matrix;
+    ASSERT_TRUE(CMatrixManage::GetInstance()->FindMatrix(m_iMatrix, matrix));
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(matrix->GetBigScreenMgr()->GetDeviceBigScreen(0, device));
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER NoBigScreen BEFORE INSERT ON TInfo_BigScreenInfo BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    ASSERT_NE(PickScreenZero(frame), nullptr);
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+
+    EXPECT_EQ(NoticeText().toStdString(), "Join the big screen failed");
+    ExpectNothingPlaced(m_db.GetResourceSysPath());
+
+    // Stored, the big screen comes with the device's one window.
+    TestDatabases::ExecResourceSys("DROP TRIGGER NoBigScreen;");
+    CloseNotices();
+    ASSERT_NE(PickScreenZero(frame), nullptr);
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+    std::vector<MONITORINFO_ID> bigScreens;
+    CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
+    ASSERT_EQ(bigScreens.size(), 1u);
+    EXPECT_EQ(RoveMonitors(), 1);
+    EXPECT_EQ(StoredBigScreens(), 1);
+    EXPECT_EQ(TestDatabases::QueryResourceSysInt("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE ScreenType = 3;"), 4);
+}
+
+TEST_F(DisplayMainFrameMatrixJoinTest, APlacedBigScreenIsNotOfferedAgainWhenTheMatrixLogsInAgain)
+{
+    SeedMatrixWall(true, false);
+    JoinScreenZero(1, 1);
+    DisplayMainFrame* frame = MatrixFrame();
+    Korvane::CHandle<CMatrixDev> matrix;
+    ASSERT_TRUE(CMatrixManage::GetInstance()->FindMatrix(m_iMatrix, matrix));
+    ASSERT_NE(PickScreenZero(frame), nullptr);
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+    std::vector<MONITORINFO_ID> bigScreens;
+    CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
+    ASSERT_EQ(bigScreens.size(), 1u);
+    tagBigScreenInfo row;
+    EXPECT_TRUE(matrix->GetBigScreenMgr()->GetBigScreen(0, row));
+
+    // The matrix comes back: its big screen is the one on the wall, not one to place again.
+    ASSERT_TRUE(matrix->Logout());
+    ASSERT_TRUE(matrix->Login());
+    QApplication::processEvents();
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(matrix->GetBigScreenMgr()->GetDeviceBigScreen(0, device));
+    EXPECT_TRUE(device.bState);
+    const int group = Streams()->FindMatrixGroupRow(matrix);
+    ASSERT_GE(group, 0);
+    for (int i = 0; i < Streams()->item(group)->rowCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CItemMatrixBigScreen*>(Streams()->item(group)->child(i)), nullptr) << i;
+    CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
+    EXPECT_EQ(bigScreens.size(), 1u);
+}
+
+TEST_F(DisplayMainFrameMatrixJoinTest, ADeviceBigScreenWithoutAMainOutputIsNotPlaced)
+{
+    // The main slot is a board the matrix does not list, and the device names no main output.
+    SeedMatrixWall(true, false);
+    AddBoard(2);
+    JoinScreenZero(2, 0);
+    DisplayMainFrame* frame = MatrixFrame();
+    Korvane::CHandle<CMatrixDev> matrix;
+    ASSERT_TRUE(CMatrixManage::GetInstance()->FindMatrix(m_iMatrix, matrix));
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(matrix->GetBigScreenMgr()->GetDeviceBigScreen(0, device));
+    ASSERT_EQ(device.uOutputNo, 0);
+    ASSERT_NE(PickScreenZero(frame), nullptr);
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+
+    ExpectNothingPlaced(m_db.GetResourceSysPath());
+    ASSERT_TRUE(matrix->GetBigScreenMgr()->GetDeviceBigScreen(0, device));
+    EXPECT_FALSE(device.bState);
+}
 
 TEST_F(DisplayMainFrameMatrixJoinTest, AJoinThatFailsAfterTheDeviceWriteLeavesDeviceRowsAndWallAsTheyWere)
 {
