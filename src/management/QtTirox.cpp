@@ -533,8 +533,7 @@ void QtTirox::OnDeviceUpdate(const TIROX_DEVICE_INFO& dev_info)
         listed = entry;
     }
     if (row < 0) return;
-    SetDeviceRow(row, listed.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort,
-                 dev_info.szStartTime);
+    SetDeviceRow(row, listed.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort, dev_info.szStartTime);
     SetRowKey(row, listed);
     if (!editing && m_ui->tableWidgetDevice->currentIndex().row() == row && SelectedRow() == row)
         ShowDeviceDetails(row);
