@@ -86,22 +86,20 @@ QString DeviceKey(const TIROX_DEVICE_INFO& info)
 
 // One device: the same serial, or the same MAC address where a serial is missing on either side (a
 // device may announce its serial only in a later report).
-bool SameDevice(const QString& serial, const QString& mac, const QString& otherSerial, const QString& otherMac)
-{
-    if (!serial.isEmpty() && !otherSerial.isEmpty()) return serial == otherSerial;
-    if (serial.isEmpty() != otherSerial.isEmpty() && mac.isEmpty()) return false;
-    return mac == otherMac;
-}
-
 bool SameDevice(const TIROX_DEVICE_INFO& one, const TIROX_DEVICE_INFO& other)
 {
-    return SameDevice(FieldText(one.szSerial), FieldText(one.szMacAddr), FieldText(other.szSerial),
-                      FieldText(other.szMacAddr));
+    const bool serial = one.szSerial[0] != 0;
+    const bool otherSerial = other.szSerial[0] != 0;
+    if (serial && otherSerial) return std::strncmp(one.szSerial, other.szSerial, sizeof(one.szSerial)) == 0;
+    if (serial != otherSerial && one.szMacAddr[0] == 0) return false;
+    return std::strncmp(one.szMacAddr, other.szMacAddr, sizeof(one.szMacAddr)) == 0;
 }
 
-// Where a row keeps the key and the MAC address of its device, under its serial cell.
+// Where a row keeps the key of its device and the serial and MAC address it was listed with, under its
+// serial cell.
 const int kDeviceKeyRole = Qt::UserRole + 1;
-const int kDeviceMacRole = Qt::UserRole + 2;
+const int kDeviceSerialRole = Qt::UserRole + 2;
+const int kDeviceMacRole = Qt::UserRole + 3;
 
 TIROX_DEVICE_INFO RecordOf(const TIROX_DEVICE_REPORT& report)
 {
@@ -339,11 +337,14 @@ int QtTirox::FindEntry(const TIROX_DEVICE_INFO& info) const
 
 int QtTirox::FindRow(const TIROX_DEVICE_INFO& info) const
 {
-    const QString serial = FieldText(info.szSerial);
-    const QString mac = FieldText(info.szMacAddr);
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         QStandardItem* item = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
-        if (item && SameDevice(item->text(), item->data(kDeviceMacRole).toString(), serial, mac)) return row;
+        if (!item) continue;
+        TIROX_DEVICE_INFO listed;
+        std::memset(&listed, 0, sizeof(listed));
+        CopyFieldText(listed.szSerial, item->data(kDeviceSerialRole).toByteArray());
+        CopyFieldText(listed.szMacAddr, item->data(kDeviceMacRole).toByteArray());
+        if (SameDevice(listed, info)) return row;
     }
     return -1;
 }
@@ -355,7 +356,10 @@ void QtTirox::SetRowKey(int row, const TIROX_DEVICE_INFO& info)
     // The details keep showing the device when its key changes.
     if (!m_strShownKey.isEmpty() && m_strShownKey == item->data(kDeviceKeyRole).toString()) m_strShownKey = key;
     item->setData(key, kDeviceKeyRole);
-    item->setData(FieldText(info.szMacAddr), kDeviceMacRole);
+    item->setData(QByteArray(info.szSerial, static_cast<int>(strnlen(info.szSerial, sizeof(info.szSerial)))),
+                  kDeviceSerialRole);
+    item->setData(QByteArray(info.szMacAddr, static_cast<int>(strnlen(info.szMacAddr, sizeof(info.szMacAddr)))),
+                  kDeviceMacRole);
 }
 
 QString QtTirox::RowKey(int row) const
