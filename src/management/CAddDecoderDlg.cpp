@@ -2,6 +2,7 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenServer.h"
+#include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
 #include "management/QtTirox.h"
@@ -232,13 +233,22 @@ void CAddDecoderDlg::OnAddDecoder()
         return;
     }
     record.uGuardState = 1;
-    HDecoder added = manager->AddDecoder(record, true);
+    HDecoder added;
+    try {
+        added = manager->AddDecoder(record, true);
+    } catch (const Korvane::CError&) {
+        // The row could not be written: nothing was added.
+    }
     if (added.Empty()) {
         ShowNotice(tr("Add failed(Login failed)!"));
         return;
     }
     if (!added->Login()) {
-        manager->RemoveDecoder(added, true);
+        try {
+            manager->RemoveDecoder(added, true);
+        } catch (const Korvane::CError&) {
+            // Its row stays; the notice is the same.
+        }
         ShowNotice(tr("Add failed(Login failed)!"));
         return;
     }

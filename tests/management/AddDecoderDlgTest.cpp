@@ -330,6 +330,23 @@ TEST_F(AddDecoderDlgTest, ModifyChecksSkipTheEditedDeviceItself)
     EXPECT_FALSE(other.Empty());
 }
 
+TEST_F(AddDecoderDlgTest, AnAddWhoseRowCannotBeWrittenAddsNothing)
+{
+    auto dialog = Open();
+    const int tableRows = ModelManager::GetInstance()->GetModel(3)->rowCount();
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER TestNoInsert BEFORE INSERT ON TInfo_Decoder BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Fill(dialog.get(), "Hall", "192.168.1.20", "8000", "admin", wallctrl::Password());
+    EXPECT_NO_THROW(Ok(dialog.get()));
+    EXPECT_EQ(NoticeText(), "Add failed(Login failed)!");
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(dialog->GetDecoder().Empty());
+    EXPECT_EQ(Korvane::CDecoderMgr::GetInstance()->GetDecoderCount(), 0);
+    EXPECT_EQ(ModelManager::GetInstance()->GetModel(3)->rowCount(), tableRows);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_Decoder;"), 0);
+    EXPECT_EQ(BrontelControl_LoginCount("192.168.1.20", 8000), 0);
+}
+
 TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServerChecks)
 {
     for (unsigned short port : {8000, 8001}) {
