@@ -347,6 +347,56 @@ TEST_F(AddDecoderDlgTest, AnAddWhoseRowCannotBeWrittenAddsNothing)
     EXPECT_EQ(BrontelControl_LoginCount("192.168.1.20", 8000), 0);
 }
 
+TEST_F(AddDecoderDlgTest, AChangeWhoseRowCannotBeWrittenLeavesTheDeviceAsItWas)
+{
+    for (unsigned short port : {8000, 8001}) {
+        BrontelScreenServerDesc desc;
+        desc.address = "192.168.1.30";
+        desc.port = port;
+        desc.password = "srv-Pass1";
+        ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
+    }
+    ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.21")));
+    HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
+    ASSERT_TRUE(server->Login());
+    HDecoder decoder = AddDecoder(devicemanage::Decoder("192.168.1.22"));
+    ASSERT_TRUE(decoder->IsLogin());
+    const struct {
+        HDecoder device;
+        const char* table;
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {server, "TInfo_ScreenServer", "m_pEditPort", "8001"},
+        {decoder, "TInfo_Decoder", "m_pEditIP_DNS", "192.168.1.21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const Korvane::tagDecoderData before = c.device->GetDecoderData();
+        // The row as it was.
+        const std::string stored =
+            "SELECT COUNT(*) FROM " + std::string(c.table) + " WHERE LSH = " + std::to_string(before.uLsh) +
+            " AND Port = " + std::to_string(before.wPort) + " AND Address = '" + before.szAddress + "';";
+        ASSERT_EQ(m_databases.ReadResourceSysFileInt(stored), 1);
+        TestDatabases::ExecResourceSys("CREATE TRIGGER TestNoUpdate BEFORE UPDATE ON " + std::string(c.table) +
+                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        auto dialog = Open(c.device);
+        Field(dialog.get(), c.field)->setText(c.value);
+        Field(dialog.get(), "m_pEditPsw")->setText(c.device == server ? "srv-Pass1" : wallctrl::Password());
+        EXPECT_NO_THROW(Ok(dialog.get()));
+        EXPECT_EQ(NoticeText(), "Modify failed!");
+        EXPECT_EQ(dialog->result(), 0);
+        const Korvane::tagDecoderData after = c.device->GetDecoderData();
+        EXPECT_STREQ(after.szAddress, before.szAddress);
+        EXPECT_EQ(after.wPort, before.wPort);
+        EXPECT_EQ(m_databases.ReadResourceSysFileInt(stored), 1);
+        // Back on line where it was.
+        EXPECT_TRUE(c.device->IsLogin());
+        EXPECT_EQ(BrontelControl_LoginCount(before.szAddress, before.wPort), 1);
+        TestDatabases::ExecResourceSys("DROP TRIGGER TestNoUpdate;");
+    }
+}
+
 TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServerChecks)
 {
     for (unsigned short port : {8000, 8001}) {
