@@ -47,6 +47,19 @@ std::vector<Korvane::tagDecoderData> StoredDecoders()
     return rows;
 }
 
+// Screen servers on the simulator at 192.168.1.30, ports 8000 and 8001.
+bool AddScreenServersOnTwoPorts()
+{
+    for (unsigned short port : {8000, 8001}) {
+        BrontelScreenServerDesc desc;
+        desc.address = "192.168.1.30";
+        desc.port = port;
+        desc.password = "srv-Pass1";
+        if (!BrontelControl_AddScreenServer(desc)) return false;
+    }
+    return true;
+}
+
 class AddDecoderDlgTest : public devicemanage::DeviceManageFixture {
 protected:
     void SetUp() override
@@ -349,13 +362,7 @@ TEST_F(AddDecoderDlgTest, AnAddWhoseRowCannotBeWrittenAddsNothing)
 
 TEST_F(AddDecoderDlgTest, AChangeWhoseRowCannotBeWrittenLeavesTheDeviceAsItWas)
 {
-    for (unsigned short port : {8000, 8001}) {
-        BrontelScreenServerDesc desc;
-        desc.address = "192.168.1.30";
-        desc.port = port;
-        desc.password = "srv-Pass1";
-        ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
-    }
+    ASSERT_TRUE(AddScreenServersOnTwoPorts());
     ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.21")));
     HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
     ASSERT_TRUE(server->Login());
@@ -399,13 +406,7 @@ TEST_F(AddDecoderDlgTest, AChangeWhoseRowCannotBeWrittenLeavesTheDeviceAsItWas)
 
 TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServerChecks)
 {
-    for (unsigned short port : {8000, 8001}) {
-        BrontelScreenServerDesc desc;
-        desc.address = "192.168.1.30";
-        desc.port = port;
-        desc.password = "srv-Pass1";
-        ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
-    }
+    ASSERT_TRUE(AddScreenServersOnTwoPorts());
     HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
     ASSERT_TRUE(server->Login());
     const std::string row = "FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(server->GetDecoderID()) + ";";
