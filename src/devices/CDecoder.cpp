@@ -816,6 +816,8 @@ bool CDecoder::ModifyLoginData(const std::string& name, const std::string& addre
     });
     if (duplicate) return false;
     Vekt_Guard guard(&m_mutex);
+    const tagDecoderData before = m_struDecoderData;
+    const std::string passwordError = m_strPasswordError;
     CopyToField(m_struDecoderData.szName, name);
     CopyToField(m_struDecoderData.szAddress, address);
     CopyToField(m_struDecoderData.szUserName, user);
@@ -823,7 +825,14 @@ bool CDecoder::ModifyLoginData(const std::string& name, const std::string& addre
     m_struDecoderData.wPort = port;
     m_struDecoderData.uLoginType = loginType;
     m_strPasswordError.clear();
-    if (save) WriteDecoderRow();
+    try {
+        if (save) WriteDecoderRow();
+    } catch (...) {
+        // A row that was not written leaves the record as it was.
+        m_struDecoderData = before;
+        m_strPasswordError = passwordError;
+        throw;
+    }
     Notify(enumEventChanged);
     return true;
 }

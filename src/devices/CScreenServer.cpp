@@ -397,6 +397,15 @@ bool CScreenServer::SetLoginInfo(const std::string& name, const std::string& add
 {
     if (IsLogin()) return false;
     if (name.empty() || address.empty() || user.empty() || password.empty()) return false;
+    // The row first: a row that cannot be written leaves the server as it was.
+    tagScreenServerData server = m_struServerData;
+    CopyToField(server.szName, name);
+    CopyToField(server.szAddress, address);
+    CopyToField(server.szUserName, user);
+    CopyToField(server.szUserPwd, password);
+    server.wPort = port;
+    ScreenServerDataProcess::UpdateScreenServer(server);
+    m_struServerData = server;
     {
         Vekt_Guard guard(&m_mutex);
         CopyToField(m_struDecoderData.szName, name);
@@ -405,12 +414,6 @@ bool CScreenServer::SetLoginInfo(const std::string& name, const std::string& add
         CopyToField(m_struDecoderData.szUserPwd, password);
         m_struDecoderData.wPort = port;
     }
-    CopyToField(m_struServerData.szName, name);
-    CopyToField(m_struServerData.szAddress, address);
-    CopyToField(m_struServerData.szUserName, user);
-    CopyToField(m_struServerData.szUserPwd, password);
-    m_struServerData.wPort = port;
-    ScreenServerDataProcess::UpdateScreenServer(m_struServerData);
     SetPasswordUnreadable(std::string());
     return true;
 }

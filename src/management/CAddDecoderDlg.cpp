@@ -2,6 +2,7 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenServer.h"
+#include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
 #include "management/QtTirox.h"
@@ -232,13 +233,22 @@ void CAddDecoderDlg::OnAddDecoder()
         return;
     }
     record.uGuardState = 1;
-    HDecoder added = manager->AddDecoder(record, true);
+    HDecoder added;
+    try {
+        added = manager->AddDecoder(record, true);
+    } catch (const Korvane::CError&) {
+        // The row could not be written: nothing was added.
+    }
     if (added.Empty()) {
         ShowNotice(tr("Add failed(Login failed)!"));
         return;
     }
     if (!added->Login()) {
-        manager->RemoveDecoder(added, true);
+        try {
+            manager->RemoveDecoder(added, true);
+        } catch (const Korvane::CError&) {
+            // Its row stays; the notice is the same.
+        }
         ShowNotice(tr("Add failed(Login failed)!"));
         return;
     }
@@ -255,20 +265,25 @@ bool CAddDecoderDlg::Rewrite(const std::string& name, const std::string& address
                              const std::string& user, const std::string& password, const std::string& deviceId,
                              int loginType)
 {
-    // A screen server keeps its row in its own table.
-    if (m_hDecoder->GetDeviceKind() == 1) {
-        if (m_hDecoder->IsLogin()) m_hDecoder->Logout();
-        return m_hDecoder->SetLoginInfo(name, address, port, user, password);
-    }
-    switch (loginType) {
-        case 0:
-            return m_hDecoder->ModifyDecoderInfo(name, address, port, user, password, true);
-        case 1:
-            return m_hDecoder->ModifyDecoderInfoEx(name, address, port, user, password);
-        case 2:
-            return m_hDecoder->UpdateLoginInfo(name, port, user, password, address, deviceId);
-        default:
-            return false;
+    try {
+        // A screen server keeps its row in its own table.
+        if (m_hDecoder->GetDeviceKind() == 1) {
+            if (m_hDecoder->IsLogin()) m_hDecoder->Logout();
+            return m_hDecoder->SetLoginInfo(name, address, port, user, password);
+        }
+        switch (loginType) {
+            case 0:
+                return m_hDecoder->ModifyDecoderInfo(name, address, port, user, password, true);
+            case 1:
+                return m_hDecoder->ModifyDecoderInfoEx(name, address, port, user, password);
+            case 2:
+                return m_hDecoder->UpdateLoginInfo(name, port, user, password, address, deviceId);
+            default:
+                return false;
+        }
+    } catch (const Korvane::CError&) {
+        // The row could not be written.
+        return false;
     }
 }
 

@@ -3,12 +3,14 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenCtrl.h"
 #include "devices/CScreenServer.h"
+#include "foundation/CError.h"
 #include "widgets/PublicControlFunc.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -172,9 +174,18 @@ bool DecodeDevModel::RemoveRow(int row, QModelIndex parent)
         if (decoder.Empty()) return false;
         RemoveObservable(decoder.GetLinkKey());
         auto it = std::find(m_vsHDecoders.begin(), m_vsHDecoders.end(), decoder);
+        const std::ptrdiff_t position = it - m_vsHDecoders.begin();
         if (it != m_vsHDecoders.end()) m_vsHDecoders.erase(it);
         // Out of the list and the observer first: the removal's event does not come back here.
-        Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder, true);
+        try {
+            Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder, true);
+        } catch (const Korvane::CError&) {
+            // Its rows could not be deleted: the device stays, listed and followed as before.
+            m_vsHDecoders.insert(m_vsHDecoders.begin() + std::min(position, std::ptrdiff_t(m_vsHDecoders.size())),
+                                 decoder);
+            AddObservable(decoder.GetLinkKey());
+            return false;
+        }
         return removeRow(row);
     }
     if (parent.model() != this || parent.parent().isValid()) return false;

@@ -84,15 +84,22 @@ QString DeviceKey(const TIROX_DEVICE_INFO& info)
     return info.szSerial[0] != 0 ? FieldText(info.szSerial) : FieldText(info.szMacAddr);
 }
 
+// One device: the same serial, or the same MAC address where a serial is missing on either side (a
+// device may announce its serial only in a later report).
 bool SameDevice(const TIROX_DEVICE_INFO& one, const TIROX_DEVICE_INFO& other)
 {
-    if (one.szSerial[0] != 0 || other.szSerial[0] != 0)
-        return std::strncmp(one.szSerial, other.szSerial, sizeof(one.szSerial)) == 0;
+    const bool serial = one.szSerial[0] != 0;
+    const bool otherSerial = other.szSerial[0] != 0;
+    if (serial && otherSerial) return std::strncmp(one.szSerial, other.szSerial, sizeof(one.szSerial)) == 0;
+    if (serial != otherSerial && one.szMacAddr[0] == 0) return false;
     return std::strncmp(one.szMacAddr, other.szMacAddr, sizeof(one.szMacAddr)) == 0;
 }
 
-// Where a row keeps the key of its device, under its serial cell.
+// Where a row keeps the key of its device and the serial and MAC address it was listed with, under its
+// serial cell.
 const int kDeviceKeyRole = Qt::UserRole + 1;
+const int kDeviceSerialRole = Qt::UserRole + 2;
+const int kDeviceMacRole = Qt::UserRole + 3;
 
 TIROX_DEVICE_INFO RecordOf(const TIROX_DEVICE_REPORT& report)
 {
@@ -321,11 +328,38 @@ int QtTirox::FindEntry(const QString& key) const
     return -1;
 }
 
-int QtTirox::FindRow(const QString& key) const
+int QtTirox::FindEntry(const TIROX_DEVICE_INFO& info) const
 {
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        if (RowKey(row) == key) return row;
+    for (int i = 0; i < m_strDeviList.size(); ++i)
+        if (SameDevice(m_strDeviList[i], info)) return i;
     return -1;
+}
+
+int QtTirox::FindRow(const TIROX_DEVICE_INFO& info) const
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        QStandardItem* item = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
+        if (!item) continue;
+        TIROX_DEVICE_INFO listed;
+        std::memset(&listed, 0, sizeof(listed));
+        CopyFieldText(listed.szSerial, item->data(kDeviceSerialRole).toByteArray());
+        CopyFieldText(listed.szMacAddr, item->data(kDeviceMacRole).toByteArray());
+        if (SameDevice(listed, info)) return row;
+    }
+    return -1;
+}
+
+void QtTirox::SetRowKey(int row, const TIROX_DEVICE_INFO& info)
+{
+    QStandardItem* item = m_pModel->item(row, QtTiroxItemModel::enumColumnSerial);
+    const QString key = DeviceKey(info);
+    // The details keep showing the device when its key changes.
+    if (!m_strShownKey.isEmpty() && m_strShownKey == item->data(kDeviceKeyRole).toString()) m_strShownKey = key;
+    item->setData(key, kDeviceKeyRole);
+    item->setData(QByteArray(info.szSerial, static_cast<int>(strnlen(info.szSerial, sizeof(info.szSerial)))),
+                  kDeviceSerialRole);
+    item->setData(QByteArray(info.szMacAddr, static_cast<int>(strnlen(info.szMacAddr, sizeof(info.szMacAddr)))),
+                  kDeviceMacRole);
 }
 
 QString QtTirox::RowKey(int row) const
@@ -436,20 +470,19 @@ void QtTirox::OnDeviceOnline(const TIROX_DEVICE_INFO& dev_info)
 {
     CListLock lock(&m_hDeviListMutex);
     Vekt_OutputDebug("Online info, Dev ip = %s.", dev_info.szIPAddr);
-    const QString key = DeviceKey(dev_info);
+    int row = FindRow(dev_info);
+    const bool existing = row >= 0;
     // What the operator is typing for this device stays as typed.
-    const bool editing = IsEditingDetails(key);
+    const bool editing = existing && IsEditingDetails(RowKey(row));
     // One entry per device: a repeated report replaces the first entry and drops the others.
-    const int first = FindEntry(key);
+    const int first = FindEntry(dev_info);
     if (first < 0) {
         m_strDeviList.append(dev_info);
     } else {
         m_strDeviList[first] = dev_info;
         for (int i = m_strDeviList.size() - 1; i > first; --i)
-            if (DeviceKey(m_strDeviList[i]) == key) m_strDeviList.removeAt(i);
+            if (SameDevice(m_strDeviList[i], dev_info)) m_strDeviList.removeAt(i);
     }
-    int row = FindRow(key);
-    const bool existing = row >= 0;
     if (!existing) {
         row = m_pModel->rowCount();
         QList<QStandardItem*> cells;
@@ -459,7 +492,7 @@ void QtTirox::OnDeviceOnline(const TIROX_DEVICE_INFO& dev_info)
     }
     SetDeviceRow(row, dev_info.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort,
                  dev_info.szStartTime);
-    m_pModel->item(row, QtTiroxItemModel::enumColumnSerial)->setData(key, kDeviceKeyRole);
+    SetRowKey(row, dev_info);
     if (existing && row == SelectedRow() && !editing) ShowDeviceDetails(row);
 }
 
@@ -489,20 +522,23 @@ void QtTirox::OnDeviceOffline(const QString strDeviceID)
 void QtTirox::OnDeviceUpdate(const TIROX_DEVICE_INFO& dev_info)
 {
     CListLock lock(&m_hDeviListMutex);
-    const QString key = DeviceKey(dev_info);
-    const bool editing = IsEditingDetails(key);
-    const int index = FindEntry(key);
+    const int row = FindRow(dev_info);
+    const bool editing = row >= 0 && IsEditingDetails(RowKey(row));
+    const int index = FindEntry(dev_info);
+    TIROX_DEVICE_INFO listed = dev_info;
     if (index >= 0) {
         TIROX_DEVICE_INFO& entry = m_strDeviList[index];
         CopyReportText(entry.szIPAddr, dev_info.szIPAddr);
         CopyReportText(entry.szIPMask, dev_info.szIPMask);
         CopyReportText(entry.szStartTime, dev_info.szStartTime);
         entry.dwPort = dev_info.dwPort;
+        // A serial that was missing is taken; the row shows the entry's.
+        if (entry.szSerial[0] == 0) CopyReportText(entry.szSerial, dev_info.szSerial);
+        listed = entry;
     }
-    const int row = FindRow(key);
     if (row < 0) return;
-    SetDeviceRow(row, dev_info.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort,
-                 dev_info.szStartTime);
+    SetDeviceRow(row, listed.szSerial, dev_info.szIPAddr, dev_info.szDeviceType, dev_info.dwPort, dev_info.szStartTime);
+    SetRowKey(row, listed);
     if (!editing && m_ui->tableWidgetDevice->currentIndex().row() == row && SelectedRow() == row)
         ShowDeviceDetails(row);
 }

@@ -91,8 +91,12 @@ private:
     // The entry of the device with that key (its serial, or its MAC address without one), or -1.
     // The caller holds the lock.
     int FindEntry(const QString& key) const;
-    int FindRow(const QString& key) const;
+    // The entry and the row of the device that sent that report, or -1. The caller holds the lock.
+    int FindEntry(const TIROX_DEVICE_INFO& info) const;
+    int FindRow(const TIROX_DEVICE_INFO& info) const;
     QString RowKey(int row) const;
+    // The row is the device's: its key and MAC address.
+    void SetRowKey(int row, const TIROX_DEVICE_INFO& info);
     // The details show that device and the operator has changed or typed into its fields.
     bool IsEditingDetails(const QString& key) const;
     // The IP, mask and port fields' texts.

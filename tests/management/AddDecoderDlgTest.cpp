@@ -47,6 +47,19 @@ std::vector<Korvane::tagDecoderData> StoredDecoders()
     return rows;
 }
 
+// Screen servers on the simulator at 192.168.1.30, ports 8000 and 8001.
+bool AddScreenServersOnTwoPorts()
+{
+    for (unsigned short port : {8000, 8001}) {
+        BrontelScreenServerDesc desc;
+        desc.address = "192.168.1.30";
+        desc.port = port;
+        desc.password = "srv-Pass1";
+        if (!BrontelControl_AddScreenServer(desc)) return false;
+    }
+    return true;
+}
+
 class AddDecoderDlgTest : public devicemanage::DeviceManageFixture {
 protected:
     void SetUp() override
@@ -330,15 +343,70 @@ TEST_F(AddDecoderDlgTest, ModifyChecksSkipTheEditedDeviceItself)
     EXPECT_FALSE(other.Empty());
 }
 
+TEST_F(AddDecoderDlgTest, AnAddWhoseRowCannotBeWrittenAddsNothing)
+{
+    auto dialog = Open();
+    const int tableRows = ModelManager::GetInstance()->GetModel(3)->rowCount();
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER TestNoInsert BEFORE INSERT ON TInfo_Decoder BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Fill(dialog.get(), "Hall", "192.168.1.20", "8000", "admin", wallctrl::Password());
+    EXPECT_NO_THROW(Ok(dialog.get()));
+    EXPECT_EQ(NoticeText(), "Add failed(Login failed)!");
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(dialog->GetDecoder().Empty());
+    EXPECT_EQ(Korvane::CDecoderMgr::GetInstance()->GetDecoderCount(), 0);
+    EXPECT_EQ(ModelManager::GetInstance()->GetModel(3)->rowCount(), tableRows);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_Decoder;"), 0);
+    EXPECT_EQ(BrontelControl_LoginCount("192.168.1.20", 8000), 0);
+}
+
+TEST_F(AddDecoderDlgTest, AChangeWhoseRowCannotBeWrittenLeavesTheDeviceAsItWas)
+{
+    ASSERT_TRUE(AddScreenServersOnTwoPorts());
+    ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.21")));
+    HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
+    ASSERT_TRUE(server->Login());
+    HDecoder decoder = AddDecoder(devicemanage::Decoder("192.168.1.22"));
+    ASSERT_TRUE(decoder->IsLogin());
+    const struct {
+        HDecoder device;
+        const char* table;
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {server, "TInfo_ScreenServer", "m_pEditPort", "8001"},
+        {decoder, "TInfo_Decoder", "m_pEditIP_DNS", "192.168.1.21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const Korvane::tagDecoderData before = c.device->GetDecoderData();
+        // The row as it was.
+        const std::string stored =
+            "SELECT COUNT(*) FROM " + std::string(c.table) + " WHERE LSH = " + std::to_string(before.uLsh) +
+            " AND Port = " + std::to_string(before.wPort) + " AND Address = '" + before.szAddress + "';";
+        ASSERT_EQ(m_databases.ReadResourceSysFileInt(stored), 1);
+        TestDatabases::ExecResourceSys("CREATE TRIGGER TestNoUpdate BEFORE UPDATE ON " + std::string(c.table) +
+                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        auto dialog = Open(c.device);
+        Field(dialog.get(), c.field)->setText(c.value);
+        Field(dialog.get(), "m_pEditPsw")->setText(c.device == server ? "srv-Pass1" : wallctrl::Password());
+        EXPECT_NO_THROW(Ok(dialog.get()));
+        EXPECT_EQ(NoticeText(), "Modify failed!");
+        EXPECT_EQ(dialog->result(), 0);
+        const Korvane::tagDecoderData after = c.device->GetDecoderData();
+        EXPECT_STREQ(after.szAddress, before.szAddress);
+        EXPECT_EQ(after.wPort, before.wPort);
+        EXPECT_EQ(m_databases.ReadResourceSysFileInt(stored), 1);
+        // Back on line where it was.
+        EXPECT_TRUE(c.device->IsLogin());
+        EXPECT_EQ(BrontelControl_LoginCount(before.szAddress, before.wPort), 1);
+        TestDatabases::ExecResourceSys("DROP TRIGGER TestNoUpdate;");
+    }
+}
+
 TEST_F(AddDecoderDlgTest, AScreenServersLoginDataChangeIsProvedWithTheScreenServerChecks)
 {
-    for (unsigned short port : {8000, 8001}) {
-        BrontelScreenServerDesc desc;
-        desc.address = "192.168.1.30";
-        desc.port = port;
-        desc.password = "srv-Pass1";
-        ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
-    }
+    ASSERT_TRUE(AddScreenServersOnTwoPorts());
     HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
     ASSERT_TRUE(server->Login());
     const std::string row = "FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(server->GetDecoderID()) + ";";

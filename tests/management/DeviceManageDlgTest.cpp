@@ -279,6 +279,43 @@ TEST_F(DeviceManageDlgTest, ControllerRowsGoBeforeTheirServerAndARefusalIsNotLog
     EXPECT_TRUE(server.Empty());
 }
 
+TEST_F(DeviceManageDlgTest, AServerWhoseRowsCannotBeDeletedStaysListedAndIsNotLogged)
+{
+    BrontelScreenServerDesc desc;
+    desc.address = "192.168.1.30";
+    desc.password = "srv-Pass1";
+    desc.controllers.resize(2);
+    desc.controllers[1].number = 1;
+    ASSERT_TRUE(BrontelControl_AddScreenServer(desc));
+    HDecoder server = devicemanage::AddScreenServerRecord("Server", "192.168.1.30", "srv-Pass1");
+    ASSERT_TRUE(server->Login());
+    const std::string ctrlRows =
+        "SELECT COUNT(*) FROM TInfo_ScreenCtrl WHERE ServerLSH = " + std::to_string(server->GetDecoderID()) + ";";
+    ASSERT_EQ(m_databases.ReadResourceSysFileInt(ctrlRows), 2);
+    Open();
+    SelectRows({0});
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER TestNoCtrlDelete BEFORE DELETE ON TInfo_ScreenCtrl BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END;");
+    CModalSeam::PushAnswer(1);
+    EXPECT_NO_THROW(Button("m_pRemoveBtn")->click());
+    EXPECT_FALSE(server.Empty());
+    ASSERT_EQ(Proxy()->rowCount(), 1);
+    EXPECT_EQ(Proxy()->rowCount(Proxy()->index(0, 0)), 2);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt(ctrlRows), 2);
+    EXPECT_TRUE(m_log.m_codes.empty());
+
+    // Still followed by the table: once the rows can go, the row goes with the server.
+    TestDatabases::ExecResourceSys("DROP TRIGGER TestNoCtrlDelete;");
+    SelectRows({0});
+    CModalSeam::PushAnswer(1);
+    Button("m_pRemoveBtn")->click();
+    EXPECT_TRUE(server.Empty());
+    EXPECT_EQ(Proxy()->rowCount(), 0);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt(ctrlRows), 0);
+    EXPECT_EQ(m_log.m_codes, std::vector<int>{13});
+}
+
 TEST_F(DeviceManageDlgTest, RemoteConfigurationLogsTheDeviceInAndOpensTheParameters)
 {
     ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.20")));

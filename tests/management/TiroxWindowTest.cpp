@@ -303,6 +303,43 @@ TEST_F(TiroxWindowTest, ReportsOfTheShownDeviceLeaveWhatTheOperatorTypes)
     EXPECT_EQ(mask->text(), "255.255.0.0");
 }
 
+TEST_F(TiroxWindowTest, ADeviceWhoseSerialComesInALaterReportKeepsItsOneRow)
+{
+    QtTirox* window = Open({"SN-LATE"});
+    TiroxDeviceDesc early = Device("", "10.0.0.9");
+    early.macAddr = "00:aa:bb:cc:dd:09";
+    Inject(TiroxControl_MakeReport(early, TIROX_ONLINE));
+    ASSERT_EQ(Table()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 1), "No");
+    Select(0);
+    Widget<QLineEdit>("lineEditIPAddr")->setText("10.0.0.19");
+
+    // The serial comes with the next announcement and with an update report.
+    TiroxDeviceDesc later = early;
+    later.serial = "SN-LATE";
+    for (uint32_t result : {TIROX_ONLINE, TIROX_UPDATE}) {
+        Inject(TiroxControl_MakeReport(later, result));
+        ASSERT_EQ(Table()->rowCount(), 1) << result;
+        EXPECT_EQ(window->GetDeviceList().size(), 1) << result;
+        EXPECT_EQ(Cell(0, 5), "SN-LATE") << result;
+        EXPECT_EQ(Cell(0, 1), "Yes") << result;
+        EXPECT_EQ(Widget<QLineEdit>("lineEditIPAddr")->text(), "10.0.0.19") << result;
+    }
+    // The details still stand for the selected device: its change is sent (and refused, it is no
+    // device of the simulated network).
+    Widget<QLineEdit>("lineEditPort_Password")->setText("net-Pass1");
+    Widget<QPushButton>("pushButtonModifyNetwork")->click();
+    EXPECT_EQ(NoticeText(), "Modify network parameter failed!");
+    ASSERT_EQ(TiroxControl_Journal().size(), 1u);
+    EXPECT_EQ(TiroxControl_Journal()[0].macAddr, "00:aa:bb:cc:dd:09");
+    EXPECT_EQ(TiroxControl_Journal()[0].ipAddr, "10.0.0.19");
+
+    // Its leaving takes its row and its entry.
+    Inject(TiroxControl_MakeReport(later, TIROX_DEC));
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_TRUE(window->GetDeviceList().isEmpty());
+}
+
 TEST_F(TiroxWindowTest, NetworkChangeNeedsTheManageRight)
 {
     ASSERT_TRUE(BrontelControl_AddDecoder(devicemanage::Decoder("192.168.1.20")));
