@@ -948,15 +948,34 @@ bool CDecoder::ModifyLoginData(const std::string& name, const std::string& addre
     });
     if (duplicate) return false;
     Vekt_Guard guard(&m_mutex);
-    CopyToField(m_struDecoderData.szName, name);
-    CopyToField(m_struDecoderData.szAddress, address);
-    CopyToField(m_struDecoderData.szUserName, user);
-    CopyToField(m_struDecoderData.szUserPwd, password);
-    m_struDecoderData.wPort = port;
-    m_struDecoderData.uLoginType = loginType;
+    tagDecoderData next = m_struDecoderData;
+    CopyToField(next.szName, name);
+    CopyToField(next.szAddress, address);
+    CopyToField(next.szUserName, user);
+    CopyToField(next.szUserPwd, password);
+    next.wPort = port;
+    next.uLoginType = loginType;
+    if (save && !StoreLoginData(next, false)) return false;
+    m_struDecoderData = next;
     m_strPasswordError.clear();
-    if (save) WriteDecoderRow();
     Notify(enumEventChanged);
+    return true;
+}
+
+bool CDecoder::StoreLoginData(const tagDecoderData& next, bool dropOutputs)
+{
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            if (dropOutputs) DecoderOutputDataProcess::DeleteOutputsOfDecoder(next.uLsh);
+            DecoderDataProcess::UpdateDecoder(next);
+            transaction.Commit();
+        });
+    } catch (const CError& e) {
+        qCWarning(lcDevices, "[Vistrel][CDecoder]the login data of decoder '%s' were not stored: %s",
+                  FieldText(m_struDecoderData.szName).c_str(), e.what());
+        return false;
+    }
     return true;
 }
 
@@ -983,23 +1002,28 @@ bool CDecoder::UpdateLoginInfo(const std::string& name, unsigned short port, con
     });
     if (duplicate) return false;
     Vekt_Guard guard(&m_mutex);
-    if (!deviceId.empty() && !IsEqualField(m_struDecoderData.szIdentifier, deviceId)) {
-        ClearDecChannels();
-        ClearOutputs(true);
-        m_struDecoderData.uBNCOutputNum = 0;
-        m_struDecoderData.uVGAOutputNum = 0;
-        m_struDecoderData.uHDMIOutputNum = 0;
-        m_struDecoderData.uDVIOutputNum = 0;
+    tagDecoderData next = m_struDecoderData;
+    const bool otherDevice = !deviceId.empty() && !IsEqualField(m_struDecoderData.szIdentifier, deviceId);
+    if (otherDevice) {
+        next.uBNCOutputNum = 0;
+        next.uVGAOutputNum = 0;
+        next.uHDMIOutputNum = 0;
+        next.uDVIOutputNum = 0;
     }
-    CopyToField(m_struDecoderData.szName, name);
-    m_struDecoderData.wPort = port;
-    CopyToField(m_struDecoderData.szUserName, user);
-    CopyToField(m_struDecoderData.szUserPwd, password);
-    CopyToField(m_struDecoderData.szIDForLoginIPServer, deviceId);
-    CopyToField(m_struDecoderData.szIPServerAddr, ipServerAddr);
-    m_struDecoderData.uLoginType = 2;
+    CopyToField(next.szName, name);
+    next.wPort = port;
+    CopyToField(next.szUserName, user);
+    CopyToField(next.szUserPwd, password);
+    CopyToField(next.szIDForLoginIPServer, deviceId);
+    CopyToField(next.szIPServerAddr, ipServerAddr);
+    next.uLoginType = 2;
+    if (!StoreLoginData(next, otherDevice)) return false;
+    if (otherDevice) {
+        ClearDecChannels();
+        ClearOutputs(false);
+    }
+    m_struDecoderData = next;
     m_strPasswordError.clear();
-    WriteDecoderRow();
     Notify(enumEventChanged);
     return true;
 }

@@ -124,7 +124,8 @@ public:
     CBigScreenMgr_Decoder* GetBigScreenMgr() const;
 
     // Login data by address; the row is rewritten only with save. False for an empty text,
-    // or when another decoder has the name, or the address and port.
+    // or when another decoder has the name, or the address and port, or (logged) when the row
+    // cannot be written: the record then stays as it was. The same holds for the two below.
     bool ModifyDecoderInfo(const std::string& name, const std::string& address, unsigned short port,
                            const std::string& user, const std::string& password, bool save);
     // Login data by host name; the row is rewritten.
@@ -173,6 +174,9 @@ public:
 private:
     bool ModifyLoginData(const std::string& name, const std::string& address, unsigned short port,
                          const std::string& user, const std::string& password, int loginType, bool save);
+    // The decoder's row from next, with dropOutputs after deleting its output rows, in one
+    // transaction; false (logged) when that cannot be written.
+    bool StoreLoginData(const tagDecoderData& next, bool dropOutputs);
     // The login on the device by login type: the SDK's id (any negative value is a failure),
     // or -1 with addressResult telling why no login was tried.
     int LoginToDevice(unsigned char* pDeviceInfo, int& addressResult);

@@ -2,8 +2,10 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenServer.h"
+#include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
+#include "management/LogCategory.h"
 #include "management/QtTirox.h"
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/ModelManager.h"
@@ -232,13 +234,20 @@ void CAddDecoderDlg::OnAddDecoder()
         return;
     }
     record.uGuardState = 1;
-    HDecoder added = manager->AddDecoder(record, true);
-    if (added.Empty()) {
-        ShowNotice(tr("Add failed(Login failed)!"));
-        return;
+    HDecoder added;
+    try {
+        added = manager->AddDecoder(record, true);
+        if (!added.Empty() && !added->Login()) {
+            manager->RemoveDecoder(added, true);
+            added = HDecoder();
+        }
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcManagement, "[Vistrel][AddDecoderDlg]the decoder '%s' was not added: %s", record.szName, e.what());
+        // A device built before the failure goes again, with its row when that can still be deleted.
+        if (!added.Empty()) RemoveQuietly(added);
+        added = HDecoder();
     }
-    if (!added->Login()) {
-        manager->RemoveDecoder(added, true);
+    if (added.Empty()) {
         ShowNotice(tr("Add failed(Login failed)!"));
         return;
     }
@@ -251,24 +260,40 @@ void CAddDecoderDlg::OnAddDecoder()
     accept();
 }
 
+void CAddDecoderDlg::RemoveQuietly(const HDecoder& decoder)
+{
+    try {
+        Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder, true);
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcManagement, "[Vistrel][AddDecoderDlg]the row of a decoder not added stays: %s", e.what());
+        Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder, false);
+    }
+}
+
 bool CAddDecoderDlg::Rewrite(const std::string& name, const std::string& address, unsigned short port,
                              const std::string& user, const std::string& password, const std::string& deviceId,
                              int loginType)
 {
-    // A screen server keeps its row in its own table.
-    if (m_hDecoder->GetDeviceKind() == 1) {
-        if (m_hDecoder->IsLogin()) m_hDecoder->Logout();
-        return m_hDecoder->SetLoginInfo(name, address, port, user, password);
-    }
-    switch (loginType) {
-        case 0:
-            return m_hDecoder->ModifyDecoderInfo(name, address, port, user, password, true);
-        case 1:
-            return m_hDecoder->ModifyDecoderInfoEx(name, address, port, user, password);
-        case 2:
-            return m_hDecoder->UpdateLoginInfo(name, port, user, password, address, deviceId);
-        default:
-            return false;
+    try {
+        // A screen server keeps its row in its own table.
+        if (m_hDecoder->GetDeviceKind() == 1) {
+            if (m_hDecoder->IsLogin()) m_hDecoder->Logout();
+            return m_hDecoder->SetLoginInfo(name, address, port, user, password);
+        }
+        switch (loginType) {
+            case 0:
+                return m_hDecoder->ModifyDecoderInfo(name, address, port, user, password, true);
+            case 1:
+                return m_hDecoder->ModifyDecoderInfoEx(name, address, port, user, password);
+            case 2:
+                return m_hDecoder->UpdateLoginInfo(name, port, user, password, address, deviceId);
+            default:
+                return false;
+        }
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcManagement, "[Vistrel][AddDecoderDlg]the device '%s' was not rewritten: %s", name.c_str(),
+                  e.what());
+        return false;
     }
 }
 
