@@ -624,6 +624,35 @@ TEST_F(DecoderTest, ARebuildThatCannotBeStoredIsAFailedLoginAndChangesNothing)
     EXPECT_EQ(found->GetOutputData().uXPos, 10);
 }
 
+TEST_F(DecoderTest, OutputsTheDeviceNoLongerHasGoWithTheirRows)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    std::vector<CHandle<CDecOutput>> before;
+    decoder->GetAllOutputs(before);
+    const int goneKey = before[5]->GetOutputData().uLsh;  // BNC04
+    CDecoderMgr::GetInstance()->SetOutputRegion(goneKey, CDecoderMgr::ALL_REGIONS, "r", 1);
+    decoder->Logout();
+
+    BrontelControl_Reset();
+    BrontelDecoderDesc shrunk = StandardDesc();
+    shrunk.bnc.count = 2;
+    AddDevice(shrunk);
+    ASSERT_TRUE(decoder->Login());
+    std::vector<CHandle<CDecOutput>> after;
+    decoder->GetAllOutputs(after);
+    EXPECT_EQ(after, (std::vector<CHandle<CDecOutput>>(before.begin(), before.begin() + 4)));
+    EXPECT_TRUE(before[4].Empty());
+    EXPECT_TRUE(before[5].Empty());
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH = " +
+                                          std::to_string(decoder->GetDecoderID()) + ";"),
+              4);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " +
+                                          std::to_string(goneKey) + ";"),
+              0);
+}
+
 TEST_F(DecoderTest, ALoginInfoTypeWhoseRowsCannotBeStoredFailsItsLogin)
 {
     BrontelDecoderDesc desc = StandardDesc();
