@@ -272,7 +272,9 @@ TEST_F(TvwallFactoryTest, RowsThatCannotBeReadLeaveTheScreenBuiltWithoutThem)
         ASSERT_TRUE(cell);
         EXPECT_EQ(Key(*cell, 1), c.bound ? decoder : -1) << c.table;
         // Stored usage 1 is window state 3.
-        if (c.bound) EXPECT_EQ(Usage(*cell, 0) == 3, c.regions) << c.table;
+        if (c.bound) {
+            EXPECT_EQ(Usage(*cell, 0) == 3, c.regions) << c.table;
+        }
     }
 }
 
