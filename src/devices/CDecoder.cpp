@@ -26,6 +26,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace Korvane {
@@ -54,6 +55,61 @@ void DeleteAll(std::vector<CRelinkableHandle<T>>& handles)
     taken.swap(handles);
     for (auto& handle : taken)
         handle.ReleaseTarget();
+}
+
+}  // namespace
+
+// What the device reports, read by the reader of its family.
+struct CDecoder::tagAbilityRecord {
+    // The abilities of one output; an output the lookup gives false for keeps its own.
+    struct tagOutputAbility {
+        bool bDivideTypes = false;
+        std::vector<CDecOutput::DivideType> vcDivideTypes;
+        bool bOutputTypes = false;
+        std::vector<uint32_t> vcOutputTypes;
+        std::vector<tagDecoderResolutionAbility> vcDispAbility;
+    };
+    // One output the device has, in the device's order.
+    struct tagOutput {
+        std::string strName;
+        int iOutputNo;
+        int iType;
+    };
+
+    int iChannelCount = 0;
+    int iFirstChannel = 0;
+    int iCounts[4] = {0, 0, 0, 0};    // by output type: BNC, VGA, HDMI, DVI
+    int iStarts[4] = {9, 1, 25, 29};  // by output type
+    int iBigScreenCount = 0;
+    int iFirstBigScreen = 0;
+    // Observers hear event 8 after a rebuild (not for the login-info types).
+    bool bTellRebuild = true;
+    std::vector<tagOutput> vcOutputs;
+    std::function<bool(int type, int outputNo, tagOutputAbility&)> fnOutputAbility;
+
+    void AddOutputs(const char* kind, int type, const std::vector<int>& numbers)
+    {
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            char name[sizeof(tagDecoderOutputData::szName)];
+            std::snprintf(name, sizeof(name), "%s%02d", kind, static_cast<int>(i) + 1);
+            vcOutputs.push_back({name, numbers[i], type});
+        }
+    }
+};
+
+namespace {
+
+template <typename T>
+std::vector<CDecOutput::DivideType> DivideTypesOf(const T& bytes)
+{
+    unsigned char divideTypes[DECODER_DIVIDE_TYPE_COUNT];
+    std::memcpy(divideTypes, bytes.data(), sizeof(divideTypes));
+    return DivideTypesToVector<CDecOutput::DivideType>(divideTypes);
+}
+
+const char* OutputKindText(int type)
+{
+    return g_struCommonTextTable.szOutputKind[type];
 }
 
 }  // namespace
@@ -221,15 +277,29 @@ bool CDecoder::Login()
         SetErrorCode(2, 0, DECODER_ERROR_NOT_DECODER);
         return false;
     }
+    const tagDecoderData before = m_struDecoderData;
     m_struDecoderData.wSubSysType = type;
 
     const std::string serial = info.GetSerial();
     const bool serialChanged = !IsEqualField(m_struDecoderData.szIdentifier, serial);
     if (serialChanged) CopyToField(m_struDecoderData.szIdentifier, serial);
-    if (type == 20 || type == 4)
-        RefreshFromLoginInfo(info, serialChanged);
-    else
-        RefreshAbility(serialChanged);
+    const bool stored =
+        type == 20 || type == 4 ? RefreshFromLoginInfo(info, serialChanged) : RefreshAbility(serialChanged);
+    if (!stored) {
+        // The rows and outputs stay as they were; the next login (or patrol pass) tries again.
+        BRONTEL_Logout_V30(m_iUserID);
+        m_iUserID = -1;
+        m_strLoginAddress.clear();
+        m_struDecoderData = before;
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[CDecoder]Login decoder failed, decoder name: '%s', the outputs the device reports could not be "
+                 "stored",
+                 name.c_str());
+        SetErrorCode(2, 0, DECODER_ERROR_OUTPUTS_NOT_STORED);
+        guard.Release();
+        Notify(enumEventLoginFailed);
+        return false;
+    }
 
     for (auto& output : m_vsRHOutputs)
         output->SetOnline();
@@ -241,17 +311,11 @@ bool CDecoder::Login()
     return true;
 }
 
-// Types 20 and 4: the channels and the BNC count come from the login.
-void CDecoder::RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged)
+bool CDecoder::RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged)
 {
-    if (serialChanged || GetDecChannelCount() != info.iChannelCount ||
-        static_cast<int>(GetStartDecChanNo()) != info.iFirstChannel)
-        CreateDecChannels(info.iChannelCount, info.iFirstChannel);
-    if (serialChanged || m_struDecoderData.uBNCOutputNum != info.iChannelCount) {
-        ClearOutputs(true);
-        m_struDecoderData.uBNCOutputNum = info.iChannelCount;
-        WriteDecoderRow();
-    }
+    tagAbilityRecord record;
+    ReadLoginInfoAbility(info, record);
+    return ApplyAbility(record, serialChanged);
 }
 
 void CDecoder::Logout()
@@ -623,147 +687,217 @@ int CDecoder::GetDecodingResolutionIndex() const
 
 // ---- Abilities ----------------------------------------------------------------------------------------------------
 
-void CDecoder::AddOutput(const std::string& kind, int index, int outputNo, int typeIndex)
+bool CDecoder::ReadStandardAbility(tagAbilityRecord& record) const
 {
-    tagDecoderOutputData row;
-    char name[sizeof(row.szName)];
-    std::snprintf(name, sizeof(name), "%s%02d", kind.c_str(), index + 1);
-    CopyToField(row.szName, name);
-    row.uDecoderLsh = m_struDecoderData.uLsh;
-    row.uOutputNo = outputNo;
-    row.uOutputType = typeIndex;
-    DecoderOutputDataProcess::AddOutput(row);
-    m_vsRHOutputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
-        std::make_unique<CDecOutput>(row, true, m_struDecoderData.uVGAOutputStartNo,
-                                     m_struDecoderData.uBNCOutputStartNo, m_struDecoderData.uHDMIOutputStartNo,
-                                     m_struDecoderData.uDVIOutputStartNo),
-        true));
-}
-
-void CDecoder::RefreshAbility(bool force)
-{
-    Vekt_Guard guard(&m_mutex);
-    if (!IsLogin()) return;
-    const int type = m_struDecoderData.wSubSysType;
-    if (type == 20 || type == 4) return;
-
-    const bool boards = type == 201;
-    tagDecoderAbility standard;
-    tagBoardAbilities boardAbility;
-    int channelCount = 0;
-    int firstChannel = 0;
-    int counts[4] = {0, 0, 0, 0};    // BNC, VGA, HDMI, DVI
-    int starts[4] = {1, 9, 25, 29};  // VGA, BNC, HDMI, DVI
-    int bigScreens[2] = {0, 0};
-    if (boards) {
-        std::vector<char> buffer(DECODER_BOARD_ABILITY_SIZE, 0);
-        if (!BRONTEL_GetDeviceAbility(m_iUserID, 624, nullptr, 0, buffer.data(),
-                                      static_cast<unsigned>(buffer.size())) ||
-            !ReadBoardAbility(buffer.data(), buffer.size(), boardAbility))
-            return;
-        channelCount = boardAbility.GetChannelCount();
-        firstChannel = boardAbility.iBase;
-        counts[CDecOutput::enumTypeBNC] = boardAbility.GetOutputCount(false);
-        counts[CDecOutput::enumTypeVGA] = boardAbility.GetOutputCount(true);
-    } else {
-        std::vector<char> buffer(DECODER_ABILITY_SIZE, 0);
-        if (!BRONTEL_GetDeviceAbility(m_iUserID, 608, nullptr, 0, buffer.data(),
-                                      static_cast<unsigned>(buffer.size())) ||
-            !ReadDecoderAbility(buffer.data(), buffer.size(), standard))
-            return;
-        channelCount = standard.iChannelCount;
-        firstChannel = standard.iFirstChannel;
-        for (int t = 0; t < 4; ++t)
-            counts[t] = standard.struKinds[t].iCount;
+    std::vector<char> buffer(DECODER_ABILITY_SIZE, 0);
+    auto standard = std::make_shared<tagDecoderAbility>();
+    if (!BRONTEL_GetDeviceAbility(m_iUserID, BRONTEL_ABILITY_DECODER, nullptr, 0, buffer.data(),
+                                  static_cast<unsigned>(buffer.size())) ||
+        !ReadDecoderAbility(buffer.data(), buffer.size(), *standard))
+        return false;
+    record.iChannelCount = standard->iChannelCount;
+    record.iFirstChannel = standard->iFirstChannel;
+    for (int t = 0; t < 4; ++t) {
+        const tagOutputKindAbility& kind = standard->struKinds[t];
+        record.iCounts[t] = kind.iCount;
         // A device may leave the first number of a kind it has no outputs of at 0; that kind
         // keeps its usual start, or the numbers of the other kinds would fall into its range.
-        const int kinds[4] = {CDecOutput::enumTypeVGA, CDecOutput::enumTypeBNC, CDecOutput::enumTypeHDMI,
-                              CDecOutput::enumTypeDVI};
-        for (int k = 0; k < 4; ++k) {
-            const tagOutputKindAbility& kind = standard.struKinds[kinds[k]];
-            if (kind.iCount != 0 || kind.iFirstNo != 0) starts[k] = kind.iFirstNo;
+        if (kind.iCount != 0 || kind.iFirstNo != 0) record.iStarts[t] = kind.iFirstNo;
+    }
+    record.iBigScreenCount = standard->iBigScreenCount;
+    record.iFirstBigScreen = standard->iFirstBigScreen;
+    for (int t :
+         {CDecOutput::enumTypeVGA, CDecOutput::enumTypeBNC, CDecOutput::enumTypeHDMI, CDecOutput::enumTypeDVI}) {
+        std::vector<int> numbers;
+        for (int i = 0; i < standard->struKinds[t].iCount; ++i)
+            numbers.push_back(standard->struKinds[t].iFirstNo + i);
+        record.AddOutputs(OutputKindText(t), t, numbers);
+    }
+    record.fnOutputAbility = [standard](int type, int outputNo, tagAbilityRecord::tagOutputAbility& ability) {
+        const DivideTypeBytes* pEntry = FindOutputDivideTypes(*standard, type, outputNo);
+        ability.bDivideTypes = pEntry != nullptr;
+        if (pEntry) ability.vcDivideTypes = DivideTypesOf(*pEntry);
+        ability.vcDispAbility = OutputDispAbility(*standard, type);
+        return true;
+    };
+    return true;
+}
+
+bool CDecoder::ReadBoardAbilities(tagAbilityRecord& record) const
+{
+    std::vector<char> buffer(DECODER_BOARD_ABILITY_SIZE, 0);
+    auto boards = std::make_shared<tagBoardAbilities>();
+    if (!BRONTEL_GetDeviceAbility(m_iUserID, BRONTEL_ABILITY_DECODER_BOARDS, nullptr, 0, buffer.data(),
+                                  static_cast<unsigned>(buffer.size())) ||
+        !ReadBoardAbility(buffer.data(), buffer.size(), *boards))
+        return false;
+    record.iChannelCount = boards->GetChannelCount();
+    record.iFirstChannel = boards->iBase;
+    record.iCounts[CDecOutput::enumTypeBNC] = boards->GetOutputCount(false);
+    record.iCounts[CDecOutput::enumTypeVGA] = boards->GetOutputCount(true);
+    record.AddOutputs(OutputKindText(CDecOutput::enumTypeBNC), CDecOutput::enumTypeBNC,
+                      boards->GetOutputNumbers(false));
+    record.AddOutputs(OutputKindText(CDecOutput::enumTypeHD), CDecOutput::enumTypeHD, boards->GetOutputNumbers(true));
+    record.fnOutputAbility = [boards](int type, int outputNo, tagAbilityRecord::tagOutputAbility& ability) {
+        size_t board = 0;
+        size_t index = 0;
+        if (!FindBoardOfOutput(*boards, type, outputNo, board, index)) return false;
+        const tagBoardAbility& found = boards->vcBoards[board];
+        ability.bDivideTypes = true;
+        ability.vcDivideTypes = DivideTypesOf(found.vcDivideTypes[index]);
+        ability.bOutputTypes = true;
+        if (type == CDecOutput::enumTypeHD) {
+            ability.vcOutputTypes = BoardOutputTypes(found);
+            ability.vcDispAbility = BoardDispAbility(found);
         }
-        bigScreens[0] = standard.iBigScreenCount;
-        bigScreens[1] = standard.iFirstBigScreen;
-    }
+        return true;
+    };
+    return true;
+}
 
-    tagDecoderData& record = m_struDecoderData;
-    if (record.uVGAOutputStartNo != starts[0] || record.uBNCOutputStartNo != starts[1] ||
-        record.uHDMIOutputStartNo != starts[2] || record.uDVIOutputStartNo != starts[3]) {
-        record.uVGAOutputStartNo = starts[0];
-        record.uBNCOutputStartNo = starts[1];
-        record.uHDMIOutputStartNo = starts[2];
-        record.uDVIOutputStartNo = starts[3];
-        // The outputs renumber by the starts of the device, not by the defaults they were loaded with.
-        for (auto& output : m_vsRHOutputs)
-            output->SetOutputStartNos(starts[0], starts[1], starts[2], starts[3]);
-    }
-    if (record.uAbilityFlag1 != bigScreens[0]) record.uAbilityFlag1 = bigScreens[0];
-    if (record.uAbilityFlag2 != bigScreens[1]) record.uAbilityFlag2 = bigScreens[1];
+void CDecoder::ReadLoginInfoAbility(const tagLoginDeviceInfo& info, tagAbilityRecord& record) const
+{
+    // Types 20 and 4: the channels and the BNC count come from the login, and they have no outputs.
+    const tagDecoderData& held = m_struDecoderData;
+    record.iChannelCount = info.iChannelCount;
+    record.iFirstChannel = info.iFirstChannel;
+    record.iCounts[CDecOutput::enumTypeBNC] = info.iChannelCount;
+    record.iCounts[CDecOutput::enumTypeVGA] = held.uVGAOutputNum;
+    record.iCounts[CDecOutput::enumTypeHDMI] = held.uHDMIOutputNum;
+    record.iCounts[CDecOutput::enumTypeDVI] = held.uDVIOutputNum;
+    record.iStarts[CDecOutput::enumTypeBNC] = held.uBNCOutputStartNo;
+    record.iStarts[CDecOutput::enumTypeVGA] = held.uVGAOutputStartNo;
+    record.iStarts[CDecOutput::enumTypeHDMI] = held.uHDMIOutputStartNo;
+    record.iStarts[CDecOutput::enumTypeDVI] = held.uDVIOutputStartNo;
+    record.iBigScreenCount = held.uAbilityFlag1;
+    record.iFirstBigScreen = held.uAbilityFlag2;
+    record.bTellRebuild = false;
+}
 
-    if (force || GetDecChannelCount() != channelCount || static_cast<int>(GetStartDecChanNo()) != firstChannel)
-        CreateDecChannels(channelCount, firstChannel);
+bool CDecoder::OutputsDiffer(const tagAbilityRecord& record) const
+{
+    const tagDecoderData& held = m_struDecoderData;
+    return held.uBNCOutputNum != record.iCounts[CDecOutput::enumTypeBNC] ||
+           held.uVGAOutputNum != record.iCounts[CDecOutput::enumTypeVGA] ||
+           held.uHDMIOutputNum != record.iCounts[CDecOutput::enumTypeHDMI] ||
+           held.uDVIOutputNum != record.iCounts[CDecOutput::enumTypeDVI];
+}
 
-    bool changed = false;
-    if (force || record.uBNCOutputNum != counts[0] || record.uVGAOutputNum != counts[1] ||
-        record.uHDMIOutputNum != counts[2] || record.uDVIOutputNum != counts[3]) {
-        ClearOutputs(true);
-        record.uBNCOutputNum = counts[0];
-        record.uVGAOutputNum = counts[1];
-        record.uHDMIOutputNum = counts[2];
-        record.uDVIOutputNum = counts[3];
-        const char(&kinds)[COMMON_OUTPUT_KIND_COUNT][63] = g_struCommonTextTable.szOutputKind;
-        if (boards) {
-            const std::vector<int> bnc = boardAbility.GetOutputNumbers(false);
-            const std::vector<int> hd = boardAbility.GetOutputNumbers(true);
-            assert(static_cast<int>(bnc.size()) == record.uBNCOutputNum);
-            assert(static_cast<int>(hd.size()) == record.uVGAOutputNum);
-            for (size_t i = 0; i < bnc.size(); ++i)
-                AddOutput(kinds[CDecOutput::enumTypeBNC], static_cast<int>(i), bnc[i], CDecOutput::enumTypeBNC);
-            for (size_t i = 0; i < hd.size(); ++i)
-                AddOutput(kinds[CDecOutput::enumTypeHD], static_cast<int>(i), hd[i], CDecOutput::enumTypeHD);
-        } else {
-            const int order[4] = {CDecOutput::enumTypeVGA, CDecOutput::enumTypeBNC, CDecOutput::enumTypeHDMI,
-                                  CDecOutput::enumTypeDVI};
-            for (int t : order)
-                for (int i = 0; i < standard.struKinds[t].iCount; ++i)
-                    AddOutput(kinds[t], i, standard.struKinds[t].iFirstNo + i, t);
+bool CDecoder::StoreOutputs(const tagAbilityRecord& record, tagDecoderData next)
+{
+    next.uBNCOutputNum = record.iCounts[CDecOutput::enumTypeBNC];
+    next.uVGAOutputNum = record.iCounts[CDecOutput::enumTypeVGA];
+    next.uHDMIOutputNum = record.iCounts[CDecOutput::enumTypeHDMI];
+    next.uDVIOutputNum = record.iCounts[CDecOutput::enumTypeDVI];
+
+    // An output the device still has (same type and number) keeps its object and its row, with
+    // what hangs on the row; the others go, and the new ones get rows.
+    std::vector<CRelinkableHandle<CDecOutput>> held = m_vsRHOutputs;
+    std::vector<CRelinkableHandle<CDecOutput>> kept(record.vcOutputs.size());
+    std::vector<tagDecoderOutputData> rows(record.vcOutputs.size());
+    for (size_t i = 0; i < record.vcOutputs.size(); ++i) {
+        const tagAbilityRecord::tagOutput& wanted = record.vcOutputs[i];
+        for (auto& handle : held) {
+            if (handle.Empty()) continue;
+            const tagDecoderOutputData& data = handle->GetOutputData();
+            if (data.uOutputType != wanted.iType || data.uOutputNo != wanted.iOutputNo) continue;
+            kept[i] = handle;
+            handle = CRelinkableHandle<CDecOutput>();
+            break;
         }
-        WriteDecoderRow();
-        changed = true;
+        if (!kept[i].Empty()) continue;
+        CopyToField(rows[i].szName, wanted.strName);
+        rows[i].uDecoderLsh = next.uLsh;
+        rows[i].uOutputNo = wanted.iOutputNo;
+        rows[i].uOutputType = wanted.iType;
+    }
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            for (const auto& handle : held)
+                if (!handle.Empty()) DecoderOutputDataProcess::DeleteOutput(handle->GetOutputData().uLsh);
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (kept[i].Empty()) DecoderOutputDataProcess::AddOutput(rows[i]);
+            DecoderDataProcess::UpdateDecoder(next);
+            transaction.Commit();
+        });
+    } catch (const CError& e) {
+        qCWarning(lcDevices, "[Vistrel][CDecoder]the outputs of decoder '%s' were not stored: %s",
+                  FieldText(next.szName).c_str(), e.what());
+        return false;
     }
 
-    for (auto& handle : m_vsRHOutputs) {
-        CDecOutput& output = *handle.GetPtr();
-        const int outputType = output.GetOutputData().uOutputType;
-        const int outputNo = output.GetOutputData().uOutputNo;
-        if (boards) {
-            size_t board = 0;
-            size_t index = 0;
-            if (!FindBoardOfOutput(boardAbility, outputType, outputNo, board, index)) continue;
-            const tagBoardAbility& found = boardAbility.vcBoards[board];
-            unsigned char divideTypes[DECODER_DIVIDE_TYPE_COUNT];
-            std::memcpy(divideTypes, found.vcDivideTypes[index].data(), sizeof(divideTypes));
-            output.SetDivideTypes(DivideTypesToVector<CDecOutput::DivideType>(divideTypes));
-            if (outputType == CDecOutput::enumTypeHD) {
-                output.SetOutputTypes(BoardOutputTypes(found));
-                output.SetDispAbility(BoardDispAbility(found));
-            } else {
-                output.SetOutputTypes(std::vector<uint32_t>());
-                output.SetDispAbility(std::vector<tagDecoderResolutionAbility>());
-            }
-        } else {
-            const DivideTypeBytes* pEntry = FindOutputDivideTypes(standard, outputType, outputNo);
-            if (pEntry) {
-                unsigned char divideTypes[DECODER_DIVIDE_TYPE_COUNT];
-                std::memcpy(divideTypes, pEntry->data(), sizeof(divideTypes));
-                output.SetDivideTypes(DivideTypesToVector<CDecOutput::DivideType>(divideTypes));
-            }
-            output.SetDispAbility(OutputDispAbility(standard, outputType));
+    m_struDecoderData = next;
+    std::vector<CRelinkableHandle<CDecOutput>> outputs;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!kept[i].Empty()) {
+            outputs.push_back(kept[i]);
+            continue;
+        }
+        outputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
+            std::make_unique<CDecOutput>(rows[i], true, next.uVGAOutputStartNo, next.uBNCOutputStartNo,
+                                         next.uHDMIOutputStartNo, next.uDVIOutputStartNo),
+            true));
+    }
+    m_vsRHOutputs.swap(outputs);
+    for (auto& handle : held)
+        if (!handle.Empty()) handle.ReleaseTarget();
+    return true;
+}
+
+bool CDecoder::ApplyAbility(const tagAbilityRecord& record, bool force)
+{
+    tagDecoderData next = m_struDecoderData;
+    next.uVGAOutputStartNo = record.iStarts[CDecOutput::enumTypeVGA];
+    next.uBNCOutputStartNo = record.iStarts[CDecOutput::enumTypeBNC];
+    next.uHDMIOutputStartNo = record.iStarts[CDecOutput::enumTypeHDMI];
+    next.uDVIOutputStartNo = record.iStarts[CDecOutput::enumTypeDVI];
+    next.uAbilityFlag1 = record.iBigScreenCount;
+    next.uAbilityFlag2 = record.iFirstBigScreen;
+
+    // The rows first: when they cannot be written, nothing in memory changes.
+    const bool rebuild = force || OutputsDiffer(record);
+    if (rebuild) {
+        if (!StoreOutputs(record, next)) return false;
+    } else {
+        m_struDecoderData = next;
+    }
+    // The outputs renumber by the starts of the device, not by the defaults they were loaded with.
+    for (auto& output : m_vsRHOutputs)
+        output->SetOutputStartNos(next.uVGAOutputStartNo, next.uBNCOutputStartNo, next.uHDMIOutputStartNo,
+                                  next.uDVIOutputStartNo);
+
+    if (force || GetDecChannelCount() != record.iChannelCount ||
+        static_cast<int>(GetStartDecChanNo()) != record.iFirstChannel)
+        CreateDecChannels(record.iChannelCount, record.iFirstChannel);
+
+    if (record.fnOutputAbility) {
+        for (auto& handle : m_vsRHOutputs) {
+            CDecOutput& output = *handle.GetPtr();
+            tagAbilityRecord::tagOutputAbility ability;
+            if (!record.fnOutputAbility(output.GetOutputData().uOutputType, output.GetOutputData().uOutputNo, ability))
+                continue;
+            if (ability.bDivideTypes) output.SetDivideTypes(ability.vcDivideTypes);
+            if (ability.bOutputTypes) output.SetOutputTypes(ability.vcOutputTypes);
+            output.SetDispAbility(ability.vcDispAbility);
         }
     }
 
-    if (changed) Notify(enumEventChanged);
+    if (rebuild && record.bTellRebuild) Notify(enumEventChanged);
+    return true;
+}
+
+bool CDecoder::RefreshAbility(bool force)
+{
+    Vekt_Guard guard(&m_mutex);
+    if (!IsLogin()) return true;
+    const int type = m_struDecoderData.wSubSysType;
+    if (type == 20 || type == 4) return true;
+    tagAbilityRecord record;
+    const bool read = type == DeviceTypeCodes::kCardServer ? ReadBoardAbilities(record) : ReadStandardAbility(record);
+    // A device that does not answer leaves everything as it was.
+    if (!read) return true;
+    return ApplyAbility(record, force);
 }
 
 void CDecoder::LoadOutputs()
@@ -816,24 +950,34 @@ bool CDecoder::ModifyLoginData(const std::string& name, const std::string& addre
     });
     if (duplicate) return false;
     Vekt_Guard guard(&m_mutex);
-    const tagDecoderData before = m_struDecoderData;
-    const std::string passwordError = m_strPasswordError;
-    CopyToField(m_struDecoderData.szName, name);
-    CopyToField(m_struDecoderData.szAddress, address);
-    CopyToField(m_struDecoderData.szUserName, user);
-    CopyToField(m_struDecoderData.szUserPwd, password);
-    m_struDecoderData.wPort = port;
-    m_struDecoderData.uLoginType = loginType;
+    tagDecoderData next = m_struDecoderData;
+    CopyToField(next.szName, name);
+    CopyToField(next.szAddress, address);
+    CopyToField(next.szUserName, user);
+    CopyToField(next.szUserPwd, password);
+    next.wPort = port;
+    next.uLoginType = loginType;
+    if (save && !StoreLoginData(next, false)) return false;
+    m_struDecoderData = next;
     m_strPasswordError.clear();
-    try {
-        if (save) WriteDecoderRow();
-    } catch (...) {
-        // A row that was not written leaves the record as it was.
-        m_struDecoderData = before;
-        m_strPasswordError = passwordError;
-        throw;
-    }
     Notify(enumEventChanged);
+    return true;
+}
+
+bool CDecoder::StoreLoginData(const tagDecoderData& next, bool dropOutputs)
+{
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            if (dropOutputs) DecoderOutputDataProcess::DeleteOutputsOfDecoder(next.uLsh);
+            DecoderDataProcess::UpdateDecoder(next);
+            transaction.Commit();
+        });
+    } catch (const CError& e) {
+        qCWarning(lcDevices, "[Vistrel][CDecoder]the login data of decoder '%s' were not stored: %s",
+                  FieldText(m_struDecoderData.szName).c_str(), e.what());
+        return false;
+    }
     return true;
 }
 
@@ -860,23 +1004,28 @@ bool CDecoder::UpdateLoginInfo(const std::string& name, unsigned short port, con
     });
     if (duplicate) return false;
     Vekt_Guard guard(&m_mutex);
-    if (!deviceId.empty() && !IsEqualField(m_struDecoderData.szIdentifier, deviceId)) {
-        ClearDecChannels();
-        ClearOutputs(true);
-        m_struDecoderData.uBNCOutputNum = 0;
-        m_struDecoderData.uVGAOutputNum = 0;
-        m_struDecoderData.uHDMIOutputNum = 0;
-        m_struDecoderData.uDVIOutputNum = 0;
+    tagDecoderData next = m_struDecoderData;
+    const bool otherDevice = !deviceId.empty() && !IsEqualField(m_struDecoderData.szIdentifier, deviceId);
+    if (otherDevice) {
+        next.uBNCOutputNum = 0;
+        next.uVGAOutputNum = 0;
+        next.uHDMIOutputNum = 0;
+        next.uDVIOutputNum = 0;
     }
-    CopyToField(m_struDecoderData.szName, name);
-    m_struDecoderData.wPort = port;
-    CopyToField(m_struDecoderData.szUserName, user);
-    CopyToField(m_struDecoderData.szUserPwd, password);
-    CopyToField(m_struDecoderData.szIDForLoginIPServer, deviceId);
-    CopyToField(m_struDecoderData.szIPServerAddr, ipServerAddr);
-    m_struDecoderData.uLoginType = 2;
+    CopyToField(next.szName, name);
+    next.wPort = port;
+    CopyToField(next.szUserName, user);
+    CopyToField(next.szUserPwd, password);
+    CopyToField(next.szIDForLoginIPServer, deviceId);
+    CopyToField(next.szIPServerAddr, ipServerAddr);
+    next.uLoginType = 2;
+    if (!StoreLoginData(next, otherDevice)) return false;
+    if (otherDevice) {
+        ClearDecChannels();
+        ClearOutputs(false);
+    }
+    m_struDecoderData = next;
     m_strPasswordError.clear();
-    WriteDecoderRow();
     Notify(enumEventChanged);
     return true;
 }

@@ -31,6 +31,7 @@ enum {
     DECODER_ERROR_RESOLVE = 0x30102,              // the host name or the IP server gave no usable address
     DECODER_ERROR_NOT_DECODER = 0x30103,          // the device logged in is not of a decoder type
     DECODER_ERROR_PASSWORD_UNREADABLE = 0x30104,  // the stored password cannot be read: no login is tried
+    DECODER_ERROR_OUTPUTS_NOT_STORED = 0x30105,   // the rows of the outputs the device reports cannot be written
 };
 
 class CDecoder : public CObservableDecoder, public CBaseErrorCode {
@@ -111,9 +112,11 @@ public:
     bool AreAllOutputsBNC() const;
 
     // Reads the device's abilities and rebuilds channels and outputs from them; with force
-    // the outputs are rebuilt whatever the counts. Nothing when logged out or for types 20
-    // and 4.
-    void RefreshAbility(bool force);
+    // the outputs are rebuilt whatever the counts. An output the device still has (same type and
+    // number) keeps its object and row; the rows change in one transaction. False only when
+    // they could not be written: then the rows, the record and the outputs stay as they were.
+    // Nothing (true) when logged out, for types 20 and 4, or when the device does not answer.
+    bool RefreshAbility(bool force);
     // Builds the outputs from the stored rows (before any login).
     void LoadOutputs();
     // Refreshes the big screens from the device and marks the stored ones.
@@ -121,7 +124,8 @@ public:
     CBigScreenMgr_Decoder* GetBigScreenMgr() const;
 
     // Login data by address; the row is rewritten only with save. False for an empty text,
-    // or when another decoder has the name, or the address and port.
+    // or when another decoder has the name, or the address and port, or (logged) when the row
+    // cannot be written: the record then stays as it was. The same holds for the two below.
     bool ModifyDecoderInfo(const std::string& name, const std::string& address, unsigned short port,
                            const std::string& user, const std::string& password, bool save);
     // Login data by host name; the row is rewritten.
@@ -170,11 +174,27 @@ public:
 private:
     bool ModifyLoginData(const std::string& name, const std::string& address, unsigned short port,
                          const std::string& user, const std::string& password, int loginType, bool save);
+    // The decoder's row from next, with dropOutputs after deleting its output rows, in one
+    // transaction; false (logged) when that cannot be written.
+    bool StoreLoginData(const tagDecoderData& next, bool dropOutputs);
     // The login on the device by login type: the SDK's id (any negative value is a failure),
     // or -1 with addressResult telling why no login was tried.
     int LoginToDevice(unsigned char* pDeviceInfo, int& addressResult);
-    void RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged);
-    void AddOutput(const std::string& kind, int index, int outputNo, int typeIndex);
+    // Types 20 and 4; false as RefreshAbility.
+    bool RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged);
+
+    struct tagAbilityRecord;
+    // One reader per device family; false when the device gave no usable block.
+    bool ReadStandardAbility(tagAbilityRecord& record) const;
+    bool ReadBoardAbilities(tagAbilityRecord& record) const;
+    void ReadLoginInfoAbility(const tagLoginDeviceInfo& info, tagAbilityRecord& record) const;
+    // Whether the reported output counts differ from the held ones.
+    bool OutputsDiffer(const tagAbilityRecord& record) const;
+    // Rebuilds the outputs in one transaction with the decoder's row from next; false, with
+    // nothing changed, when the rows could not be written.
+    bool StoreOutputs(const tagAbilityRecord& record, tagDecoderData next);
+    // Applies the record to the rows, the record, the channels and the outputs.
+    bool ApplyAbility(const tagAbilityRecord& record, bool force);
 };
 
 }  // namespace Korvane

@@ -427,6 +427,24 @@ HDecoder CDecoderMgr::AddDecoder(tagDecoderData& data, bool insertRow)
 
 bool CDecoderMgr::AddDecoderToDb(tagDecoderData& data)
 {
+    const int32_t keyBefore = data.uLsh;
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            AddDecoderRows(data);
+            transaction.Commit();
+        });
+    } catch (const CError& e) {
+        qCWarning(lcDevices, "[Vistrel][DecoderMgr]decoder '%s' was not added: %s", FieldText(data.szName).c_str(),
+                  e.what());
+        data.uLsh = keyBefore;
+        return false;
+    }
+    return true;
+}
+
+void CDecoderMgr::AddDecoderRows(tagDecoderData& data)
+{
     DecoderDataProcess::AddDecoder(data);
     const char(&kinds)[COMMON_OUTPUT_KIND_COUNT][63] = g_struCommonTextTable.szOutputKind;
     const struct {
@@ -451,7 +469,6 @@ bool CDecoderMgr::AddDecoderToDb(tagDecoderData& data)
             DecoderOutputDataProcess::AddOutput(row);
         }
     }
-    return true;
 }
 
 // ---- Removing -----------------------------------------------------------------------------------------------------
@@ -623,10 +640,14 @@ void CDecoderMgr::SetOutputRegion(int outputKey, int regionNo, const std::string
         DecoderOutputRegionDataProcess::AddRegion(region);
         return;
     }
-    for (int i = 0; i < REGION_COUNT; ++i) {
-        region.uRegionNo = i;
-        DecoderOutputRegionDataProcess::AddRegion(region);
-    }
+    DBGuarded([&] {
+        CSQLite3Transaction transaction(GetResourceSysDB());
+        for (int i = 0; i < REGION_COUNT; ++i) {
+            region.uRegionNo = i;
+            DecoderOutputRegionDataProcess::AddRegion(region);
+        }
+        transaction.Commit();
+    });
 }
 
 void CDecoderMgr::DeleteOutputRegion(int outputKey, int regionNo)
@@ -635,8 +656,29 @@ void CDecoderMgr::DeleteOutputRegion(int outputKey, int regionNo)
         DecoderOutputRegionDataProcess::DeleteRegion(outputKey, regionNo);
         return;
     }
-    for (int i = 0; i < REGION_COUNT; ++i)
-        DecoderOutputRegionDataProcess::DeleteRegion(outputKey, i);
+    DBGuarded([&] {
+        CSQLite3Transaction transaction(GetResourceSysDB());
+        for (int i = 0; i < REGION_COUNT; ++i)
+            DecoderOutputRegionDataProcess::DeleteRegion(outputKey, i);
+        transaction.Commit();
+    });
+}
+
+bool CDecoderMgr::ReplaceOutputRegions(int outputKey, const std::string& regionText, int usage)
+{
+    try {
+        DBGuarded([&] {
+            CSQLite3Transaction transaction(GetResourceSysDB());
+            DeleteOutputRegion(outputKey, ALL_REGIONS);
+            SetOutputRegion(outputKey, ALL_REGIONS, regionText, usage);
+            transaction.Commit();
+        });
+    } catch (const CError& e) {
+        qCWarning(lcDevices, "[Vistrel][DecoderMgr]the regions of output %d were not replaced: %s", outputKey,
+                  e.what());
+        return false;
+    }
+    return true;
 }
 
 void CDecoderMgr::UpdateOutputRegion(const std::string& regionText, int usage, int outputKey, int regionNo)

@@ -92,7 +92,8 @@ public:
     // "Screen Server". A decoder gets an empty handle when an entry has the same name, or the
     // same address and port; with insertRow its row is inserted first. The record gets the key.
     HDecoder AddDecoder(tagDecoderData& data, bool insertRow);
-    // The decoder's row and one output row per counted output; no object is built. True.
+    // The decoder's row and one output row per counted output, in one transaction; no object is
+    // built. False, with no row written and the record's key as it was, when a row cannot be written.
     bool AddDecoderToDb(tagDecoderData& data);
 
     // ---- Removing ----
@@ -129,10 +130,14 @@ public:
 
     // ---- Rows of output regions and streams on the wall ----
     void GetOutputRegions(int outputKey, std::vector<tagDecoderOutputRegionData>& regions) const;
-    // ALL_REGIONS inserts one row for each region 0 to 15.
+    // ALL_REGIONS inserts one row for each region 0 to 15, all or none. A row that cannot be
+    // written raises CError.
     void SetOutputRegion(int outputKey, int regionNo, const std::string& regionText, int usage);
-    // ALL_REGIONS deletes the rows of regions 0 to 15.
+    // ALL_REGIONS deletes the rows of regions 0 to 15, all or none; CError as SetOutputRegion.
     void DeleteOutputRegion(int outputKey, int regionNo);
+    // The output's sixteen regions in place of whatever it had, in one transaction; false (logged)
+    // with the old rows kept when a row cannot be written.
+    bool ReplaceOutputRegions(int outputKey, const std::string& regionText, int usage);
     void UpdateOutputRegion(const std::string& regionText, int usage, int outputKey, int regionNo);
     void DeleteAllOutputRegions();
     void GetStreamsOnWall(int outputKey, int regionNo, std::vector<tagStreamOnWall>& streams) const;
@@ -140,6 +145,8 @@ public:
     void DeleteStreamOnWall(int outputKey, int regionNo);
 
 private:
+    // AddDecoderToDb's rows, inside its transaction.
+    static void AddDecoderRows(tagDecoderData& data);
     friend class CSingleton<CDecoderMgr>;
 
     CDecoderMgr();

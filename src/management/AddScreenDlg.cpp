@@ -162,7 +162,10 @@ void AddScreenDlg::OnAddScreenClicked()
         }
     } else {
         CloseDroppedCells(*m_pScreenData);
-        pCenter->ModifyScreenBackGround(*m_pScreenData);
+        if (!pCenter->ModifyScreenBackGround(*m_pScreenData)) {
+            ShowInformation(tr("Failed to save the screen."), this);
+            return;
+        }
     }
     accept();
 }

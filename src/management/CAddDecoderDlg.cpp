@@ -5,6 +5,7 @@
 #include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
+#include "management/LogCategory.h"
 #include "management/QtTirox.h"
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/ModelManager.h"
@@ -236,19 +237,17 @@ void CAddDecoderDlg::OnAddDecoder()
     HDecoder added;
     try {
         added = manager->AddDecoder(record, true);
-    } catch (const Korvane::CError&) {
-        // The row could not be written: nothing was added.
+        if (!added.Empty() && !added->Login()) {
+            manager->RemoveDecoder(added, true);
+            added = HDecoder();
+        }
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcManagement, "[Vistrel][AddDecoderDlg]the decoder '%s' was not added: %s", record.szName, e.what());
+        // A device built before the failure goes again, with its row when that can still be deleted.
+        if (!added.Empty()) RemoveQuietly(added);
+        added = HDecoder();
     }
     if (added.Empty()) {
-        ShowNotice(tr("Add failed(Login failed)!"));
-        return;
-    }
-    if (!added->Login()) {
-        try {
-            manager->RemoveDecoder(added, true);
-        } catch (const Korvane::CError&) {
-            // Its row stays; the notice is the same.
-        }
         ShowNotice(tr("Add failed(Login failed)!"));
         return;
     }
@@ -259,6 +258,16 @@ void CAddDecoderDlg::OnAddDecoder()
         tree->AddDecoder(added);
     m_hDecoder = added;
     accept();
+}
+
+void CAddDecoderDlg::RemoveQuietly(const HDecoder& decoder)
+{
+    try {
+        Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder, true);
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcManagement, "[Vistrel][AddDecoderDlg]the row of a decoder not added stays: %s", e.what());
+        Korvane::CDecoderMgr::GetInstance()->RemoveDecoder(decoder, false);
+    }
 }
 
 bool CAddDecoderDlg::Rewrite(const std::string& name, const std::string& address, unsigned short port,
@@ -281,8 +290,9 @@ bool CAddDecoderDlg::Rewrite(const std::string& name, const std::string& address
             default:
                 return false;
         }
-    } catch (const Korvane::CError&) {
-        // The row could not be written.
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcManagement, "[Vistrel][AddDecoderDlg]the device '%s' was not rewritten: %s", name.c_str(),
+                  e.what());
         return false;
     }
 }

@@ -59,7 +59,10 @@ private:
     void ShowNotice(const QString& text);
     // True when a device other than the edited one satisfies the predicate.
     bool OtherDevice(const std::function<bool(const Korvane::tagDecoderData&)>& predicate) const;
-    // Rewrites the edited device with the values; false when the device refuses.
+    // Takes a device that was not added out again, with its row when that can be deleted.
+    static void RemoveQuietly(const HDecoder& decoder);
+    // Rewrites the edited device with the values; false when the device refuses or (logged) when
+    // its row cannot be written.
     bool Rewrite(const std::string& name, const std::string& address, unsigned short port, const std::string& user,
                  const std::string& password, const std::string& deviceId, int loginType);
 

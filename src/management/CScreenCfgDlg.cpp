@@ -298,9 +298,7 @@ void CScreenCfgDlg::DropOutput(const MONITORINFO_ID& target)
     if (!bBound) return;
 
     // The output's sixteen regions replace whatever it had.
-    Korvane::CDecoderMgr* pDecoders = Korvane::CDecoderMgr::GetInstance();
-    pDecoders->DeleteOutputRegion(O.uLsh, 255);
-    pDecoders->SetOutputRegion(O.uLsh, 255, std::string(), 0);
+    if (!Korvane::CDecoderMgr::GetInstance()->ReplaceOutputRegions(O.uLsh, std::string(), 0)) ShowBindError(0);
 }
 
 bool CScreenCfgDlg::IsFirstBncOutputFree(int decoderLsh) const

@@ -277,8 +277,12 @@ void CScreenMgrFrame::OnRemoveScreenClicked()
         tagMatrixBackGround record;
         if (!m_pScreenModel->GetRowData(m_pScreenModel->index(iRow, 0), &record)) break;
         CloseScreenMonitors(record.uLsh);
+        // A screen whose rows cannot be deleted stays, in the list too.
+        if (!CTvwallCtrlCenter::GetInstance()->RemoveScreen(record.uLsh)) {
+            ShowInformation(tr("Failed to save the screen."), this, false);
+            continue;
+        }
         m_pScreenModel->RemoveRow(static_cast<unsigned int>(iRow));
-        CTvwallCtrlCenter::GetInstance()->RemoveScreen(record.uLsh);
         Report(enumOpRemoveScreen);
         bRemoved = true;
     }

@@ -17,6 +17,9 @@
 #include "devices/DECRCCMatrix.h"
 #include "devices/DECRCError.h"
 #include "foundation/CError.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 #include "tvwall/CBigScreenCtrl.h"
 #include "tvwall/CDecoderMainMonitorInfo.h"
 #include "tvwall/CMonitorInfoMgr.h"
@@ -843,16 +846,30 @@ bool CTvwallCtrlCenter::SaveBigScreen(const tagBigScreenInfo& struInfo)
 
 bool CTvwallCtrlCenter::AddScreenBackGround(tagMatrixBackGround& struBackGround)
 {
-    ScreenBackGroundDataProcess::AddBackGround(struBackGround);
+    try {
+        ScreenBackGroundDataProcess::AddBackGround(struBackGround);
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrlCenter]the screen '%s' was not added: %s",
+                  struBackGround.szBackgroundName, e.what());
+        struBackGround.uLsh = -1;
+        return false;
+    }
     TvwallFactory::GetInstance()->CreateScreenBackGround(struBackGround);
     return true;
 }
 
-void CTvwallCtrlCenter::ModifyScreenBackGround(const tagMatrixBackGround& struBackGround)
+bool CTvwallCtrlCenter::ModifyScreenBackGround(const tagMatrixBackGround& struBackGround)
 {
     tagMatrixBackGround old;
-    if (!CScreenBackGroundMgr::GetInstance()->FindByLsh(struBackGround.uLsh, old)) return;
+    if (!CScreenBackGroundMgr::GetInstance()->FindByLsh(struBackGround.uLsh, old)) return false;
     const int iKey = struBackGround.uLsh;
+    // The row first: a screen whose row cannot be written keeps its cells and its size.
+    try {
+        ScreenBackGroundDataProcess::UpdateBackGround(struBackGround);
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrlCenter]the screen %d was not modified: %s", iKey, e.what());
+        return false;
+    }
     auto removed = [&](int r, int c) {
         return (r < old.uRow && c < old.uColumn) && (r >= struBackGround.uRow || c >= struBackGround.uColumn);
     };
@@ -912,14 +929,23 @@ void CTvwallCtrlCenter::ModifyScreenBackGround(const tagMatrixBackGround& struBa
         }
     }
     CScreenBackGroundMgr::GetInstance()->SetData(struBackGround);
-    ScreenBackGroundDataProcess::UpdateBackGround(struBackGround);
+    return true;
 }
 
 bool CTvwallCtrlCenter::RemoveScreen(int iBackGroundLsh)
 {
+    try {
+        Korvane::DBGuarded([&] {
+            Korvane::CSQLite3Transaction transaction(Korvane::GetResourceSysDB());
+            ScreenBackGroundDataProcess::DeleteBackGround(iBackGroundLsh);
+            BigScreenInfoDataProcess::DeleteByBackGround(iBackGroundLsh);
+            transaction.Commit();
+        });
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrlCenter]the screen %d was not removed: %s", iBackGroundLsh, e.what());
+        return false;
+    }
     CScreenBackGroundMgr::GetInstance()->Remove(iBackGroundLsh);
-    ScreenBackGroundDataProcess::DeleteBackGround(iBackGroundLsh);
-    BigScreenInfoDataProcess::DeleteByBackGround(iBackGroundLsh);
     return true;
 }
 

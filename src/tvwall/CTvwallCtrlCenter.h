@@ -96,9 +96,13 @@ public:
 
     // ---- Screen backgrounds ----
     // Stores the background (its uLsh is filled) and builds it with one plain monitor per cell.
+    // False (logged), with uLsh -1 and nothing built, when its row cannot be written.
     bool AddScreenBackGround(tagMatrixBackGround& struBackGround);
-    // Grows or shrinks a stored background; monitors of the shared cells stay.
-    void ModifyScreenBackGround(const tagMatrixBackGround& struBackGround);
+    // Grows or shrinks a stored background; monitors of the shared cells stay. False when there is
+    // no such background, or (logged) when its row cannot be written: then nothing changes.
+    bool ModifyScreenBackGround(const tagMatrixBackGround& struBackGround);
+    // Deletes the background's row and its big-screen rows in one transaction, then the
+    // background; false (logged), with all kept, when the rows cannot be deleted.
     bool RemoveScreen(int iBackGroundLsh);
     // What the wall factory reads of a background's devices.
     bool OnScreenFactory(std::vector<Korvane::tagDecoderOutputData>& vecOutputs, int iBackGroundLsh, int iScreenType);

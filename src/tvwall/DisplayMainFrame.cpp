@@ -379,7 +379,7 @@ bool DisplayMainFrame::AddHostDecoder(Korvane::tagDecoderData& data, int* newKey
         decoder = manager->AddDecoder(data, true);
         if (decoder.Empty()) return false;
     } else {
-        manager->AddDecoderToDb(data);
+        if (!manager->AddDecoderToDb(data)) return false;
         try {
             decoder = manager->AddDecoder(data, false);
         } catch (...) {

@@ -32,6 +32,8 @@
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGround.h"
 #include "devices/CScreenBackGroundMgr.h"
+#include "foundation/CError.h"
+#include "tvwall/LogCategory.h"
 
 #include <QtGlobal>
 
@@ -323,11 +325,20 @@ bool TvwallFactory::CreateBackGroundDecoderMonitors(int iBackGroundLsh)
     tagMatrixBackGround backGround;
     if (!CScreenBackGroundMgr::GetInstance()->FindByLsh(iBackGroundLsh, backGround)) return false;
 
+    // Outputs that cannot be read leave the cells unbound; the screen is built all the same.
     std::vector<Korvane::tagDecoderOutputData> outputs;
-    for (int32_t screenType : {1, 3, 7}) {
-        std::vector<Korvane::tagDecoderOutputData> ofType;
-        DecoderOutputDataProcess::GetOutputsOfBackGround(ofType, iBackGroundLsh, screenType);
-        outputs.insert(outputs.end(), ofType.begin(), ofType.end());
+    bool bRead = true;
+    try {
+        for (int32_t screenType : {1, 3, 7}) {
+            std::vector<Korvane::tagDecoderOutputData> ofType;
+            DecoderOutputDataProcess::GetOutputsOfBackGround(ofType, iBackGroundLsh, screenType);
+            outputs.insert(outputs.end(), ofType.begin(), ofType.end());
+        }
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallFactory]the outputs on screen %d cannot be read: %s", iBackGroundLsh,
+                  e.what());
+        outputs.clear();
+        bRead = false;
     }
 
     CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
@@ -354,7 +365,14 @@ bool TvwallFactory::CreateBackGroundDecoderMonitors(int iBackGroundLsh)
             info->SetMonitorType(output.uScreenType);
 
             std::vector<Korvane::tagDecoderOutputRegionData> regions;
-            Korvane::CDecoderMgr::GetInstance()->GetOutputRegions(output.uLsh, regions);
+            try {
+                Korvane::CDecoderMgr::GetInstance()->GetOutputRegions(output.uLsh, regions);
+            } catch (const Korvane::CError& e) {
+                qCWarning(lcTvwall, "[Vistrel][TvwallFactory]the regions of output %d cannot be read: %s", output.uLsh,
+                          e.what());
+                regions.clear();
+                bRead = false;
+            }
             int cells = 1;
             info->GetCellCount(cells);
             const int count = std::min(static_cast<int>(regions.size()), cells);
@@ -362,7 +380,7 @@ bool TvwallFactory::CreateBackGroundDecoderMonitors(int iBackGroundLsh)
                 info->SetSubWindowState(i, UsageOfRegion(regions[i].uUsage));
         }
     }
-    return true;
+    return bRead;
 }
 
 bool TvwallFactory::CreateBackGroundScreenCtrlMonitors(int iBackGroundLsh)
@@ -372,7 +390,13 @@ bool TvwallFactory::CreateBackGroundScreenCtrlMonitors(int iBackGroundLsh)
     if (!screens->FindByLsh(iBackGroundLsh, backGround)) return false;
 
     std::vector<Korvane::tagScreenCtrlData> ctrls;
-    ScreenCtrlDataProcess::GetScreenCtrlsOfBackGround(ctrls, iBackGroundLsh);
+    try {
+        ScreenCtrlDataProcess::GetScreenCtrlsOfBackGround(ctrls, iBackGroundLsh);
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallFactory]the screen controllers on screen %d cannot be read: %s",
+                  iBackGroundLsh, e.what());
+        return false;
+    }
     for (const Korvane::tagScreenCtrlData& ctrl : ctrls) {
         tagMonitorCreateData area;
         area.iScreenLsh = iBackGroundLsh;

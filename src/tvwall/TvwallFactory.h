@@ -33,9 +33,12 @@ public:
     // A stored wall screen, registered with the wall-screen manager, with its decoder and
     // screen-controller monitors. Null when a screen with that key is there already.
     CScreenBackGround* CreateBackGroundFromDb(const tagMatrixBackGround& struBackGround);
-    // One plain monitor per cell, bound to the output stored at that cell.
+    // One plain monitor per cell, bound to the output stored at that cell. False for an unknown
+    // screen, or (logged) when rows cannot be read: the cells are made then, unbound, respectively
+    // without their regions.
     bool CreateBackGroundDecoderMonitors(int iBackGroundLsh);
-    // One area per screen controller placed on the screen, over the cells it covers.
+    // One area per screen controller placed on the screen, over the cells it covers; false (logged,
+    // no area made) when their rows cannot be read.
     bool CreateBackGroundScreenCtrlMonitors(int iBackGroundLsh);
     // The first output of the list stored at (row, column) whose decoder exists, with that decoder.
     bool FindOutputAtCell(const std::vector<Korvane::tagDecoderOutputData>& vecOutputs, int iRow, int iColumn,

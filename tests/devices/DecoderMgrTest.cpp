@@ -412,6 +412,29 @@ TEST_F(DecoderMgrTest, TheHostsRowsAreAddedWithTheirOutputsAndDeletedAgain)
     EXPECT_EQ(decoder->GetDecOutputCount(), 7);
 }
 
+TEST_F(DecoderMgrTest, AHostDecoderWhoseOutputRowFailsLeavesNoRow)
+{
+    // The third output row is refused.
+    TestDatabases::ExecResourceSys(
+        "CREATE TABLE Inserted (N INTEGER); INSERT INTO Inserted VALUES (0);"
+        "CREATE TRIGGER third BEFORE INSERT ON TInfo_DecoderOutput BEGIN "
+        "UPDATE Inserted SET N = N + 1; "
+        "SELECT RAISE(ABORT, 'third insert refused') WHERE (SELECT N FROM Inserted) = 3; END;");
+    tagDecoderData record = Record("host", "198.51.100.1");
+    record.uVGAOutputNum = 2;
+    record.uBNCOutputNum = 3;
+    EXPECT_FALSE(Manager()->AddDecoderToDb(record));
+    EXPECT_EQ(record.uLsh, -1);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_Decoder;"), 0);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_DecoderOutput;"), 0);
+
+    TestDatabases::ExecResourceSys("DROP TRIGGER third;");
+    EXPECT_TRUE(Manager()->AddDecoderToDb(record));
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(
+                  "SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH = " + std::to_string(record.uLsh) + ";"),
+              5);
+}
+
 TEST_F(DecoderMgrTest, RemovalTellsEvent6EmptiesTheHandleFirstThenDeletes)
 {
     AddDevice(Device("198.51.100.1"));
@@ -567,6 +590,37 @@ TEST_F(DecoderMgrTest, OutputRegionsAndStreamsOnTheWallPassThroughToTheirRows)
     EXPECT_TRUE(streams.empty());
     Manager()->GetStreamsOnWall(output, 3, streams);
     EXPECT_EQ(streams.size(), 1u);
+}
+
+TEST_F(DecoderMgrTest, AnOutputsSixteenRegionsAreWrittenAllOrNone)
+{
+    const int output = 41;
+    const std::string regions = "SELECT COUNT(*) FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = 41;";
+    const std::string named = "SELECT COUNT(*) FROM TInfo_DecoderOutputRegion WHERE RegionIndex = 'new';";
+    Manager()->SetOutputRegion(output, CDecoderMgr::ALL_REGIONS, "old", 1);
+    // The eighth insert, respectively the eighth delete, is refused.
+    TestDatabases::ExecResourceSys(
+        "CREATE TABLE Written (N INTEGER); INSERT INTO Written VALUES (0);"
+        "CREATE TRIGGER eighthInsert BEFORE INSERT ON TInfo_DecoderOutputRegion BEGIN "
+        "UPDATE Written SET N = N + 1; "
+        "SELECT RAISE(ABORT, 'refused') WHERE (SELECT N FROM Written) = 8; END;"
+        "CREATE TRIGGER eighthDelete BEFORE DELETE ON TInfo_DecoderOutputRegion BEGIN "
+        "UPDATE Written SET N = N + 1; "
+        "SELECT RAISE(ABORT, 'refused') WHERE (SELECT N FROM Written) = 8; END;");
+    EXPECT_THROW(Manager()->SetOutputRegion(output + 1, CDecoderMgr::ALL_REGIONS, "new", 1), CError);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(named), 0);
+    TestDatabases::ExecResourceSys("UPDATE Written SET N = 0;");
+    EXPECT_THROW(Manager()->DeleteOutputRegion(output, CDecoderMgr::ALL_REGIONS), CError);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(regions), 16);
+    TestDatabases::ExecResourceSys("UPDATE Written SET N = 0;");
+    EXPECT_FALSE(Manager()->ReplaceOutputRegions(output, "new", 1));
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(regions), 16);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(named), 0);
+
+    TestDatabases::ExecResourceSys("DROP TRIGGER eighthInsert; DROP TRIGGER eighthDelete;");
+    EXPECT_TRUE(Manager()->ReplaceOutputRegions(output, "new", 1));
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(regions), 16);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(named), 16);
 }
 
 TEST_F(DecoderMgrTest, DeleteAllEmptiesTheListAndTheTable)

@@ -545,14 +545,152 @@ TEST_F(DecoderTest, ARefreshWithoutChangeWritesNoRowAndSendsNoEvent8)
     for (const auto& output : after)
         EXPECT_TRUE(output->IsOnline());
 
-    // A forced refresh rebuilds the outputs and their rows and tells the observers.
+    // A forced refresh rewrites the decoder's row and tells the observers; the outputs the device
+    // still has keep their objects and rows.
     m_events->Clear();
-    decoder->RefreshAbility(true);
+    EXPECT_TRUE(decoder->RefreshAbility(true));
     EXPECT_EQ(Events(), (std::vector<int>{8}));
-    EXPECT_EQ(m_outputWrites->Deletes(), 6);
-    EXPECT_EQ(m_outputWrites->Inserts(), 6);
+    EXPECT_EQ(m_outputWrites->All(), 0);
     EXPECT_EQ(m_decoderWrites->Updates(), 1);
-    EXPECT_TRUE(before[0].Empty());
+    decoder->GetAllOutputs(after);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(before[0].Empty());
+}
+
+TEST_F(DecoderTest, ARebuildThatCannotBeStoredIsAFailedLoginAndChangesNothing)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    const int key = decoder->GetDecoderID();
+    std::vector<CHandle<CDecOutput>> before;
+    decoder->GetAllOutputs(before);
+    const CHandle<CDecOutput> placed = before[2];  // BNC01
+    const int placedKey = placed->GetOutputData().uLsh;
+    placed->SetPosition(3, 10, 20);
+    placed->SetDivideType(tagDecoderOutputData::enumDivide4);
+    CDecoderMgr::GetInstance()->SetOutputRegion(placedKey, CDecoderMgr::ALL_REGIONS, "r", 1);
+    TestDatabases::ExecResourceSys(
+        "INSERT INTO TInfo_DecoderOutputWndDivide (WndDivideType, DecoderOutputLSH) "
+        "VALUES (4, " +
+        std::to_string(placedKey) + ");");
+    decoder->Logout();
+
+    // The device now has eight BNC outputs: four new rows, the third of which is refused.
+    BrontelControl_Reset();
+    BrontelDecoderDesc grown = StandardDesc();
+    grown.bnc.count = 8;
+    AddDevice(grown);
+    TestDatabases::ExecResourceSys(
+        "CREATE TABLE Inserted (N INTEGER); INSERT INTO Inserted VALUES (0);"
+        "CREATE TRIGGER third BEFORE INSERT ON TInfo_DecoderOutput BEGIN "
+        "UPDATE Inserted SET N = N + 1; "
+        "SELECT RAISE(ABORT, 'third insert refused') WHERE (SELECT N FROM Inserted) = 3; END;");
+    const std::string outputRows =
+        "SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH = " + std::to_string(key) + ";";
+    const std::string placedRow =
+        "SELECT XPos * 100 + YPos FROM TInfo_DecoderOutput WHERE LSH = " + std::to_string(placedKey) + ";";
+    const std::string placedRegions =
+        "SELECT COUNT(*) FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " + std::to_string(placedKey) + ";";
+    const std::string placedDivision =
+        "SELECT COUNT(*) FROM TInfo_DecoderOutputWndDivide WHERE DecoderOutputLSH = " + std::to_string(placedKey) + ";";
+
+    m_events->Clear();
+    EXPECT_FALSE(decoder->Login());
+    EXPECT_EQ(Events(), (std::vector<int>{7}));
+    EXPECT_FALSE(decoder->IsLogin());
+    EXPECT_EQ(decoder->GetErrorValue(), MakeErrorValue(2, 0, DECODER_ERROR_OUTPUTS_NOT_STORED));
+    std::vector<CHandle<CDecOutput>> after;
+    decoder->GetAllOutputs(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(OutputsOf(*decoder.GetPtr()), kStandardOutputs);
+    EXPECT_EQ(decoder->GetDecoderData().uBNCOutputNum, 4);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(outputRows), 6);
+    EXPECT_EQ(
+        m_db.ReadResourceSysFileInt("SELECT BNCOutputNum FROM TInfo_Decoder WHERE LSH = " + std::to_string(key) + ";"),
+        4);
+
+    // The manager's login pass tries again: refused while the trigger stays, done once it is gone.
+    TestDatabases::ExecResourceSys("UPDATE Inserted SET N = 0;");
+    m_events->Clear();
+    CDecoderMgr::GetInstance()->LoginAllDecoders(true);
+    EXPECT_EQ(Events(), (std::vector<int>{7}));
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(outputRows), 6);
+    TestDatabases::ExecResourceSys("DROP TRIGGER third;");
+    m_events->Clear();
+    CDecoderMgr::GetInstance()->LoginAllDecoders(true);
+    EXPECT_EQ(Events(), (std::vector<int>{8, 1}));
+    ASSERT_TRUE(decoder->IsLogin());
+    EXPECT_EQ(decoder->GetDecOutputCount(), 10);
+    CHandle<CDecOutput> found;
+    ASSERT_TRUE(decoder->FindOutputByID(placedKey, found));
+    EXPECT_EQ(found, placed);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(outputRows), 10);
+    // The output the device kept keeps its placement, regions and division.
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(placedRow), 1020);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(placedRegions), 16);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt(placedDivision), 1);
+
+    // At the next start the decoder comes back with all ten outputs.
+    CDecoderMgr::GetInstance()->UnInit();
+    std::vector<tagDecoderData> rows;
+    DecoderDataProcess::GetAllDecoders(rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].uBNCOutputNum, 8);
+    CDecoder reloaded(rows[0]);
+    EXPECT_EQ(reloaded.GetDecOutputCount(), 10);
+    ASSERT_TRUE(reloaded.FindOutputByID(placedKey, found));
+    EXPECT_EQ(found->GetOutputData().uXPos, 10);
+}
+
+TEST_F(DecoderTest, OutputsTheDeviceNoLongerHasGoWithTheirRows)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    std::vector<CHandle<CDecOutput>> before;
+    decoder->GetAllOutputs(before);
+    const int goneKey = before[5]->GetOutputData().uLsh;  // BNC04
+    CDecoderMgr::GetInstance()->SetOutputRegion(goneKey, CDecoderMgr::ALL_REGIONS, "r", 1);
+    decoder->Logout();
+
+    BrontelControl_Reset();
+    BrontelDecoderDesc shrunk = StandardDesc();
+    shrunk.bnc.count = 2;
+    AddDevice(shrunk);
+    ASSERT_TRUE(decoder->Login());
+    std::vector<CHandle<CDecOutput>> after;
+    decoder->GetAllOutputs(after);
+    EXPECT_EQ(after, (std::vector<CHandle<CDecOutput>>(before.begin(), before.begin() + 4)));
+    EXPECT_TRUE(before[4].Empty());
+    EXPECT_TRUE(before[5].Empty());
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH = " +
+                                          std::to_string(decoder->GetDecoderID()) + ";"),
+              4);
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH = " +
+                                          std::to_string(goneKey) + ";"),
+              0);
+}
+
+TEST_F(DecoderTest, ALoginInfoTypeWhoseRowsCannotBeStoredFailsItsLogin)
+{
+    BrontelDecoderDesc desc = StandardDesc();
+    desc.deviceType = 20;
+    desc.decodeChannels = 16;
+    AddDevice(desc);
+    HDecoder decoder = AddDecoder(Record("plain"));
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON TInfo_Decoder BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    EXPECT_FALSE(decoder->Login());
+    EXPECT_EQ(Events(), (std::vector<int>{7}));
+    EXPECT_EQ(decoder->GetDecoderData().uBNCOutputNum, 0);
+    EXPECT_EQ(decoder->GetDecChannelCount(), 0);
+    EXPECT_STREQ(decoder->GetDecoderData().szIdentifier, "");
+    TestDatabases::ExecResourceSys("DROP TRIGGER refuse;");
+    ASSERT_TRUE(decoder->Login());
+    EXPECT_EQ(m_db.ReadResourceSysFileInt("SELECT BNCOutputNum FROM TInfo_Decoder WHERE LSH = " +
+                                          std::to_string(decoder->GetDecoderID()) + ";"),
+              16);
 }
 
 TEST_F(DecoderTest, ADecoderLoadedFromItsRowsLogsInWithoutRewriting)

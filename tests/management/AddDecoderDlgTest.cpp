@@ -224,6 +224,57 @@ TEST_F(AddDecoderDlgTest, RefusedDevicesLeaveNoRow)
     EXPECT_EQ(ModelManager::GetInstance()->GetModel(3)->rowCount(), 0);
 }
 
+TEST_F(AddDecoderDlgTest, RowsThatCannotBeWrittenAreTheDialogsFailureNotices)
+{
+    // No decoder row can be inserted: the add fails with its notice.
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER noAdd BEFORE INSERT ON TInfo_Decoder "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    {
+        auto dialog = Open();
+        Fill(dialog.get(), "New", "192.168.1.20", "8000", "admin", wallctrl::Password());
+        Ok(dialog.get());
+        EXPECT_EQ(NoticeText(), "Add failed(Login failed)!");
+        EXPECT_EQ(dialog->result(), 0);
+        EXPECT_TRUE(dialog->GetDecoder().Empty());
+    }
+    EXPECT_TRUE(StoredDecoders().empty());
+    EXPECT_EQ(Korvane::CDecoderMgr::GetInstance()->GetDecoderCount(), 0);
+
+    // The row is in, the outputs of the first login cannot be: the device and its row go again.
+    TestDatabases::ExecResourceSys(
+        "DROP TRIGGER noAdd; CREATE TRIGGER noOutput BEFORE INSERT ON "
+        "TInfo_DecoderOutput BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    {
+        decoderdialogs::CloseNotices();
+        auto dialog = Open();
+        Fill(dialog.get(), "New", "192.168.1.20", "8000", "admin", wallctrl::Password());
+        Ok(dialog.get());
+        EXPECT_EQ(NoticeText(), "Add failed(Login failed)!");
+        EXPECT_EQ(dialog->result(), 0);
+    }
+    EXPECT_TRUE(StoredDecoders().empty());
+    EXPECT_EQ(Korvane::CDecoderMgr::GetInstance()->GetDecoderCount(), 0);
+
+    // A rename whose row cannot be rewritten keeps the old name.
+    TestDatabases::ExecResourceSys("DROP TRIGGER noOutput;");
+    HDecoder decoder = AddDecoder(devicemanage::Decoder("192.168.1.31"), true);
+    const Korvane::tagDecoderData before = decoder->GetDecoderData();
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER noRewrite BEFORE UPDATE ON TInfo_Decoder "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    decoderdialogs::CloseNotices();
+    auto dialog = Open(decoder);
+    Field(dialog.get(), "m_pEditName")->setText("Renamed");
+    Ok(dialog.get());
+    EXPECT_EQ(NoticeText(), "Modify failed!");
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_STREQ(decoder->GetDecoderData().szName, before.szName);
+    Korvane::tagDecoderData stored;
+    DecoderDataProcess::GetDecoder(before.uLsh, stored);
+    EXPECT_STREQ(stored.szName, before.szName);
+}
+
 TEST_F(AddDecoderDlgTest, ReturnRunsTheCheckAndPrivateDomainResetsTheAddress)
 {
     auto dialog = Open();

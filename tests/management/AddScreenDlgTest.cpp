@@ -1,5 +1,6 @@
 // The big-screen add and modify dialog: its two modes, the checks in their order, and what an
 // accepted add or modify stores through the control centre.
+#include "DecoderDialogsTestSupport.h"
 #include "WallTestRows.h"
 
 #include "data/ScreenBackGroundDataProcess.h"
@@ -193,6 +194,28 @@ TEST_F(AddScreenDlgTest, ModifyKeepsItsOwnNameAndGrowsTheScreen)
     int fresh = 0;
     for (const MONITORINFO_ID& id : after) fresh += old.count(id.iInfoID) ? 0 : 1;
     EXPECT_EQ(fresh, 2);
+}
+
+TEST_F(AddScreenDlgTest, AModifyWhoseRowCannotBeWrittenStaysOpenAndKeepsTheScreen)
+{
+    const int lobby = StoredScreen("Lobby", 2, 2);
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER keep BEFORE UPDATE ON TInfo_ScreenBackGround "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    tagMatrixBackGround record = StoredRecord(lobby);
+    AddScreenDlg dialog(&record);
+    dialog.SetMode(AddScreenDlg::enumModifyMode);
+    ColumnEdit(dialog)->setText(QStringLiteral("3"));
+    dialog.GetOkBtn()->click();
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(decoderdialogs::NoticeText(), QStringLiteral("Failed to save the screen."));
+    EXPECT_EQ(TestDatabases::QueryResourceSysInt(
+                  "SELECT \"Column\" FROM TInfo_ScreenBackGround WHERE LSH = " + std::to_string(lobby) + ";"),
+              2);
+    tagMatrixBackGround held;
+    ASSERT_TRUE(CScreenBackGroundMgr::GetInstance()->FindByLsh(lobby, held));
+    EXPECT_EQ(held.uColumn, 2);
+    EXPECT_EQ(WallTestRows::MonitorsOfScreen(lobby).size(), 4u);
 }
 
 TEST_F(AddScreenDlgTest, FieldsRefuseWhatCannotBeStored)

@@ -371,6 +371,26 @@ TEST_F(ScreenCfgDlgTest, AFailedDeviceWriteLeavesTheCellUnbound)
     EXPECT_TRUE(Regions(OutputRow(decoder->GetDecoderData().uLsh, 1).uLsh).empty());
 }
 
+TEST_F(ScreenCfgDlgTest, RegionRowsThatCannotBeWrittenAreToldAndKeepTheOldOnes)
+{
+    const HDecoder decoder = Decoder("198.51.100.78");
+    const int screen = Screen(1, 1);
+    const std::vector<MONITORINFO_ID> cells = Cells(screen);
+    CScreenCfgDlg dialog;
+    ASSERT_TRUE(dialog.InitScreen(screen, 1, 1));
+    const int outputKey = OutputRow(decoder->GetDecoderData().uLsh, 1).uLsh;
+    Korvane::CDecoderMgr::GetInstance()->SetOutputRegion(outputKey, 255, "old", 3);
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE INSERT ON TInfo_DecoderOutputRegion "
+        "WHEN NEW.RegionNo = 9 BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    Drop(dialog, decoder, 1, cells[0]);
+    EXPECT_EQ(NoticeText(), QStringLiteral("set the decoder info failed."));
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_DecoderOutputRegion WHERE "
+                                                 "DecoderOutputLSH = " +
+                                                 std::to_string(outputKey) + " AND RegionIndex = 'old';"),
+              16);
+}
+
 TEST_F(ScreenCfgDlgTest, SwappingCellsMovesTheirRowsAndTouchesNoDevice)
 {
     const HDecoder decoder = Decoder("198.51.100.78");

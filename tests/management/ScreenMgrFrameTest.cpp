@@ -378,6 +378,25 @@ TEST_F(ScreenMgrFrameTest, RemovingRowsTwoAndFourOfSixRemovesTheirScreensAndPlac
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Screen 1"));
 }
 
+TEST_F(ScreenMgrFrameTest, AScreenWhoseRowsCannotBeDeletedStaysListed)
+{
+    const std::vector<int> keys = Screens(3);
+    TestDatabases::ExecResourceSys("CREATE TRIGGER keep BEFORE DELETE ON TInfo_ScreenBackGround WHEN OLD.LSH = " +
+                                   std::to_string(keys[1]) + " BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    CScreenMgrFrame frame;
+    SelectRows(frame, {1, 2});
+    CModalSeam::PushAnswer(1);
+    frame.OnRemoveScreenClicked();
+    EXPECT_EQ(NoticeText(), QStringLiteral("Failed to save the screen."));
+    // Only the screen that could go is reported and gone.
+    EXPECT_EQ(m_log.m_codes, (std::vector<int>{33}));
+    EXPECT_EQ(Table(frame)->model()->rowCount(), 2);
+    tagMatrixBackGround kept;
+    EXPECT_TRUE(CScreenBackGroundMgr::GetInstance()->FindByLsh(keys[1], kept));
+    EXPECT_FALSE(CScreenBackGroundMgr::GetInstance()->FindByLsh(keys[2], kept));
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
 TEST_F(ScreenMgrFrameTest, RemovingAScreenLetsGoABigScreenTheDeviceKept)
 {
     const std::vector<int> keys = Screens(1, 1, 2);

@@ -569,6 +569,59 @@ TEST_F(CtrlCenterDevicesTest, RemovingAWallScreenDropsItsRowsAndItsStoredBigScre
     EXPECT_EQ(left[0].uBigScreenID, 2);
 }
 
+TEST_F(CtrlCenterDevicesTest, AWallScreenWhoseRowsCannotBeWrittenStaysAsItWas)
+{
+    tagMatrixBackGround screen;
+    CopyToField(screen.szBackgroundName, "Kept");
+    screen.uRow = 2;
+    screen.uColumn = 2;
+    ASSERT_TRUE(Centre()->AddScreenBackGround(screen));
+    StoreBigScreen(1, screen.uLsh);
+    const std::set<std::pair<int, int>> square = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    const std::string key = std::to_string(screen.uLsh);
+    const std::string bigScreens = "SELECT COUNT(*) FROM TInfo_BigScreenInfo WHERE BackGroundLsh = " + key + ";";
+
+    // The big-screen rows cannot go: the screen's row stays too, and so does the screen.
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER keepBig BEFORE DELETE ON TInfo_BigScreenInfo "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    EXPECT_FALSE(Centre()->RemoveScreen(screen.uLsh));
+    tagMatrixBackGround stored;
+    EXPECT_TRUE(CScreenBackGroundMgr::GetInstance()->FindByLsh(screen.uLsh, stored));
+    EXPECT_EQ(
+        m_databases.ReadResourceSysFileInt("SELECT COUNT(*) FROM TInfo_ScreenBackGround WHERE LSH = " + key + ";"), 1);
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt(bigScreens), 1);
+
+    // A row that cannot be updated keeps the cells and the size.
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER keepScreen BEFORE UPDATE ON TInfo_ScreenBackGround "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    tagMatrixBackGround wider = screen;
+    wider.uColumn = 3;
+    EXPECT_FALSE(Centre()->ModifyScreenBackGround(wider));
+    EXPECT_EQ(PlainCells(screen.uLsh), square);
+    ASSERT_TRUE(CScreenBackGroundMgr::GetInstance()->FindByLsh(screen.uLsh, stored));
+    EXPECT_EQ(stored.uColumn, 2);
+
+    // A screen whose row cannot be inserted is not built.
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER noScreen BEFORE INSERT ON TInfo_ScreenBackGround "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    tagMatrixBackGround refused;
+    CopyToField(refused.szBackgroundName, "Refused");
+    refused.uRow = 1;
+    refused.uColumn = 1;
+    EXPECT_FALSE(Centre()->AddScreenBackGround(refused));
+    EXPECT_EQ(refused.uLsh, -1);
+
+    TestDatabases::ExecResourceSys("DROP TRIGGER keepBig; DROP TRIGGER keepScreen;");
+    EXPECT_TRUE(Centre()->ModifyScreenBackGround(wider));
+    EXPECT_EQ(PlainCells(screen.uLsh).size(), 6u);
+    EXPECT_TRUE(Centre()->RemoveScreen(screen.uLsh));
+    EXPECT_EQ(m_databases.ReadResourceSysFileInt(bigScreens), 0);
+    EXPECT_FALSE(CScreenBackGroundMgr::GetInstance()->FindByLsh(screen.uLsh, stored));
+}
+
 TEST_F(CtrlCenterDevicesTest, DeviceNotificationsKeepTheDecodeResourcesInStep)
 {
     EXPECT_FALSE(Centre()->OnDecoderDeleted(0));

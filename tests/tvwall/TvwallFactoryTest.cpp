@@ -239,6 +239,45 @@ TEST_F(TvwallFactoryTest, PlacedControllersGetAnAreaOverTheirCells)
     }
 }
 
+TEST_F(TvwallFactoryTest, RowsThatCannotBeReadLeaveTheScreenBuiltWithoutThem)
+{
+    struct Case {
+        const char* table;  // made unreadable for the build
+        bool bound;         // whether the placed cell is bound
+        bool regions;       // whether its windows take their regions' states
+    } cases[] = {
+        {"TInfo_DecoderOutputRegion", true, false},
+        {"TInfo_DecoderOutput", false, false},
+        {"TInfo_ScreenCtrl", true, true},
+    };
+    for (const Case& c : cases) {
+        const int lsh = AddScreen(c.table, 2, 2);
+        const std::string name = std::string("Dec-") + c.table;
+        const int decoder = AddDecoder(name.c_str(), 6);
+        const auto placed = AddPlacedOutput(decoder, 2, "VGA02", lsh, 1, 1, 1, 4);
+        AddRegion(placed.uLsh, 0, 1);
+        AddPlacedCtrl("C1", lsh, 0, 0, 1, 1);
+        LoadDecoders();
+        TestDatabases::ExecResourceSys(std::string("ALTER TABLE ") + c.table + " RENAME TO Hidden;");
+        CScreenBackGround* screen = nullptr;
+        EXPECT_NO_THROW(screen = TvwallFactory::GetInstance()->CreateBackGroundFromDb(StoredScreen(lsh)));
+        TestDatabases::ExecResourceSys(std::string("ALTER TABLE Hidden RENAME TO ") + c.table + ";");
+        ASSERT_NE(screen, nullptr) << c.table;
+        const std::vector<MONITORINFO_ID> ids = MonitorsOfScreen(lsh);
+        int areas = 0;
+        for (const MONITORINFO_ID& id : ids)
+            areas += id.enumInfoType == enumScreenCtrlMonitor ? 1 : 0;
+        EXPECT_EQ(areas, std::string(c.table) == "TInfo_ScreenCtrl" ? 0 : 1) << c.table;
+        auto cell = CellAt(ids, 1, 1);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(Key(*cell, 1), c.bound ? decoder : -1) << c.table;
+        // Stored usage 1 is window state 3.
+        if (c.bound) {
+            EXPECT_EQ(Usage(*cell, 0) == 3, c.regions) << c.table;
+        }
+    }
+}
+
 TEST_F(TvwallFactoryTest, ScreenAlreadyThereIsNotBuiltAgain)
 {
     const int lsh = AddScreen("Main", 2, 2);

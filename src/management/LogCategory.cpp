@@ -1,0 +1,3 @@
+#include "management/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcManagement, "vistrel.management")
