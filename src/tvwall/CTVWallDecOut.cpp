@@ -230,15 +230,21 @@ void CTVWallDecOut::OnBtnOkClick()
     // The device first: a refused write changes nothing stored. Name, type and number are stored
     // together or not at all.
     const int iOutputNo = data.uOutputNo;
+    Korvane::CTvwallCtrl* pCtrl = Korvane::CTvwallCtrl::GetInstance();
+    bool bDeviceWritten = false;
     const bool bStored = m_hDecoder->StoreAllOrNone([&] {
-        if (!Korvane::CTvwallCtrl::GetInstance()->ModifyDecoderOutput(
-                m_hDecoder, iOutputNo, PublicControlFunc::QStringToMultiByte(strName, false), iVideoFormat,
-                iDisplayFormat, iInterface))
+        if (!pCtrl->ModifyDecoderOutput(m_hDecoder, iOutputNo, PublicControlFunc::QStringToMultiByte(strName, false),
+                                        iVideoFormat, iDisplayFormat, iInterface))
             return false;
+        bDeviceWritten = true;
         if (iNewType != data.uOutputType) m_hDecoder->ChangeOutputType(iOutputNo, iNewType);
         return true;
     });
     if (!bStored) {
+        // The device gets back what it had when the dialog opened; the output's name is unchanged.
+        if (bDeviceWritten)
+            pCtrl->ModifyDecoderOutput(m_hDecoder, iOutputNo, FieldText(data.szName), m_iVideoFormat, m_iDisplayFormat,
+                                       m_iInterfaceIndex);
         ShowInformation(tr("Modify Output Info failed!"), this);
         return;
     }

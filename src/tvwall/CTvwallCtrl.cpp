@@ -555,6 +555,7 @@ bool CTvwallCtrl::ModifyDecoderOutput(CHandle<CDecoder>& hDecoder, int iOutputNo
     }
     CHandle<CDecOutput> hOutput;
     if (!hDecoder->FindOutputByNo(iOutputNo, hOutput) || hOutput.Empty()) return false;
+    BRONTEL_OUTPUT_DISPLAY_CFG struOld = struCfg;
     struCfg.dwDisplayFormat = static_cast<uint32_t>(iDisplayFormat);
     struCfg.byVideoFormat = static_cast<uint8_t>(iVideoFormat & 0xFF);
     struCfg.byInterfaceType = static_cast<uint8_t>(iInterfaceType & 0xFF);
@@ -567,6 +568,9 @@ bool CTvwallCtrl::ModifyDecoderOutput(CHandle<CDecoder>& hDecoder, int iOutputNo
         hOutput->SetName(strName);
     } catch (const CError& e) {
         qCWarning(lcTvwall, "[Vistrel][TvwallCtrl]%s faild:storing the name: %s", op, e.what());
+        // Nothing of the edit is kept: the device gets its configuration back.
+        if (!BRONTEL_MatrixSetDisplayCfg_V41(iLoginId, static_cast<unsigned int>(iOutputNo), &struOld))
+            LogFailure(enumFormA, op, "BRONTEL_MatrixSetDisplayCfg_V41");
         return false;
     }
     return true;

@@ -62,6 +62,19 @@ void DropMonitor(const MONITORINFO_ID& id)
     CMonitorInfoMgr::GetInstance()->RemoveMonitorInfo(id);
 }
 
+// Runs a release's row write; a row that cannot be written is logged and gives false.
+template <typename Write>
+bool WriteReleaseRow(const char* pszOp, Write write)
+{
+    try {
+        write();
+    } catch (const Korvane::CError& e) {
+        qCWarning(lcTvwall, "[Vistrel][TvwallCtrlCenter]%s faild:%s", pszOp, e.what());
+        return false;
+    }
+    return true;
+}
+
 bool FindBoundOutput(const MonitorInfo_Base& info, HDecoder& hDecoder, Korvane::CHandle<Korvane::CDecOutput>& hOutput,
                      int& iDecoderKey, int& iOutputNo)
 {
@@ -145,7 +158,8 @@ bool CTvwallCtrlCenter::CloseMonitor(const MONITORINFO_ID& struMonitorID)
         default:
             return false;
     }
-    if (bRelease) ReleaseMonitor(struMonitorID);
+    // A release whose rows cannot be written leaves the monitor on the wall.
+    if (bRelease && !ReleaseMonitor(struMonitorID)) return false;
     return bResult;
 }
 
@@ -322,12 +336,14 @@ bool CTvwallCtrlCenter::ReleaseMainMonitor(const MONITORINFO_ID& struMonitorID)
     int iScreenNo = -1;
     info->GetMatrixKey(iMatrixKey);
     info->GetScreenNo(iScreenNo);
+    if (!WriteReleaseRow("ReleaseMainMonitor",
+                         [&] { BigScreenInfoDataProcess::DeleteBigScreen(iMatrixKey, 0, iScreenNo); }))
+        return false;
     std::vector<MONITORINFO_ID> roves;
     info->GetChildMonitorIDs(roves, enumRoveMonitor);
     for (const MONITORINFO_ID& roveID : roves)
         DropMonitor(roveID);
     MonitorMgr::GetInstance()->DeleteMonitor(struMonitorID);
-    BigScreenInfoDataProcess::DeleteBigScreen(iMatrixKey, 0, iScreenNo);
     registry->RemoveMonitorInfo(struMonitorID);
     Korvane::CHandle<CMatrixDev> hMatrix;
     if (CMatrixManage::GetInstance()->FindMatrix(iMatrixKey, hMatrix) && !hMatrix.Empty() &&
@@ -347,8 +363,10 @@ bool CTvwallCtrlCenter::ReleaseDecoderMainMonitor(const MONITORINFO_ID& struMoni
     int iScreenNo = -1;
     info->GetBindKey1(iDecoderKey);
     info->GetScreenNo(iScreenNo);
+    if (!WriteReleaseRow("ReleaseDecoderMainMonitor",
+                         [&] { BigScreenInfoDataProcess::DeleteBigScreen(0, iDecoderKey, iScreenNo); }))
+        return false;
     MonitorMgr::GetInstance()->DeleteMonitor(struMonitorID);
-    BigScreenInfoDataProcess::DeleteBigScreen(0, iDecoderKey, iScreenNo);
     registry->RemoveMonitorInfo(struMonitorID);
     HDecoder hDecoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(iDecoderKey);
     if (!hDecoder.Empty() && hDecoder->GetBigScreenMgr()) hDecoder->GetBigScreenMgr()->RemoveBigScreen(iScreenNo);
@@ -361,14 +379,16 @@ bool CTvwallCtrlCenter::ReleaseScreenCtrlMonitor(const MONITORINFO_ID& struMonit
     CMonitorInfoMgr* registry = CMonitorInfoMgr::GetInstance();
     std::unique_ptr<ScreenCrtlMonitorInfo> info = registry->CreateScreenCtrlMonitorInfo(struMonitorID);
     if (!info) return false;
+    int iCtrlKey = -1;
+    info->GetScreenCtrlKey(iCtrlKey);
+    if (!WriteReleaseRow("ReleaseScreenCtrlMonitor",
+                         [&] { ScreenCtrlDataProcess::UpdateScreenCtrlPosition(iCtrlKey, 0, 0, 0); }))
+        return false;
     std::vector<MONITORINFO_ID> windows;
     info->GetChildMonitorIDs(windows, enumScreenCtrlRoveMonitor);
     for (const MONITORINFO_ID& windowID : windows)
         DropMonitor(windowID);
     MonitorMgr::GetInstance()->DeleteMonitor(struMonitorID);
-    int iCtrlKey = -1;
-    info->GetScreenCtrlKey(iCtrlKey);
-    ScreenCtrlDataProcess::UpdateScreenCtrlPosition(iCtrlKey, 0, 0, 0);
     // The covered cells are free again.
     info->DetachChildren();
     registry->RemoveMonitorInfo(struMonitorID);

@@ -36,8 +36,11 @@ public:
     virtual ~CTvwallCtrlCenter() = default;
 
     // ---- Monitor operations ----
-    // Runs the kind's close step, then always the release of the same monitor; the close step's result.
+    // Runs the kind's close step, then the release of the same monitor (of a plain monitor or an area
+    // always, of the others once the device closed them); the close step's result, false also when the
+    // release could not write its rows.
     bool CloseMonitor(const MONITORINFO_ID& struMonitorID);
+    // False, the monitor left on the wall, when its rows cannot be written.
     bool ReleaseMonitor(const MONITORINFO_ID& struMonitorID);
     // Divides the bound output into the divide type's windows on the device and stores it; piError gets
     // one of the codes above, piWndCount the number of windows written.

@@ -109,9 +109,13 @@ void UndoPlacement(const MONITORINFO_ID& struCreated, const std::vector<tagPlace
             info->ClearBinding();
         }
         const Korvane::tagDecoderOutputData& before = cell.struBefore;
-        cell.hOutput->SetPosition(before.uBackGroundLsh, before.uXPos, before.uYPos);
-        cell.hOutput->SetDivideType(before.uDivideType);
-        cell.hOutput->SetScreenType(before.uScreenType);
+        // A row that cannot be written back is logged by the decoder.
+        cell.hDecoder->StoreAllOrNone([&] {
+            cell.hOutput->SetPosition(before.uBackGroundLsh, before.uXPos, before.uYPos);
+            cell.hOutput->SetDivideType(before.uDivideType);
+            cell.hOutput->SetScreenType(before.uScreenType);
+            return true;
+        });
     }
 }
 
@@ -607,15 +611,28 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
         qCDebug(lcTvwall, "%sthe device bigscreen info has no main output or channel", prefix);
         return;
     }
-    for (const tagPlacedCell& cell : placed) {
-        std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id);
-        info->SetCellCount(1);
-        info->InitFromDecoderOutput(cell.hDecoder->GetDecoderData(), cell.hOutput->GetOutputData());
-        cell.hOutput->SetPosition(m_iCurScreenLsh, info->GetParam1(), info->GetParam2());
-        cell.hOutput->SetDivideType(1);
-        cell.hOutput->SetScreenType(3);
-        create.vecCellIDs.push_back(cell.id);
+    // The output rows of every cell are written together (one database, whatever their decoders) or not at all.
+    const bool bBound = placed.front().hDecoder->StoreAllOrNone([&] {
+        for (const tagPlacedCell& cell : placed) {
+            std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id);
+            info->SetCellCount(1);
+            info->InitFromDecoderOutput(cell.hDecoder->GetDecoderData(), cell.hOutput->GetOutputData());
+            cell.hOutput->SetPosition(m_iCurScreenLsh, info->GetParam1(), info->GetParam2());
+            cell.hOutput->SetDivideType(1);
+            cell.hOutput->SetScreenType(3);
+        }
+        return true;
+    });
+    if (!bBound) {
+        for (const tagPlacedCell& cell : placed) {
+            cell.hOutput->RestoreOutputData(cell.struBefore);
+            if (std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id)) info->ClearBinding();
+        }
+        ShowInformation(tr("Join the big screen failed"), this);
+        return;
     }
+    for (const tagPlacedCell& cell : placed)
+        create.vecCellIDs.push_back(cell.id);
 
     const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(create);
     std::unique_ptr<MonitorInfo_Base> view;

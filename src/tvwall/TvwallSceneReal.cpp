@@ -317,6 +317,12 @@ bool TvwallSceneReal::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseMove: {
             if (!m_bDragging || !pMonitor->IsMovable()) break;
             auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() == Qt::NoButton) {
+                // The release went elsewhere (a context menu, another window): the drag is over.
+                m_bDragging = false;
+                EndDrag();
+                break;
+            }
             const QPoint ptGlobal = mouse->globalPosition().toPoint();
             if (m_iDragCode == HANDLE_MOVE) {
                 QPoint offset = ClampRoveMove(ptGlobal - m_ptDragPress - m_ptMoved, pMonitor);

@@ -1092,6 +1092,47 @@ TEST_F(DisplayMainFrameJoinTest, APlacementWhoseRowIsRefusedLeavesTheCellsAndOut
     EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 1);
 }
 
+TEST_F(DisplayMainFrameJoinTest, APlacementWhoseOutputRowIsRefusedLeavesTheCellsAndOutputsAsTheyWere)
+{
+    SeedJoinWall(true);
+    DisplayMainFrame* frame = Frame();
+    HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(m_iDecoder);
+    ASSERT_FALSE(decoder.Empty());
+    QStandardItem* item = ListDeviceBigScreen(frame, decoder, 1);
+    ASSERT_NE(item, nullptr);
+    std::vector<Korvane::tagDecoderOutputData> before;
+    for (int no = 1; no <= 4; ++no) {
+        Korvane::CHandle<Korvane::CDecOutput> output;
+        ASSERT_TRUE(decoder->FindOutputByNo(no, output));
+        before.push_back(output->GetOutputData());
+    }
+    // The third cell's output row cannot be written; the two before it were.
+    TestDatabases::ExecResourceSys("CREATE TRIGGER NoOutput BEFORE UPDATE ON TInfo_DecoderOutput WHEN NEW.OutputNo = 3 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Select(frame, CellMonitor(0, 0), 0);
+    frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
+    EXPECT_NO_THROW(frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0));
+
+    EXPECT_EQ(NoticeText().toStdString(), "Join the big screen failed");
+    EXPECT_TRUE(DecoderBigScreens().empty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(BoundDecoder(CellMonitor(i / 2, i % 2)), -1) << i;
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE ScreenType = 3 OR BackGroundLsh = " +
+                       std::to_string(m_iScreen) + ";"),
+              0);
+    for (int no = 1; no <= 4; ++no) {
+        Korvane::CHandle<Korvane::CDecOutput> output;
+        ASSERT_TRUE(decoder->FindOutputByNo(no, output));
+        EXPECT_EQ(output->GetOutputData().uBackGroundLsh, before[no - 1].uBackGroundLsh) << no;
+        EXPECT_EQ(output->GetOutputData().uScreenType, before[no - 1].uScreenType) << no;
+        EXPECT_EQ(output->GetOutputData().uDivideType, before[no - 1].uDivideType) << no;
+    }
+    EXPECT_EQ(RawCount("SELECT COUNT(*) FROM TInfo_BigScreenInfo;"), 0);
+    tagDeviceBigScreenInfo device;
+    ASSERT_TRUE(decoder->GetBigScreenMgr()->GetDeviceBigScreen(1, device));
+    EXPECT_FALSE(device.bState);
+}
+
 TEST_F(DisplayMainFrameJoinTest, ADeviceRecordOfMoreThanAHundredCellsIsNotPlaced)
 {
     // A record claiming 11 x 10 cells, of which it can hold the first 100: nothing past them is read.

@@ -209,6 +209,27 @@ TEST_F(BrontelLoginTest, InjectedFailuresMatchDeviceCommandAndChannel)
     EXPECT_TRUE(BRONTEL_GetDVRConfig(otherId, BRONTEL_GET_BIGSCREEN_CFG, 2, &big, sizeof(big), &returned));
 }
 
+TEST_F(BrontelLoginTest, ASkippingRuleLetsItsFirstCallsThrough)
+{
+    BrontelDecoderDesc other;
+    other.address = "10.1.0.9";
+    other.password = kPassword;
+    other.joinableBigScreens = 1;
+    ASSERT_TRUE(BrontelControl_AddDecoder(other));
+    const int id = BRONTEL_Login_V30("10.1.0.9", 8000, "admin", kPassword, nullptr);
+    ASSERT_GE(id, 0);
+
+    BrontelFailure rule;
+    rule.function = "BRONTEL_GetDVRConfig";
+    rule.error = BRONTEL_ERR_TIMEOUT;
+    rule.skip = 2;
+    BrontelControl_InjectFailure(rule);
+    tagBRONTEL_BIGSCREENCFG big{};
+    unsigned int returned = 0;
+    for (const bool answered : {true, true, false, true})
+        EXPECT_EQ(BRONTEL_GetDVRConfig(id, BRONTEL_GET_BIGSCREEN_CFG, 1, &big, sizeof(big), &returned), answered);
+}
+
 TEST_F(BrontelLoginTest, AppliedFailureDoesTheWorkAndReportsTheError)
 {
     BrontelDecoderDesc other;

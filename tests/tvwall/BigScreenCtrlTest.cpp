@@ -8,6 +8,7 @@
 #include "devices/CMatrixDev.h"
 #include "tvwall/MonitorMgr.h"
 #include "tvwall/RoveMointorInfo.h"
+#include "tvwall/RoveMonitor.h"
 #include "tvwall/TvwallScene.h"
 
 #include <gtest/gtest.h>
@@ -713,29 +714,47 @@ TEST_F(BigScreenRoveTest, TheWindowListIsReadWithItsSize)
     EXPECT_FALSE(Big()->GetRoveScreenInfo(m_iMatrixKey, 9, &windows));
 }
 
-TEST_F(BigScreenRoveTest, ADragByTheEdgeOrAHandleIsSentAndStored)
-{
-    const MONITORINFO_ID big = BigScreenWithRoves({{3, 2}});
-    std::vector<MONITORINFO_ID> roves;
-    ASSERT_TRUE(Info(big)->GetChildMonitorIDs(roves, enumRoveMonitor));
-    ASSERT_EQ(roves.size(), 1u);
-    const MONITORINFO_ID rove = roves[0];
-    const QRect bigRect(0, 0, 720, 480);
-    Info(big)->SetRect(bigRect);
-    Info(rove)->SetRect(QRect(100, 100, 200, 150));
-    ASSERT_TRUE(Big()->OpenRoveWindow(m_iMatrixKey, 1, 3, 2, QRect(100, 100, 200, 150), bigRect));
+// A rove window at (100, 100, 200, 150), open on the device, on its big screen on the canvas.
+class BigScreenRoveDragTest : public BigScreenRoveTest {
+protected:
+    void SetUp() override
+    {
+        BigScreenRoveTest::SetUp();
+        big = BigScreenWithRoves({{3, 2}});
+        std::vector<MONITORINFO_ID> roves;
+        ASSERT_TRUE(Info(big)->GetChildMonitorIDs(roves, enumRoveMonitor));
+        ASSERT_EQ(roves.size(), 1u);
+        rove = roves[0];
+        Info(big)->SetRect(bigRect);
+        Info(rove)->SetRect(QRect(100, 100, 200, 150));
+        ASSERT_TRUE(Big()->OpenRoveWindow(m_iMatrixKey, 1, 3, 2, QRect(100, 100, 200, 150), bigRect));
+        scene.resize(900, 700);
+        scene.show();
+        bigWidget = MonitorMgr::GetInstance()->CreateMonitor(big);
+        roveWidget = MonitorMgr::GetInstance()->CreateMonitor(rove);
+        ASSERT_TRUE(bigWidget && roveWidget);
+        ASSERT_TRUE(scene.AddMonitor(big, bigWidget));
+        ASSERT_TRUE(scene.AddMonitor(rove, roveWidget, bigWidget));
+        bigWidget->setGeometry(bigRect);
+        roveWidget->setGeometry(100, 100, 200, 150);
+        BrontelControl_ClearJournal();
+    }
+    void TearDown() override
+    {
+        scene.ClearScene();
+        BigScreenRoveTest::TearDown();
+    }
 
+    const QRect bigRect = QRect(0, 0, 720, 480);
+    MONITORINFO_ID big;
+    MONITORINFO_ID rove;
     TvwallScene scene;
-    scene.resize(900, 700);
-    scene.show();
-    Monitor* bigWidget = MonitorMgr::GetInstance()->CreateMonitor(big);
-    Monitor* roveWidget = MonitorMgr::GetInstance()->CreateMonitor(rove);
-    ASSERT_TRUE(bigWidget && roveWidget);
-    ASSERT_TRUE(scene.AddMonitor(big, bigWidget));
-    ASSERT_TRUE(scene.AddMonitor(rove, roveWidget, bigWidget));
-    bigWidget->setGeometry(bigRect);
-    roveWidget->setGeometry(100, 100, 200, 150);
+    Monitor* bigWidget = nullptr;
+    Monitor* roveWidget = nullptr;
+};
 
+TEST_F(BigScreenRoveDragTest, ADragByTheEdgeOrAHandleIsSentAndStored)
+{
     struct Case {
         const char* what;
         QPoint press;  // in the window, on its outer pixels
@@ -800,5 +819,25 @@ TEST_F(BigScreenRoveTest, ADragByTheEdgeOrAHandleIsSentAndStored)
     Info(other)->GetRect(stored);
     EXPECT_EQ(stored, QRect(420, 310, 100, 100));
     EXPECT_EQ(WindowList(1).struWinCfg[1].wLeft, 420);
-    scene.ClearScene();
+}
+
+TEST_F(BigScreenRoveDragTest, ADragWhoseReleaseWentElsewhereEndsAtTheNextMove)
+{
+    // A right press starts a drag; its release goes to the context menu the press opens.
+    const QPoint press(197, 75);
+    QMouseEvent down(QEvent::MouseButtonPress, press, roveWidget->mapToGlobal(press), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(roveWidget, &down);
+    const QPoint moved = press + QPoint(40, 0);
+    QMouseEvent hover(QEvent::MouseMove, moved, roveWidget->mapToGlobal(moved), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(roveWidget, &hover);
+
+    // The pointer moving with no button held neither resizes the window nor sends anything.
+    EXPECT_EQ(roveWidget->geometry(), QRect(100, 100, 200, 150));
+    static_cast<RoveMonitor*>(roveWidget)->OnTimerMoveMonitor();
+    EXPECT_TRUE(Calls("BRONTEL_SetDVRConfig").empty());
+    QRect stored;
+    Info(rove)->GetRect(stored);
+    EXPECT_EQ(stored, QRect(100, 100, 200, 150));
 }

@@ -786,3 +786,48 @@ TEST_F(CtrlCenterDevicesTest, ABigScreenRowTheDatabaseRefusesKeepsTheStoredOneAn
     EXPECT_TRUE(Centre()->SaveBigScreen(row));
     EXPECT_EQ(WallTestRows::RawInts(m_databases.GetResourceSysPath(), rows), std::vector<long long>{m_iScreen + 1});
 }
+
+TEST_F(CtrlCenterDevicesTest, ABigScreenWhoseRowCannotBeDeletedStaysOnTheWall)
+{
+    CRecordingServices services;
+    TvwallScene scene;
+    scene.resize(600, 400);
+    scene.show();
+    const std::vector<MONITORINFO_ID> cells = BoundCells(1, 2);
+    int slot = 0;
+    int value = 0;
+    int output = 0;
+    ASSERT_TRUE(Centre()->JoinMatrixBigScreen(m_iMatrixKey, 1, tagRowColumn(1, 2), cells, &slot, &value, &output));
+    const MONITORINFO_ID matrixBig = BigScreenOver(cells, 1, 2, 1, m_iScreen);
+    StoreBigScreen(1, m_iScreen);
+    HDecoder decoder = AddHdDecoder();
+    const MONITORINFO_ID decoderBig = DecoderBigScreenOn(decoder, 25, 1, 2);
+    ASSERT_TRUE(decoderBig.IsValid());
+    const auto storedRows = [] {
+        return TestDatabases::QueryResourceSysInt("SELECT COUNT(*) FROM TInfo_BigScreenInfo;");
+    };
+    ASSERT_EQ(storedRows(), 2);
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE DELETE ON TInfo_BigScreenInfo BEGIN SELECT RAISE(ABORT, 'no'); END;");
+
+    for (const MONITORINFO_ID& big : {matrixBig, decoderBig}) {
+        Monitor* widget = MonitorMgr::GetInstance()->CreateMonitor(big);
+        ASSERT_TRUE(widget && scene.AddMonitor(big, widget));
+        // By the close button: nothing escapes the slot, no entry, a notice.
+        EXPECT_NO_THROW(widget->OnBtnClose()) << big.enumInfoType;
+        QApplication::processEvents();
+        EXPECT_TRUE(services.vecCodes.empty()) << big.enumInfoType;
+        EXPECT_FALSE(NoticeText().isEmpty()) << big.enumInfoType;
+        CloseNotices();
+        EXPECT_TRUE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(big)) << big.enumInfoType;
+        Monitor* kept = nullptr;
+        EXPECT_TRUE(MonitorMgr::GetInstance()->FindMonitor(big, kept)) << big.enumInfoType;
+        bool result = true;
+        EXPECT_NO_THROW(result = Centre()->ReleaseMonitor(big)) << big.enumInfoType;
+        EXPECT_FALSE(result) << big.enumInfoType;
+        EXPECT_EQ(storedRows(), 2) << big.enumInfoType;
+    }
+    EXPECT_NO_THROW(Centre()->OnDecoderDeleted(decoder->GetDecoderID()));
+    EXPECT_NO_THROW(Centre()->OnMatrixDeleted(m_iMatrixKey));
+    EXPECT_EQ(storedRows(), 2);
+}

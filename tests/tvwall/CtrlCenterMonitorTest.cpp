@@ -78,6 +78,9 @@ protected:
         return id;
     }
 
+    MONITORINFO_ID ScreenCtrlArea(const Korvane::tagScreenCtrlData& ctrl, const std::vector<MONITORINFO_ID>& cells,
+                                  MONITORINFO_ID& windowID);
+
     HDecoder m_hDecoder;
     int m_iKey = 0;
 };
@@ -351,10 +354,10 @@ TEST_F(CtrlCenterMonitorTest, RoveOperationsRefuseOtherKinds)
     EXPECT_FALSE(Centre()->SetScreenCtrlWindow(plain, 0, &window, QRect(0, 0, 10, 10)));
 }
 
-TEST_F(CtrlCenterMonitorTest, ReleasingAScreenControllerAreaDropsItsWindowsAndResetsItsRow)
+// A screen controller's area over two cells, with one window in it.
+MONITORINFO_ID CtrlCenterMonitorTest::ScreenCtrlArea(const Korvane::tagScreenCtrlData& ctrl,
+                                                     const std::vector<MONITORINFO_ID>& cells, MONITORINFO_ID& windowID)
 {
-    const Korvane::tagScreenCtrlData ctrl = WallTestRows::AddPlacedCtrl("Ctrl", m_iScreen, 0, 0, 1, 2);
-    std::vector<MONITORINFO_ID> cells = {PlainMonitor(HDecoder(), 1, 0, 0, 0), PlainMonitor(HDecoder(), 1, 0, 0, 1)};
     tagMonitorCreateData area;
     area.iScreenLsh = m_iScreen;
     area.enumInfoType = enumScreenCtrlMonitor;
@@ -365,9 +368,8 @@ TEST_F(CtrlCenterMonitorTest, ReleasingAScreenControllerAreaDropsItsWindowsAndRe
     area.aiKindWords[0] = ctrl.uLsh;
     area.aiKindWords[1] = ctrl.uCtrlType;
     const MONITORINFO_ID areaID = TvwallFactory::GetInstance()->CreateMonitor(area);
-    ASSERT_TRUE(areaID.IsValid());
     Monitor* areaWidget = nullptr;
-    ASSERT_TRUE(MonitorMgr::GetInstance()->FindMonitor(areaID, areaWidget));
+    if (!MonitorMgr::GetInstance()->FindMonitor(areaID, areaWidget) || !areaWidget) return MONITORINFO_ID();
     areaWidget->SelectArea(0, false);
 
     tagMonitorCreateData window;
@@ -377,8 +379,18 @@ TEST_F(CtrlCenterMonitorTest, ReleasingAScreenControllerAreaDropsItsWindowsAndRe
     window.aiKindWords[0] = ctrl.uLsh;
     window.aiKindWords[1] = 0;
     window.aiKindWords[2] = 1;
-    const MONITORINFO_ID windowID = TvwallFactory::GetInstance()->CreateMonitor(window);
-    ASSERT_TRUE(windowID.IsValid());
+    windowID = TvwallFactory::GetInstance()->CreateMonitor(window);
+    EXPECT_TRUE(windowID.IsValid());
+    return areaID;
+}
+
+TEST_F(CtrlCenterMonitorTest, ReleasingAScreenControllerAreaDropsItsWindowsAndResetsItsRow)
+{
+    const Korvane::tagScreenCtrlData ctrl = WallTestRows::AddPlacedCtrl("Ctrl", m_iScreen, 0, 0, 1, 2);
+    std::vector<MONITORINFO_ID> cells = {PlainMonitor(HDecoder(), 1, 0, 0, 0), PlainMonitor(HDecoder(), 1, 0, 0, 1)};
+    MONITORINFO_ID windowID;
+    const MONITORINFO_ID areaID = ScreenCtrlArea(ctrl, cells, windowID);
+    ASSERT_TRUE(areaID.IsValid() && windowID.IsValid());
 
     // Nothing on the device, then the release.
     BrontelControl_ClearJournal();
@@ -402,6 +414,36 @@ TEST_F(CtrlCenterMonitorTest, ReleasingAScreenControllerAreaDropsItsWindowsAndRe
         MONITORINFO_ID parent;
         Info(cell)->GetParentMonitorID(parent);
         EXPECT_FALSE(parent.IsValid());
+    }
+}
+
+TEST_F(CtrlCenterMonitorTest, AScreenControllerAreaWhoseRowCannotBeWrittenStaysOnTheWall)
+{
+    const Korvane::tagScreenCtrlData ctrl = WallTestRows::AddPlacedCtrl("Ctrl", m_iScreen, 0, 0, 1, 2);
+    std::vector<MONITORINFO_ID> cells = {PlainMonitor(HDecoder(), 1, 0, 0, 0), PlainMonitor(HDecoder(), 1, 0, 0, 1)};
+    MONITORINFO_ID windowID;
+    const MONITORINFO_ID areaID = ScreenCtrlArea(ctrl, cells, windowID);
+    ASSERT_TRUE(areaID.IsValid() && windowID.IsValid());
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON TInfo_ScreenCtrl BEGIN SELECT RAISE(ABORT, 'no'); END;");
+
+    bool result = true;
+    EXPECT_NO_THROW(result = Centre()->CloseMonitor(areaID));
+    EXPECT_FALSE(result);
+    EXPECT_NO_THROW(result = Centre()->ReleaseMonitor(areaID));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(Info(areaID));
+    EXPECT_TRUE(CMonitorInfoMgr::GetInstance()->GetMonitorInfo(windowID));
+    Monitor* kept = nullptr;
+    EXPECT_TRUE(MonitorMgr::GetInstance()->FindMonitor(windowID, kept));
+    EXPECT_TRUE(MonitorMgr::GetInstance()->FindMonitor(areaID, kept));
+    std::vector<Korvane::tagScreenCtrlData> placed;
+    ScreenCtrlDataProcess::GetScreenCtrlsOfBackGround(placed, m_iScreen);
+    EXPECT_EQ(placed.size(), 1u);
+    for (const MONITORINFO_ID& cell : cells) {
+        MONITORINFO_ID parent;
+        Info(cell)->GetParentMonitorID(parent);
+        EXPECT_EQ(parent, areaID);
     }
 }
 

@@ -396,6 +396,8 @@ TEST_F(OutputFormatDialogTest, AFailedRowWriteLeavesBothRowsAndTheOutputAsTheyWe
         {"output row",
          "CREATE TRIGGER refuse BEFORE UPDATE OF OutputType ON TInfo_DecoderOutput "
          "BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        {"name",
+         "CREATE TRIGGER refuse BEFORE UPDATE OF Name ON TInfo_DecoderOutput BEGIN SELECT RAISE(ABORT, 'no'); END;"},
     };
     for (const Case& c : cases) {
         Korvane::CHandle<Korvane::CDecOutput> hdmi = Output(m_hBoard, 25);
@@ -407,6 +409,7 @@ TEST_F(OutputFormatDialogTest, AFailedRowWriteLeavesBothRowsAndTheOutputAsTheyWe
             ";";
         const long long storedCounts = TestDatabases::QueryResourceSysInt(counts);
         TestDatabases::ExecResourceSys(c.trigger);
+        const std::vector<uint8_t> device = Display(kBoard, 25);
 
         CTVWallDecOut dialog;
         ASSERT_TRUE(dialog.SetDecOutput(m_hBoard, hdmi)) << c.what;
@@ -429,13 +432,17 @@ TEST_F(OutputFormatDialogTest, AFailedRowWriteLeavesBothRowsAndTheOutputAsTheyWe
                   25)
             << c.what;
         EXPECT_EQ(TestDatabases::QueryResourceSysInt(counts), storedCounts) << c.what;
+        // Nor does the device keep the new configuration.
+        EXPECT_EQ(Display(kBoard, 25), device) << c.what;
 
-        // A second OK addresses the same output on the device.
+        // A second OK addresses the same output on the device, written and put back.
         BrontelControl_ClearJournal();
         dialog.GetOkBtn()->click();
         const auto writes = Calls("BRONTEL_MatrixSetDisplayCfg_V41");
-        ASSERT_EQ(writes.size(), 1u) << c.what;
-        EXPECT_EQ(writes[0].channel, 25) << c.what;
+        ASSERT_EQ(writes.size(), 2u) << c.what;
+        for (const auto& write : writes)
+            EXPECT_EQ(write.channel, 25) << c.what;
+        EXPECT_EQ(Display(kBoard, 25), device) << c.what;
         TestDatabases::ExecResourceSys("DROP TRIGGER refuse;");
     }
 }

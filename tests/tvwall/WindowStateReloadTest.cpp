@@ -182,10 +182,13 @@ TEST_F(WindowStateReloadTest, ASwitchReadTheDecoderDoesNotAnswerKeepsTheLastStat
     struct Case {
         const char* function;
         bool cycling;
+        int skip;  // calls of the function answered first
     } cases[] = {
-        {"BRONTEL_MatrixGetDecChanEnable", false},
-        {"BRONTEL_MatrixGetDecChanEnable", true},
-        {"BRONTEL_MatrixGetLoopDecChanEnable", true},
+        {"BRONTEL_MatrixGetDecChanEnable", false, 0},
+        {"BRONTEL_MatrixGetDecChanEnable", true, 0},
+        {"BRONTEL_MatrixGetLoopDecChanEnable", true, 0},
+        // The sound read, after the two channel look-ups.
+        {"BRONTEL_MatrixGetDisplayCfg_V41", false, 2},
     };
     for (const Case& c : cases) {
         MarkMonitor();
@@ -198,11 +201,19 @@ TEST_F(WindowStateReloadTest, ASwitchReadTheDecoderDoesNotAnswerKeepsTheLastStat
             state.cycleList = CycleList(Source("192.0.2.81", 8000));
             state.cycleEnable = 1;
         }
-        // The cycling switch is asked only of an enabled window.
-        state.enable = c.function == std::string("BRONTEL_MatrixGetLoopDecChanEnable") ? 1 : 0;
+        // The cycling switch and the sound are asked only of an enabled window.
+        state.enable = c.function == std::string("BRONTEL_MatrixGetDecChanEnable") ? 0 : 1;
         SetChannel(state);
-        BrontelControl_FailNext(c.function, BRONTEL_ERR_TIMEOUT, 1);
+        BrontelFailure rule;
+        rule.function = c.function;
+        rule.error = BRONTEL_ERR_TIMEOUT;
+        rule.skip = c.skip;
+        BrontelControl_InjectFailure(rule);
+        BrontelControl_ClearJournal();
         EXPECT_FALSE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id)) << c.function;
+        const std::vector<BrontelCall> calls = Calls(c.function);
+        ASSERT_EQ(calls.size(), static_cast<size_t>(c.skip + 1)) << c.function;
+        EXPECT_FALSE(calls.back().result) << c.function;
         EXPECT_EQ(Value1(m_id, 3), 1) << c.function;
         EXPECT_EQ(Value2(m_id, 3), 1) << c.function;
         EXPECT_EQ(Flag1(m_id, 3), !c.cycling) << c.function;

@@ -138,6 +138,10 @@ CBrontelSimulator::Injected CBrontelSimulator::TakeFailure(const std::string& fu
         if (!rule.device.empty() && rule.device != device) continue;
         if (rule.command != -1 && rule.command != command) continue;
         if (rule.channel != kBrontelAny && rule.channel != channel) continue;
+        if (rule.skip > 0) {
+            --rule.skip;
+            continue;
+        }
         injected.error = rule.error;
         injected.apply = rule.apply;
         injected.failedResult = rule.failedResult < 0 ? rule.failedResult : -1;
