@@ -90,8 +90,11 @@ struct CDecoder::tagAbilityRecord {
     void AddOutputs(const char* kind, int type, const std::vector<int>& numbers)
     {
         for (size_t i = 0; i < numbers.size(); ++i) {
-            char name[sizeof(tagDecoderOutputData::szName)];
-            std::snprintf(name, sizeof(name), "%s%02d", kind, static_cast<int>(i) + 1);
+            char number[16];
+            std::snprintf(number, sizeof(number), "%02d", static_cast<int>(i) + 1);
+            // Cut to the row's name field, as the stored name is.
+            std::string name = std::string(kind) + number;
+            name.resize(std::min(name.size(), sizeof(tagDecoderOutputData::szName) - 1));
             vcOutputs.push_back({name, numbers[i], type});
         }
     }
