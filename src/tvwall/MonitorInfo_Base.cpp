@@ -301,8 +301,12 @@ bool MonitorInfo_Base::ClearExtData()
 bool MonitorInfo_Base::SetLayoutData(const void* pData, size_t uSize)
 {
     if (!m_pBaseInfoData || (!pData && uSize > 0)) return false;
+    // The record comes and goes: a reader on another thread must not see it freed.
+    std::unique_lock<std::shared_mutex> lock(m_pBaseInfoData->m_lock);
     std::unique_ptr<uint8_t[]>& layout = m_pBaseInfoData->m_pLayoutData;
     if (uSize == 0) {
+        // Wiped before it goes, as the record in place was.
+        if (layout) std::memset(layout.get(), 0, MonitorInfoData::LAYOUT_DATA_LEN);
         layout.reset();
         return true;
     }
@@ -317,6 +321,7 @@ bool MonitorInfo_Base::GetLayoutData(void* pData, size_t uSize) const
 {
     if (!m_pBaseInfoData || !pData) return false;
     const size_t copied = std::min<size_t>(uSize, MonitorInfoData::LAYOUT_DATA_LEN);
+    std::shared_lock<std::shared_mutex> lock(m_pBaseInfoData->m_lock);
     if (const uint8_t* layout = m_pBaseInfoData->m_pLayoutData.get()) {
         std::memcpy(pData, layout, copied);
     } else {
