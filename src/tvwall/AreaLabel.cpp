@@ -43,6 +43,7 @@ void AreaLabel::ReadFace()
 {
     static const QRegularExpression width(QStringLiteral("border-width:\\s*(\\d+)px"));
     static const QRegularExpression image(QStringLiteral("border-image:\\s*url\\(([^)]*)\\)\\s*(\\d+)"));
+    m_face = QPixmap();
     const QString sheet = styleSheet();
     const QRegularExpressionMatch imageMatch = image.match(sheet);
     if (!imageMatch.hasMatch()) {
@@ -60,6 +61,11 @@ void AreaLabel::PaintFace(QPainter& painter)
     // Opaque in any case: without its image the face is the monitor's dark fill.
     painter.fillRect(rect(), QColor(54, 54, 54));
     if (m_strFaceImage.isEmpty()) return;
+    // The picture of the current image and size is kept, shared with every label of that size.
+    if (!m_face.isNull() && m_face.size() == size()) {
+        painter.drawPixmap(0, 0, m_face);
+        return;
+    }
     const QString key =
         QStringLiteral("AreaLabelFace:%1:%2x%3:%4").arg(m_strFaceImage).arg(width()).arg(height()).arg(m_iFaceBorder);
     QPixmap face;
@@ -77,6 +83,7 @@ void AreaLabel::PaintFace(QPainter& painter)
         facePainter.end();
         QPixmapCache::insert(key, face);
     }
+    m_face = face;
     painter.drawPixmap(0, 0, face);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
 class AreaLabel : public QLabel {
     Q_OBJECT
@@ -29,4 +30,5 @@ private:
     QString m_strFaceImage;
     int m_iFaceBorder;
     int m_iFaceSlice;
+    QPixmap m_face;  // the face last painted, for its size
 };

@@ -16,7 +16,6 @@ MonitorInfoData::MonitorInfoData()
       m_iMonitorType(1)
 {
     std::memset(m_abyExtData, 0, sizeof(m_abyExtData));
-    std::memset(m_abyLayoutData, 0, sizeof(m_abyLayoutData));
     std::memset(m_szName, 0, sizeof(m_szName));
 }
 

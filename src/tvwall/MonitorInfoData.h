@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <memory>
 #include <shared_mutex>
 #include <vector>
 
@@ -66,7 +67,8 @@ private:
     int32_t m_iBindKey4;  // decoder's slot on its matrix
     int32_t m_iBindKey2;  // output number
     uint8_t m_abyExtData[EXT_DATA_LEN];
-    uint8_t m_abyLayoutData[LAYOUT_DATA_LEN];
+    // LAYOUT_DATA_LEN bytes, held only while a window cycles: none reads as all zero.
+    std::unique_ptr<uint8_t[]> m_pLayoutData;
 
     // Relation part.
     MONITORINFO_ID m_struParentID;

@@ -301,17 +301,32 @@ bool MonitorInfo_Base::ClearExtData()
 bool MonitorInfo_Base::SetLayoutData(const void* pData, size_t uSize)
 {
     if (!m_pBaseInfoData || (!pData && uSize > 0)) return false;
-    std::memset(m_pBaseInfoData->m_abyLayoutData, 0, sizeof(m_pBaseInfoData->m_abyLayoutData));
-    if (uSize > 0) {
-        std::memcpy(m_pBaseInfoData->m_abyLayoutData, pData, std::min(uSize, sizeof(m_pBaseInfoData->m_abyLayoutData)));
+    // The record comes and goes: a reader on another thread must not see it freed.
+    std::unique_lock<std::shared_mutex> lock(m_pBaseInfoData->m_lock);
+    std::unique_ptr<uint8_t[]>& layout = m_pBaseInfoData->m_pLayoutData;
+    if (uSize == 0) {
+        // Wiped before it goes, as the record in place was.
+        if (layout) std::memset(layout.get(), 0, MonitorInfoData::LAYOUT_DATA_LEN);
+        layout.reset();
+        return true;
     }
+    if (!layout) layout.reset(new uint8_t[MonitorInfoData::LAYOUT_DATA_LEN]);
+    const size_t copied = std::min<size_t>(uSize, MonitorInfoData::LAYOUT_DATA_LEN);
+    std::memcpy(layout.get(), pData, copied);
+    std::memset(layout.get() + copied, 0, MonitorInfoData::LAYOUT_DATA_LEN - copied);
     return true;
 }
 
 bool MonitorInfo_Base::GetLayoutData(void* pData, size_t uSize) const
 {
     if (!m_pBaseInfoData || !pData) return false;
-    std::memcpy(pData, m_pBaseInfoData->m_abyLayoutData, std::min(uSize, sizeof(m_pBaseInfoData->m_abyLayoutData)));
+    const size_t copied = std::min<size_t>(uSize, MonitorInfoData::LAYOUT_DATA_LEN);
+    std::shared_lock<std::shared_mutex> lock(m_pBaseInfoData->m_lock);
+    if (const uint8_t* layout = m_pBaseInfoData->m_pLayoutData.get()) {
+        std::memcpy(pData, layout, copied);
+    } else {
+        std::memset(pData, 0, copied);
+    }
     return true;
 }
 

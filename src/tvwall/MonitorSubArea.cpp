@@ -142,7 +142,8 @@ void MonitorSubArea::mousePressEvent(QMouseEvent* event)
 
 void MonitorSubArea::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
+    // The face paints every pixel it covers; the frame shows only where the title takes a strip.
+    if (m_pAreaLabel->geometry() != rect()) QFrame::paintEvent(event);
     m_pAreaLabel->SetAlarm(m_iState == 2);
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -302,6 +303,17 @@ TEST(MonitorKindViewTest, SubWindowRecordsAndDeviceBlocksAreKeptPerWindow)
     std::vector<uint8_t> cycleOut(MonitorInfoData::LAYOUT_DATA_LEN, 0);
     info.GetLayoutData(cycleOut.data(), cycleOut.size());
     EXPECT_EQ(cycleOut, cycle);
+    // A shorter record over a whole one leaves the rest zero; a longer one is cut.
+    ASSERT_TRUE(info.SetLayoutData(cycle.data(), 4));
+    info.GetLayoutData(cycleOut.data(), cycleOut.size());
+    EXPECT_EQ(cycleOut[3], 0x5C);
+    EXPECT_TRUE(std::all_of(cycleOut.begin() + 4, cycleOut.end(), [](uint8_t b) { return b == 0; }));
+    std::vector<uint8_t> longer(MonitorInfoData::LAYOUT_DATA_LEN + 8, 0x77);
+    ASSERT_TRUE(info.SetLayoutData(longer.data(), longer.size()));
+    std::vector<uint8_t> longerOut(longer.size(), 0);
+    info.GetLayoutData(longerOut.data(), longerOut.size());
+    EXPECT_EQ(longerOut[MonitorInfoData::LAYOUT_DATA_LEN - 1], 0x77);
+    EXPECT_EQ(longerOut[MonitorInfoData::LAYOUT_DATA_LEN], 0);
     EXPECT_FALSE(info.SetLayoutData(nullptr, 8));
     ASSERT_TRUE(info.ClearLayoutData());
     info.GetLayoutData(cycleOut.data(), cycleOut.size());

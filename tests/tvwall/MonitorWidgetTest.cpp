@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <vector>
 
 using namespace nameMonitorInfoData;
 using namespace WallTestRows;
@@ -206,6 +207,38 @@ TEST_F(MonitorWidgetTest, HandlesShowTheSelectionState)
     EXPECT_EQ(m.GetSelectedAreaIndex(), -1);
     InfoOf(id)->GetParam4(selected);
     EXPECT_EQ(selected, -1);
+}
+
+// A window's face is painted again after its border or its size changes, each time it is drawn.
+TEST_F(MonitorWidgetTest, WindowFaceFollowsItsBorderAndSize)
+{
+    const MONITORINFO_ID id = PlainCell(0, 0);
+    InfoOf(id)->SetCellCount(4);
+    ShownMonitor shown(id);
+    Monitor& m = *shown.monitor;
+    auto corners = [&m](int index) {
+        const QRect rect = AreaRect(m, index);
+        return std::vector<QPoint>{rect.topLeft(), rect.bottomRight()};
+    };
+    auto expectFace = [&](const QColor& border, const char* what) {
+        const QImage picture = Picture(&m);
+        for (const QPoint& p : corners(1)) {
+            EXPECT_TRUE(Near(picture.pixelColor(p), border))
+                << what << " at " << p.x() << "," << p.y() << " " << picture.pixelColor(p).name().toStdString();
+        }
+        EXPECT_TRUE(Near(picture.pixelColor(AreaRect(m, 1).center()), kFill)) << what;
+    };
+
+    expectFace(kAreaBorder, "plain");
+    m.SelectArea(1, false);
+    expectFace(kAreaSelectBorder, "selected");
+    m.SelectArea(2, false);
+    expectFace(kAreaBorder, "unselected");
+    const QSize before = AreaRect(m, 1).size();
+    m.resize(m.width() + 80, m.height() + 60);
+    QApplication::processEvents();
+    ASSERT_NE(AreaRect(m, 1).size(), before);
+    expectFace(kAreaBorder, "resized");
 }
 
 TEST_F(MonitorWidgetTest, ClickedWindowIsSelectedOnce)
