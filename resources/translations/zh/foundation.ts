@@ -23,6 +23,13 @@
     </message>
 </context>
 <context>
+    <name>Korvane::DBAccess</name>
+    <message>
+        <source>The stored port %1 of %2 row %3 is outside %4-%5</source>
+        <translation>%2 第 %3 行存储的端口 %1 超出 %4-%5 的范围</translation>
+    </message>
+</context>
+<context>
     <name>Korvane::Databases</name>
     <message>
         <source>The table %1 of the database file %2 does not have its columns in the expected order: it has (%3), expected (%4)</source>
