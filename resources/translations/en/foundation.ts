@@ -11,6 +11,10 @@
 <context>
     <name>Korvane::CSQLite3Conn</name>
     <message>
+        <source>The database file %1 cannot be checked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The database file %1 is damaged: %2</source>
         <translation type="unfinished"></translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>Korvane::CSQLite3Conn</name>
     <message>
+        <source>The database file %1 cannot be checked: %2</source>
+        <translation>无法检查数据库文件 %1：%2</translation>
+    </message>
+    <message>
         <source>The database file %1 is damaged: %2</source>
         <translation>数据库文件 %1 已损坏：%2</translation>
     </message>
