@@ -132,7 +132,8 @@ void UpdateDecoder(const tagDecoderData& decoder)
         const std::string password = DBPasswordToStore(GetResourceSysDB(), "TInfo_Decoder", "LSH", "UserPwd",
                                                        decoder.uLsh, FieldText(decoder.szUserPwd));
         DBExecute(GetResourceSysDB(),
-                  "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+                  "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, "
+                  "Port = COALESCE(NULLIF(?, 0), Port), "
                   "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
                   "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ?, SubSysType = ?, GuardState = ?, "
                   "IDForLoginIPServer = ? WHERE LSH = ?;",

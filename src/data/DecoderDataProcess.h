@@ -29,7 +29,8 @@ void GetDecoder(int32_t lsh, Korvane::tagDecoderData& decoder);
 // The same, with an unreadable password reported as GetAllDecoders reports it.
 void GetDecoder(int32_t lsh, Korvane::tagDecoderData& decoder, std::vector<Korvane::tagUnreadablePassword>& unreadable);
 void AddDecoder(Korvane::tagDecoderData& decoder);
-// Lsh_Matrix and SlotNum are not rewritten. An empty password keeps a stored one that cannot be read.
+// Lsh_Matrix and SlotNum are not rewritten. An empty password keeps a stored one that cannot be read,
+// port 0 the stored port (one outside 1-65535 reads as 0).
 void UpdateDecoder(const Korvane::tagDecoderData& decoder);
 // Removes the decoder with its outputs and their regions, window divisions and streams on the wall.
 void DeleteDecoder(int32_t lsh);

@@ -72,16 +72,18 @@ bool ReadOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh, std::vec
     });
 }
 
-bool ReadOne(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>* unreadable)
+bool ReadOne(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>* unreadable,
+             std::vector<tagUnreadablePassword>* badPorts = nullptr)
 {
     std::memset(&matrix, 0, sizeof(matrix));
     return DBGuarded([&] {
         if (unreadable) unreadable->clear();
+        if (badPorts) badPorts->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TMatrix WHERE Lsh = ?;", {lsh}, rs);
         if (rs.IsEOF()) return false;
         _tagMatrix record;
-        ReadRow(rs, record, unreadable, nullptr);
+        ReadRow(rs, record, unreadable, badPorts);
         matrix = record;
         return true;
     });
@@ -114,6 +116,11 @@ bool GetMatrix(_tagMatrix& matrix, int32_t lsh)
 bool GetMatrix(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>& unreadable)
 {
     return ReadOne(matrix, lsh, &unreadable);
+}
+
+bool GetMatrixCheckingPort(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>& badPorts)
+{
+    return ReadOne(matrix, lsh, nullptr, &badPorts);
 }
 
 bool AddMatrix(_tagMatrix& matrix)

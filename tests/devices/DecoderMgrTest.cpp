@@ -970,8 +970,8 @@ TEST_F(DecoderMgrTest, AStoredPortOutsideTheRangeStopsOnlyItsOwnDevice)
         server.wPort = 8000;
         ScreenServerDataProcess::AddScreenServer(server);
         const std::string port = std::to_string(c.port);
-        TestDatabases::ExecResourceSys("UPDATE TInfo_Decoder SET Port = " + port + " WHERE LSH = " + Key(stored.uLsh) +
-                                       ";");
+        TestDatabases::ExecResourceSys("UPDATE TInfo_Decoder SET Port = " + port +
+                                       ", GuardState = 1 WHERE LSH = " + Key(stored.uLsh) + ";");
         TestDatabases::ExecResourceSys("UPDATE TInfo_ScreenServer SET Port = " + port +
                                        " WHERE LSH = " + Key(server.uLsh) + ";");
 
@@ -1002,6 +1002,9 @@ TEST_F(DecoderMgrTest, AStoredPortOutsideTheRangeStopsOnlyItsOwnDevice)
         EXPECT_EQ(hStored->GetErrorValue(), MakeErrorValue(2, 0, DECODER_ERROR_PORT_INVALID));
         for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_Login_V30"))
             EXPECT_EQ(call.device, "198.51.100.2:8000");
+        // Row writes of the device keep the stored value.
+        EXPECT_TRUE(hStored->SetupAlarmChan(false, true));
+        EXPECT_EQ(Count("SELECT GuardState FROM TInfo_Decoder WHERE LSH = " + Key(stored.uLsh) + ";"), 0);
         EXPECT_EQ(Count("SELECT Port FROM TInfo_Decoder WHERE LSH = " + Key(stored.uLsh) + ";"), c.port);
         EXPECT_EQ(Count("SELECT Port FROM TInfo_ScreenServer WHERE LSH = " + Key(server.uLsh) + ";"), c.port);
 
