@@ -20,7 +20,8 @@ const char kInsertColumns[] =
     "HDMIOutputNum, DVIOutputNum, DecodingResolution, Lsh_Matrix, SubSysType, SlotNum, GuardState, "
     "IDForLoginIPServer";
 
-void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record, std::vector<tagUnreadablePassword>* unreadable)
+void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record, std::vector<tagUnreadablePassword>* unreadable,
+             std::vector<tagUnreadablePassword>* badPorts)
 {
     record.uLsh = rs.GetIntField(0);
     CopyToField(record.szName, rs.GetStringField(1));
@@ -28,7 +29,7 @@ void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record, std::vector<ta
     CopyToField(record.szUserName, rs.GetStringField(3));
     CopyToField(record.szUserPwd,
                 CSecretStore::GetInstance()->RevealRow(rs.GetStringField(4), "TInfo_Decoder", record.uLsh, unreadable));
-    record.wPort = static_cast<uint16_t>(rs.GetIntField(5));
+    record.wPort = DBStoredPort(rs, 5, "TInfo_Decoder", record.uLsh, badPorts);
     CopyToField(record.szIdentifier, rs.GetStringField(6));
     CopyToField(record.szIPServerAddr, rs.GetStringField(7));
     record.uLoginType = rs.GetIntField(8);
@@ -44,17 +45,19 @@ void ReadRow(const CSQLite3Recordset& rs, tagDecoderData& record, std::vector<ta
     CopyToField(record.szIDForLoginIPServer, rs.GetStringField(24));
 }
 
-void ReadAll(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePassword>* unreadable)
+void ReadAll(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePassword>* unreadable,
+             std::vector<tagUnreadablePassword>* badPorts = nullptr)
 {
     DBGuarded([&] {
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER));
         decoders.clear();
         if (unreadable) unreadable->clear();
+        if (badPorts) badPorts->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_Decoder;", {}, rs);
         while (!rs.IsEOF()) {
             tagDecoderData record;
-            ReadRow(rs, record, unreadable);
+            ReadRow(rs, record, unreadable, badPorts);
             decoders.push_back(record);
             rs.MoveNext();
         }
@@ -71,7 +74,7 @@ void ReadOne(int32_t lsh, tagDecoderData& decoder, std::vector<tagUnreadablePass
         if (rs.IsEOF()) return;
         // Read into a copy, so that a failure leaves the caller's record whole.
         tagDecoderData record = decoder;
-        ReadRow(rs, record, unreadable);
+        ReadRow(rs, record, unreadable, nullptr);
         decoder = record;
     });
 }
@@ -86,6 +89,12 @@ void GetAllDecoders(std::vector<tagDecoderData>& decoders)
 void GetAllDecoders(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePassword>& unreadable)
 {
     ReadAll(decoders, &unreadable);
+}
+
+void GetAllDecoders(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePassword>& unreadable,
+                    std::vector<tagUnreadablePassword>& badPorts)
+{
+    ReadAll(decoders, &unreadable, &badPorts);
 }
 
 void GetDecoder(int32_t lsh, tagDecoderData& decoder)
@@ -123,7 +132,8 @@ void UpdateDecoder(const tagDecoderData& decoder)
         const std::string password = DBPasswordToStore(GetResourceSysDB(), "TInfo_Decoder", "LSH", "UserPwd",
                                                        decoder.uLsh, FieldText(decoder.szUserPwd));
         DBExecute(GetResourceSysDB(),
-                  "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, Port = ?, "
+                  "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = ?, "
+                  "Port = COALESCE(NULLIF(?, 0), Port), "
                   "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
                   "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ?, SubSysType = ?, GuardState = ?, "
                   "IDForLoginIPServer = ? WHERE LSH = ?;",

@@ -7,8 +7,6 @@
 #include "foundation/db/DBAccess.h"
 #include "foundation/db/Databases.h"
 
-#include <QCoreApplication>
-
 #include <cstring>
 
 using namespace Korvane;
@@ -16,9 +14,6 @@ using namespace Korvane;
 namespace MatrixDataProcess {
 
 namespace {
-
-const int MIN_PORT = 1;
-const int MAX_PORT = 65535;
 
 void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record, std::vector<tagUnreadablePassword>* unreadable,
              std::vector<tagUnreadablePassword>* badPorts)
@@ -34,19 +29,7 @@ void ReadRow(const CSQLite3Recordset& rs, _tagMatrix& record, std::vector<tagUnr
                 CSecretStore::GetInstance()->RevealRow(rs.GetStringField(6), "TMatrix", record.uLsh, unreadable));
     CopyToField(record.szDeviceIP, rs.GetStringField(7));
     CopyToField(record.szGateWay, rs.GetStringField(8));
-    // A port outside the range is never cut down to another one: it reads as 0.
-    const long long port = rs.GetInt64Field(9);
-    if (port >= MIN_PORT && port <= MAX_PORT) {
-        record.wPort = static_cast<uint16_t>(port);
-    } else if (badPorts) {
-        const QString text =
-            QCoreApplication::translate("MatrixDataProcess", "The stored port %1 of TMatrix row %2 is outside %3-%4")
-                .arg(port)
-                .arg(record.uLsh)
-                .arg(MIN_PORT)
-                .arg(MAX_PORT);
-        badPorts->push_back({static_cast<int32_t>(record.uLsh), CError(ERROR_ABNORMAL_DATA, text.toStdString(), 0)});
-    }
+    record.wPort = DBStoredPort(rs, 9, "TMatrix", record.uLsh, badPorts);
     CopyToField(record.szIdentifier, rs.GetStringField(10));
     record.uMatrixType = rs.GetIntField(11);
     record.uGuardState = rs.GetIntField(12);
@@ -89,16 +72,18 @@ bool ReadOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh, std::vec
     });
 }
 
-bool ReadOne(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>* unreadable)
+bool ReadOne(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>* unreadable,
+             std::vector<tagUnreadablePassword>* badPorts = nullptr)
 {
     std::memset(&matrix, 0, sizeof(matrix));
     return DBGuarded([&] {
         if (unreadable) unreadable->clear();
+        if (badPorts) badPorts->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TMatrix WHERE Lsh = ?;", {lsh}, rs);
         if (rs.IsEOF()) return false;
         _tagMatrix record;
-        ReadRow(rs, record, unreadable, nullptr);
+        ReadRow(rs, record, unreadable, badPorts);
         matrix = record;
         return true;
     });
@@ -131,6 +116,11 @@ bool GetMatrix(_tagMatrix& matrix, int32_t lsh)
 bool GetMatrix(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>& unreadable)
 {
     return ReadOne(matrix, lsh, &unreadable);
+}
+
+bool GetMatrixCheckingPort(_tagMatrix& matrix, int32_t lsh, std::vector<tagUnreadablePassword>& badPorts)
+{
+    return ReadOne(matrix, lsh, nullptr, &badPorts);
 }
 
 bool AddMatrix(_tagMatrix& matrix)

@@ -25,6 +25,8 @@ bool GetMatricesOfDomain(std::vector<_tagMatrix>& matrices, int32_t domainLsh,
 // False, with an all-zero record, when there is no such matrix.
 bool GetMatrix(_tagMatrix& matrix, int32_t lsh);
 bool GetMatrix(_tagMatrix& matrix, int32_t lsh, std::vector<Korvane::tagUnreadablePassword>& unreadable);
+// As the first, and a stored port outside 1-65535 is reported in `badPorts` (cleared first).
+bool GetMatrixCheckingPort(_tagMatrix& matrix, int32_t lsh, std::vector<Korvane::tagUnreadablePassword>& badPorts);
 bool AddMatrix(_tagMatrix& matrix);
 // An empty password keeps a stored one that cannot be read.
 void UpdateMatrix(const _tagMatrix& matrix);

@@ -13,11 +13,13 @@ namespace ScreenServerDataProcess {
 
 namespace {
 
-void ReadAll(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadablePassword>* unreadable)
+void ReadAll(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadablePassword>* unreadable,
+             std::vector<tagUnreadablePassword>* badPorts = nullptr)
 {
     DBGuarded([&] {
         servers.clear();
         if (unreadable) unreadable->clear();
+        if (badPorts) badPorts->clear();
         CSQLite3Recordset rs;
         DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_ScreenServer;", {}, rs);
         CSecretStore* secrets = CSecretStore::GetInstance();
@@ -29,7 +31,7 @@ void ReadAll(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadabl
             CopyToField(record.szUserName, rs.GetStringField(3));
             CopyToField(record.szUserPwd,
                         secrets->RevealRow(rs.GetStringField(4), "TInfo_ScreenServer", record.uLsh, unreadable));
-            record.wPort = static_cast<uint16_t>(rs.GetIntField(5));
+            record.wPort = DBStoredPort(rs, 5, "TInfo_ScreenServer", record.uLsh, badPorts);
             record.uLoginType = rs.GetIntField(7);
             record.wComPortNum = static_cast<uint16_t>(rs.GetIntField(8));
             servers.push_back(record);
@@ -54,6 +56,12 @@ void GetAllScreenServers(std::vector<tagScreenServerData>& servers)
 void GetAllScreenServers(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadablePassword>& unreadable)
 {
     ReadAll(servers, &unreadable);
+}
+
+void GetAllScreenServers(std::vector<tagScreenServerData>& servers, std::vector<tagUnreadablePassword>& unreadable,
+                         std::vector<tagUnreadablePassword>& badPorts)
+{
+    ReadAll(servers, &unreadable, &badPorts);
 }
 
 void AddScreenServer(tagScreenServerData& server)

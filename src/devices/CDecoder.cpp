@@ -217,12 +217,15 @@ bool CDecoder::Login()
 {
     Vekt_Guard guard(&m_mutex);
     if (IsLogin()) return true;
-    if (!m_strPasswordError.empty()) {
-        // A login without the password would only be refused, or count against the account.
+    if (!m_strPortError.empty() || !m_strPasswordError.empty()) {
+        // A login without the password would only be refused, or count against the account;
+        // another port than the stored one would reach another service, or another device.
+        const bool portError = !m_strPortError.empty();
         m_bLoginPending = false;
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[CDecoder]Login decoder failed, decoder name: '%s', %s",
-                 FieldText(m_struDecoderData.szName).c_str(), m_strPasswordError.c_str());
-        SetErrorCode(2, 0, DECODER_ERROR_PASSWORD_UNREADABLE);
+                 FieldText(m_struDecoderData.szName).c_str(),
+                 (portError ? m_strPortError : m_strPasswordError).c_str());
+        SetErrorCode(2, 0, portError ? DECODER_ERROR_PORT_INVALID : DECODER_ERROR_PASSWORD_UNREADABLE);
         // Observers are told without the decoder's lock: they may ask the managers, whose locks come first.
         guard.Release();
         Notify(enumEventLoginFailed);
@@ -410,6 +413,18 @@ std::string CDecoder::GetPasswordError() const
 {
     Vekt_Guard guard(&m_mutex);
     return m_strPasswordError;
+}
+
+void CDecoder::SetStoredPortError(const std::string& error)
+{
+    Vekt_Guard guard(&m_mutex);
+    m_strPortError = error;
+}
+
+std::string CDecoder::GetStoredPortError() const
+{
+    Vekt_Guard guard(&m_mutex);
+    return m_strPortError;
 }
 
 bool CDecoder::HasAlarmChan() const
@@ -963,6 +978,7 @@ bool CDecoder::ModifyLoginData(const std::string& name, const std::string& addre
     if (save && !StoreLoginData(next, false)) return false;
     m_struDecoderData = next;
     m_strPasswordError.clear();
+    m_strPortError.clear();
     Notify(enumEventChanged);
     return true;
 }
@@ -1029,6 +1045,7 @@ bool CDecoder::UpdateLoginInfo(const std::string& name, unsigned short port, con
     }
     m_struDecoderData = next;
     m_strPasswordError.clear();
+    m_strPortError.clear();
     Notify(enumEventChanged);
     return true;
 }

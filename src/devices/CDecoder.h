@@ -32,6 +32,7 @@ enum {
     DECODER_ERROR_NOT_DECODER = 0x30103,          // the device logged in is not of a decoder type
     DECODER_ERROR_PASSWORD_UNREADABLE = 0x30104,  // the stored password cannot be read: no login is tried
     DECODER_ERROR_OUTPUTS_NOT_STORED = 0x30105,   // the rows of the outputs the device reports cannot be written
+    DECODER_ERROR_PORT_INVALID = 0x30106,         // the stored port is outside 1-65535: no login is tried
 };
 
 class CDecoder : public CObservableDecoder, public CBaseErrorCode {
@@ -70,6 +71,11 @@ public:
     void SetPasswordUnreadable(const std::string& error);
     // Empty while the password is known.
     std::string GetPasswordError() const;
+    // The stored port is outside 1-65535 (the text names the row and the value): every login
+    // fails with DECODER_ERROR_PORT_INVALID until new login data is given.
+    void SetStoredPortError(const std::string& error);
+    // Empty while the port is usable.
+    std::string GetStoredPortError() const;
     bool HasAlarmChan() const;
 
     tagDecoderData GetDecoderData() const;
@@ -156,6 +162,8 @@ protected:
     bool m_bReopenAlarm;
     // Why the stored password could not be read; empty when it could.
     std::string m_strPasswordError;
+    // Why the stored port cannot be used; empty when it can.
+    std::string m_strPortError;
     std::string m_strLoginAddress;
     // Guards the record, the login id, the alarm handle and both lists; re-entrant.
     mutable Vekt_Mutex m_mutex;

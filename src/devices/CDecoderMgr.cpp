@@ -46,13 +46,15 @@ bool SameField(const char (&field)[N], const char (&other)[N])
     return std::strncmp(field, other, N - 1) == 0;
 }
 
-// A loaded device whose stored password could not be read keeps the error for its logins.
-void MarkUnreadablePassword(CDecoder& device, const std::vector<tagUnreadablePassword>& unreadable)
+// A loaded device whose stored password could not be read, or whose stored port cannot be used
+// (with SetStoredPortError), keeps the error for its logins.
+void MarkUnreadablePassword(CDecoder& device, const std::vector<tagUnreadablePassword>& unreadable,
+                            void (CDecoder::*mark)(const std::string&) = &CDecoder::SetPasswordUnreadable)
 {
     const tagDecoderData data = device.GetDecoderData();
     for (const tagUnreadablePassword& row : unreadable) {
         if (row.uLsh != data.uLsh) continue;
-        device.SetPasswordUnreadable(row.error.GetMessage());
+        (device.*mark)(row.error.GetMessage());
         qCWarning(lcDevices, "[Vistrel][DecoderMgr]%s '%s' cannot log in: %s",
                   data.uDeviceKind == 1 ? "screen server" : "decoder", FieldText(data.szName).c_str(),
                   row.error.GetMessage().c_str());
@@ -104,10 +106,12 @@ bool CDecoderMgr::Init()
     // A row whose password cannot be read loads all the same; that device alone cannot log in.
     std::vector<tagDecoderData> decoders;
     std::vector<tagUnreadablePassword> unreadableDecoders;
-    DecoderDataProcess::GetAllDecoders(decoders, unreadableDecoders);
+    std::vector<tagUnreadablePassword> badDecoderPorts;
+    DecoderDataProcess::GetAllDecoders(decoders, unreadableDecoders, badDecoderPorts);
     std::vector<tagScreenServerData> servers;
     std::vector<tagUnreadablePassword> unreadableServers;
-    ScreenServerDataProcess::GetAllScreenServers(servers, unreadableServers);
+    std::vector<tagUnreadablePassword> badServerPorts;
+    ScreenServerDataProcess::GetAllScreenServers(servers, unreadableServers, badServerPorts);
 
     std::vector<CRelinkableHandle<CDecoder>> built;
     built.reserve(decoders.size() + servers.size());
@@ -115,11 +119,13 @@ bool CDecoderMgr::Init()
         auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CDecoder>(data), true);
         handle->SetLoginPending(data.wSubSysType == DeviceTypeCodes::kTamoHdDecoder);
         MarkUnreadablePassword(*handle.GetPtr(), unreadableDecoders);
+        MarkUnreadablePassword(*handle.GetPtr(), badDecoderPorts, &CDecoder::SetStoredPortError);
         built.push_back(handle);
     }
     for (const tagScreenServerData& data : servers) {
         auto handle = CRelinkableHandle<CDecoder>::Adopt(std::make_unique<CScreenServer>(data), true);
         MarkUnreadablePassword(*handle.GetPtr(), unreadableServers);
+        MarkUnreadablePassword(*handle.GetPtr(), badServerPorts, &CDecoder::SetStoredPortError);
         built.push_back(handle);
     }
     {

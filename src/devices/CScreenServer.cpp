@@ -229,10 +229,11 @@ bool CScreenServer::TestLogin(const std::string& address, unsigned short port, c
 
 bool CScreenServer::OpenDeviceLogin()
 {
-    const std::string passwordError = GetPasswordError();
-    if (!passwordError.empty()) {
+    std::string refusal = GetStoredPortError();
+    if (refusal.empty()) refusal = GetPasswordError();
+    if (!refusal.empty()) {
         qCWarning(lcDevices, "[Vistrel][CScreenServer]Login of screen server '%s' not tried: %s",
-                  FieldText(m_struServerData.szName).c_str(), passwordError.c_str());
+                  FieldText(m_struServerData.szName).c_str(), refusal.c_str());
         return false;
     }
     std::vector<uint8_t> ability;
@@ -415,6 +416,7 @@ bool CScreenServer::SetLoginInfo(const std::string& name, const std::string& add
         m_struDecoderData.wPort = port;
     }
     SetPasswordUnreadable(std::string());
+    SetStoredPortError(std::string());
     return true;
 }
 

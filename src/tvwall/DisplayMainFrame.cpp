@@ -459,9 +459,12 @@ bool DisplayMainFrame::UpdateGroup(int operation, int kind, int id)
         if (operation == 1) {
             _tagMatrix row;
             std::memset(static_cast<void*>(&row), 0, sizeof(row));
-            if (MatrixDataProcess::GetMatrix(row, id)) {
+            std::vector<Korvane::tagUnreadablePassword> badPorts;
+            if (MatrixDataProcess::GetMatrixCheckingPort(row, id, badPorts)) {
                 Korvane::CHandle<CMatrixDev> matrix = matrices->AddMatrix(row);
                 if (!matrix.Empty()) {
+                    // No login to another port than the stored one.
+                    if (!badPorts.empty()) matrix->SetStoredPortError(badPorts.front().error.GetMessage());
                     _tag_struct_Item item;
                     item.iKind = _tag_struct_Item::enumMatrixGroup;
                     item.hMatrix = matrix;
@@ -476,11 +479,13 @@ bool DisplayMainFrame::UpdateGroup(int operation, int kind, int id)
                 const _tagMatrix current = matrix->GetMatrixInfo();
                 _tagMatrix row;
                 std::memset(static_cast<void*>(&row), 0, sizeof(row));
-                if (MatrixDataProcess::GetMatrix(row, id)) {
+                std::vector<Korvane::tagUnreadablePassword> badPorts;
+                if (MatrixDataProcess::GetMatrixCheckingPort(row, id, badPorts)) {
                     const bool moved = std::strncmp(current.szDeviceIP, row.szDeviceIP, sizeof(row.szDeviceIP)) != 0 ||
                                        static_cast<uint16_t>(current.wPort) != static_cast<uint16_t>(row.wPort);
                     if (moved) matrix->Logout();
                     matrix->SetMatrixInfo(row);
+                    if (!badPorts.empty()) matrix->SetStoredPortError(badPorts.front().error.GetMessage());
                     if (moved) matrix->Login();
                 }
             }

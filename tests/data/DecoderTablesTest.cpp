@@ -142,7 +142,8 @@ TEST_F(DecoderTablesTest, ColumnsArePlacedAsTheTableOrders)
     EXPECT_STREQ(d.szAddress, "a");
     EXPECT_STREQ(d.szUserName, "u");
     EXPECT_STREQ(d.szUserPwd, "p");
-    EXPECT_EQ(d.wPort, 70000 & 0xFFFF);
+    // Outside 1-65535: never cut down to another port.
+    EXPECT_EQ(d.wPort, 0);
     EXPECT_STREQ(d.szIdentifier, "i");
     EXPECT_STREQ(d.szIPServerAddr, "s");
     EXPECT_EQ(d.uLoginType, 1);

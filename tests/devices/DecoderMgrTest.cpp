@@ -63,6 +63,17 @@ tagDecoderData Record(const std::string& name, const std::string& address, uint1
     return record;
 }
 
+// A stored screen server "screens".
+tagScreenServerData ServerRecord(const std::string& address)
+{
+    tagScreenServerData record;
+    CopyToField(record.szName, "screens");
+    CopyToField(record.szAddress, address);
+    CopyToField(record.szUserName, "admin");
+    CopyToField(record.szUserPwd, kPassword);
+    return record;
+}
+
 long long Count(const std::string& sql)
 {
     return TestDatabases::QueryResourceSysInt(sql);
@@ -918,11 +929,7 @@ TEST_F(DecoderMgrTest, AStoredPasswordThatCannotBeReadStopsOnlyItsOwnDevice)
     DecoderDataProcess::AddDecoder(bad);
     tagDecoderData good = Record("good", "198.51.100.2");
     DecoderDataProcess::AddDecoder(good);
-    tagScreenServerData server;
-    CopyToField(server.szName, "screens");
-    CopyToField(server.szAddress, "198.51.100.3");
-    CopyToField(server.szUserName, "admin");
-    CopyToField(server.szUserPwd, kPassword);
+    tagScreenServerData server = ServerRecord("198.51.100.3");
     ScreenServerDataProcess::AddScreenServer(server);
     TestDatabases::ExecResourceSys(std::string("UPDATE TInfo_Decoder SET UserPwd = '") + kTamperedPassword +
                                    "' WHERE LSH = " + Key(bad.uLsh) + ";");
@@ -979,4 +986,93 @@ TEST_F(DecoderMgrTest, AStoredPasswordThatCannotBeReadStopsOnlyItsOwnDevice)
     EXPECT_NE(
         TestDatabases::QueryResourceSysText("SELECT UserPwd FROM TInfo_Decoder WHERE LSH = " + Key(bad.uLsh) + ";"),
         kTamperedPassword);
+}
+
+// A stored port is used as it is or not at all: one outside 1-65535 is never cut down to another
+// port (70000 would reach port 4464), and only that decoder or screen server stays logged out.
+TEST_F(DecoderMgrTest, AStoredPortOutsideTheRangeStopsOnlyItsOwnDevice)
+{
+    const struct {
+        long long port;
+        bool usable;
+    } cases[] = {{70000, false}, {65536, false}, {0, false}, {-1, false}, {1, true}, {65535, true}, {4464, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("port " + std::to_string(c.port));
+        Manager()->UnInit();
+        BrontelControl_Reset();
+        TestDatabases::ExecResourceSys("DELETE FROM TInfo_Decoder; DELETE FROM TInfo_ScreenServer;");
+        // Devices where the port cut down to 16 bits would reach (the simulator has none at 0).
+        const uint16_t reached = static_cast<uint16_t>(c.port);
+        BrontelDecoderDesc decoderDevice = Device("198.51.100.1");
+        decoderDevice.port = reached;
+        BrontelScreenServerDesc serverDevice;
+        serverDevice.address = "198.51.100.30";
+        serverDevice.password = kPassword;
+        serverDevice.serial = "SN-SRV";
+        serverDevice.port = reached;
+        std::string error;
+        if (reached != 0) {
+            AddDevice(decoderDevice);
+            ASSERT_TRUE(BrontelControl_AddScreenServer(serverDevice, &error)) << error;
+        }
+        AddDevice(Device("198.51.100.2"));
+        tagDecoderData stored = Record("stored", "198.51.100.1");
+        DecoderDataProcess::AddDecoder(stored);
+        tagDecoderData good = Record("good", "198.51.100.2");
+        DecoderDataProcess::AddDecoder(good);
+        tagScreenServerData server = ServerRecord("198.51.100.30");
+        server.wPort = 8000;
+        ScreenServerDataProcess::AddScreenServer(server);
+        const std::string port = std::to_string(c.port);
+        TestDatabases::ExecResourceSys("UPDATE TInfo_Decoder SET Port = " + port +
+                                       ", GuardState = 1 WHERE LSH = " + Key(stored.uLsh) + ";");
+        TestDatabases::ExecResourceSys("UPDATE TInfo_ScreenServer SET Port = " + port +
+                                       " WHERE LSH = " + Key(server.uLsh) + ";");
+
+        ASSERT_TRUE(Manager()->Init());
+        HDecoder hStored = Manager()->FindDecoderByID(stored.uLsh);
+        HDecoder hGood = Manager()->FindDecoderByID(good.uLsh);
+        HDecoder hServer;
+        Manager()->GetDecoderAt(hServer, 2);
+        ASSERT_FALSE(hStored.Empty());
+        ASSERT_FALSE(hGood.Empty());
+        ASSERT_FALSE(hServer.Empty());
+        ASSERT_EQ(hServer->GetDeviceKind(), 1);
+        Manager()->LoginAllDecoders(true);
+        EXPECT_TRUE(hGood->IsLogin());
+        EXPECT_EQ(hStored->IsLogin(), c.usable);
+        EXPECT_EQ(hServer->IsLogin() || hServer->Login(), c.usable);
+        if (c.usable) {
+            EXPECT_TRUE(hStored->GetStoredPortError().empty());
+            EXPECT_TRUE(hServer->GetStoredPortError().empty());
+            continue;
+        }
+        const std::string decoderError = hStored->GetStoredPortError();
+        EXPECT_NE(decoderError.find("TInfo_Decoder row " + Key(stored.uLsh)), std::string::npos) << decoderError;
+        EXPECT_NE(decoderError.find(port), std::string::npos) << decoderError;
+        const std::string serverError = hServer->GetStoredPortError();
+        EXPECT_NE(serverError.find("TInfo_ScreenServer row " + Key(server.uLsh)), std::string::npos) << serverError;
+        EXPECT_NE(serverError.find(port), std::string::npos) << serverError;
+        EXPECT_EQ(hStored->GetErrorValue(), MakeErrorValue(2, 0, DECODER_ERROR_PORT_INVALID));
+        for (const BrontelCall& call : BrontelControl_Journal("BRONTEL_Login_V30"))
+            EXPECT_EQ(call.device, "198.51.100.2:8000");
+        // Row writes of the device keep the stored value.
+        EXPECT_TRUE(hStored->SetupAlarmChan(false, true));
+        EXPECT_EQ(Count("SELECT GuardState FROM TInfo_Decoder WHERE LSH = " + Key(stored.uLsh) + ";"), 0);
+        EXPECT_EQ(Count("SELECT Port FROM TInfo_Decoder WHERE LSH = " + Key(stored.uLsh) + ";"), c.port);
+        EXPECT_EQ(Count("SELECT Port FROM TInfo_ScreenServer WHERE LSH = " + Key(server.uLsh) + ";"), c.port);
+
+        // New login data with a port make them work again.
+        decoderDevice.port = 8000;
+        AddDevice(decoderDevice);
+        serverDevice.port = 8000;
+        ASSERT_TRUE(BrontelControl_AddScreenServer(serverDevice, &error)) << error;
+        ASSERT_TRUE(hStored->ModifyDecoderInfo("stored", "198.51.100.1", 8000, "admin", kPassword, true));
+        EXPECT_TRUE(hStored->GetStoredPortError().empty());
+        EXPECT_TRUE(hStored->Login());
+        ASSERT_TRUE(hServer->SetLoginInfo("screens", "198.51.100.30", 8000, "admin", kPassword));
+        EXPECT_TRUE(hServer->GetStoredPortError().empty());
+        EXPECT_TRUE(hServer->Login());
+        EXPECT_EQ(Count("SELECT Port FROM TInfo_ScreenServer WHERE LSH = " + Key(server.uLsh) + ";"), 8000);
+    }
 }

@@ -5,6 +5,7 @@
 #include "foundation/CError.h"
 #include "foundation/db/CSQLite3Conn.h"
 #include "foundation/db/CSQlite3Error.h"
+#include "foundation/db/DBAccess.h"
 #include "foundation/db/Databases.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,40 @@ TEST_F(DatabaseFileCheckTest, TheColumnsOfArdelAreCheckedToo)
     EXPECT_NE(error.GetMessage().find("Ardel.db"), std::string::npos) << error.GetMessage();
     // The other file is not concerned.
     EXPECT_TRUE(GetResourceSysDB()->IsOpen());
+}
+
+// Another connection holds the file locked while it opens: the quick check cannot run, and the
+// file is not taken unchecked: nothing reaches a damaged file once the lock is gone.
+TEST_F(DatabaseFileCheckTest, AFileLockedAtTheOpenIsNotTakenUnchecked)
+{
+    const QString path = m_databases.GetResourceSysPath();
+    TestDatabases::DamageIndexPage(path, "IX_DecoderOutput_Decoder");
+    const QByteArray before = FileBytes(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const CError error = ErrorOf([] { GetResourceSysDB(); });
+    // Told in the session's language too.
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(VISTREL_BINARY_DIR "/bin/translations/vistrel_zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    CSQLite3Conn conn;
+    const std::string chineseText = ErrorOf([&] { DBGuarded([&] { conn.Open(path.toStdString()); }); }).GetMessage();
+    QCoreApplication::removeTranslator(&chinese);
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(error.GetCode(), ERROR_DATABASE);
+    EXPECT_EQ(error.GetSubCode() & 0xff, SQLITE_BUSY);
+    EXPECT_NE(error.GetMessage().find(QFile::encodeName(path).toStdString()), std::string::npos) << error.GetMessage();
+    EXPECT_NE(error.GetMessage().find("cannot be checked: "), std::string::npos) << error.GetMessage();
+    EXPECT_NE(chineseText.find("无法检查数据库文件"), std::string::npos) << chineseText;
+    const CError write = ErrorOf([] {
+        DBGuarded([] { DBExecute(GetResourceSysDB(), "INSERT INTO TInfo_TVWall (CurOutputCfg) VALUES (?);", {1}); });
+    });
+    EXPECT_EQ(write.GetCode(), ERROR_DATABASE);
+    EXPECT_FALSE(GetResourceSysDB()->IsOpen());
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 }  // namespace

@@ -660,6 +660,49 @@ TEST_F(DisplayMainFrameTest, NotificationsAnswerAsTheHostExpects)
     EXPECT_EQ(starts[0].channel, 5);
 }
 
+// A matrix row the host adds or changes with a stored port outside 1-65535 logs in at no other port.
+TEST_F(DisplayMainFrameTest, AMatrixTheHostTellsOfWithAPortOutsideTheRangeDoesNotLogIn)
+{
+    const char* const address = "198.51.100.40";
+    DisplayMainFrame* frame = Frame();
+    std::string error;
+    for (int port : {8000, 70000 & 0xFFFF}) {
+        BrontelMatrixDesc desc;
+        desc.address = address;
+        desc.port = static_cast<uint16_t>(port);
+        desc.password = kPassword;
+        ASSERT_TRUE(BrontelControl_AddMatrix(desc, &error)) << error;
+    }
+    _tagMatrix row;
+    std::memset(static_cast<void*>(&row), 0, sizeof(row));
+    row.uLsh = -1;
+    CopyToField(row.szMatrixName, "added");
+    CopyToField(row.szUserName, "admin");
+    CopyToField(row.szUserPwd, kPassword);
+    CopyToField(row.szDeviceIP, address);
+    row.wPort = 8000;
+    row.uMatrixType = 1;
+    ASSERT_TRUE(MatrixDataProcess::AddMatrix(row));
+    const std::string setPort = "UPDATE TMatrix SET Port = 70000 WHERE Lsh = " + std::to_string(row.uLsh) + ";";
+
+    for (int operation : {1, 2}) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        TestDatabases::ExecResourceSys(operation == 1 ? setPort : "UPDATE TMatrix SET Port = 8000;");
+        if (operation == 2) {
+            ASSERT_TRUE(frame->UpdateGroup(2, 1, row.uLsh));
+            TestDatabases::ExecResourceSys(setPort);
+        }
+        BrontelControl_ClearJournal();
+        EXPECT_TRUE(frame->UpdateGroup(operation, 1, row.uLsh));
+        EXPECT_TRUE(BrontelControl_Journal("BRONTEL_Login_V30").empty());
+        Korvane::CHandle<CMatrixDev> matrix;
+        ASSERT_TRUE(CMatrixManage::GetInstance()->FindMatrix(row.uLsh, matrix));
+        EXPECT_FALSE(matrix->IsLoggedIn());
+        const std::string why = matrix->GetStoredPortError();
+        EXPECT_NE(why.find("TMatrix row " + std::to_string(row.uLsh)), std::string::npos) << why;
+    }
+}
+
 TEST_F(DisplayMainFrameTest, ARefreshAfterTheCurrentScreenWasDeletedSelectsTheFirst)
 {
     const int hall = WallTestRows::AddScreen("Hall", 2, 2);

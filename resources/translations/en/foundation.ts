@@ -11,6 +11,10 @@
 <context>
     <name>Korvane::CSQLite3Conn</name>
     <message>
+        <source>The database file %1 cannot be checked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The database file %1 is damaged: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,6 +23,13 @@
     <name>Korvane::CSecretStore</name>
     <message>
         <source>The key file %1 belongs to user %2, not to the user running the module (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Korvane::DBAccess</name>
+    <message>
+        <source>The stored port %1 of %2 row %3 is outside %4-%5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

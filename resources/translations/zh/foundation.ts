@@ -11,6 +11,10 @@
 <context>
     <name>Korvane::CSQLite3Conn</name>
     <message>
+        <source>The database file %1 cannot be checked: %2</source>
+        <translation>无法检查数据库文件 %1：%2</translation>
+    </message>
+    <message>
         <source>The database file %1 is damaged: %2</source>
         <translation>数据库文件 %1 已损坏：%2</translation>
     </message>
@@ -20,6 +24,13 @@
     <message>
         <source>The key file %1 belongs to user %2, not to the user running the module (%3)</source>
         <translation>密钥文件 %1 属于用户 %2，而不属于运行本模块的用户（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>Korvane::DBAccess</name>
+    <message>
+        <source>The stored port %1 of %2 row %3 is outside %4-%5</source>
+        <translation>%2 第 %3 行存储的端口 %1 超出 %4-%5 的范围</translation>
     </message>
 </context>
 <context>

@@ -80,12 +80,16 @@ sqlite3_stmt* PrepareNew(sqlite3* db, const std::string& sql)
     return stmt;
 }
 
+// How long the quick check waits for a lock that another connection holds (a commit, say).
+const int QUICK_CHECK_BUSY_MS = 2000;
+
 // SQLite's quick check of the whole file: empty when it finds nothing wrong, else what it found.
-// A file another connection is writing now cannot be read: it is not judged.
+// A file that another connection keeps locked cannot be read: SQLITE_BUSY, never taken unchecked.
 std::string QuickCheck(sqlite3* db, int* code)
 {
     *code = SQLITE_OK;
     sqlite3_stmt* stmt = nullptr;
+    sqlite3_busy_timeout(db, QUICK_CHECK_BUSY_MS);
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &stmt, nullptr);
     std::string found;
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
@@ -97,8 +101,7 @@ std::string QuickCheck(sqlite3* db, int* code)
         if (!found.empty()) found += "; ";
         found += line;
     }
-    const int primary = rc & 0xff;
-    if (rc != SQLITE_DONE && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
+    if (rc != SQLITE_DONE) {
         *code = sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errcode(db) : rc;
         if (!found.empty()) found += "; ";
         found += sqlite3_errmsg(db);
@@ -106,6 +109,7 @@ std::string QuickCheck(sqlite3* db, int* code)
         *code = SQLITE_CORRUPT;
     }
     sqlite3_finalize(stmt);
+    sqlite3_busy_timeout(db, 0);
     return found;
 }
 
@@ -148,10 +152,13 @@ void CSQLite3Conn::Open(const std::string& fileName)
     const std::string found = QuickCheck(db, &damage);
     if (damage != SQLITE_OK) {
         sqlite3_close_v2(db);
-        throw CSQlite3Error(damage,
-                            QCoreApplication::translate("Korvane::CSQLite3Conn", "The database file %1 is damaged: %2")
-                                .arg(QString::fromStdString(fileName), QString::fromStdString(found))
-                                .toStdString());
+        const bool locked = (damage & 0xff) == SQLITE_BUSY || (damage & 0xff) == SQLITE_LOCKED;
+        const char* text =
+            locked ? QT_TRANSLATE_NOOP("Korvane::CSQLite3Conn", "The database file %1 cannot be checked: %2")
+                   : QT_TRANSLATE_NOOP("Korvane::CSQLite3Conn", "The database file %1 is damaged: %2");
+        throw CSQlite3Error(damage, QCoreApplication::translate("Korvane::CSQLite3Conn", text)
+                                        .arg(QString::fromStdString(fileName), QString::fromStdString(found))
+                                        .toStdString());
     }
     m_pDb = db;
     m_pCache->Attach(m_pDb);

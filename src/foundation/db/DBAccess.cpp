@@ -6,11 +6,16 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace Korvane {
 
 namespace {
+
+const int64_t MIN_PORT = 1;
+const int64_t MAX_PORT = 65535;
 
 void RequireOpen(CSQLite3Conn* conn)
 {
@@ -56,6 +61,24 @@ bool IsInt32Field(const CSQLite3Recordset& recordset, int index)
         default:
             return false;
     }
+}
+
+uint16_t DBStoredPort(const CSQLite3Recordset& recordset, int index, const char* table, int32_t key,
+                      std::vector<tagUnreadablePassword>* badPorts)
+{
+    const int64_t port = recordset.GetInt64Field(index);
+    if (port >= MIN_PORT && port <= MAX_PORT) return static_cast<uint16_t>(port);
+    if (badPorts) {
+        const QString text =
+            QCoreApplication::translate("Korvane::DBAccess", "The stored port %1 of %2 row %3 is outside %4-%5")
+                .arg(static_cast<qlonglong>(port))
+                .arg(QString::fromLatin1(table))
+                .arg(key)
+                .arg(static_cast<qlonglong>(MIN_PORT))
+                .arg(static_cast<qlonglong>(MAX_PORT));
+        badPorts->push_back({key, CError(ERROR_ABNORMAL_DATA, text.toStdString(), 0)});
+    }
+    return 0;
 }
 
 std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char* keyColumn, const char* passwordColumn,

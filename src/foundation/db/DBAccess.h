@@ -6,11 +6,13 @@
 #include "foundation/KorvaneExport.h"
 #include "foundation/db/CSQLite3Value.h"
 #include "foundation/db/CSQlite3Error.h"
+#include "foundation/db/tagUnreadablePassword.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace Korvane {
 
@@ -36,6 +38,12 @@ KORVANE_API std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table,
 // Whether the column's value is a 32-bit integer (or a whole number stored as a fraction) that a
 // bound 32-bit key finds and that GetIntField gives unchanged; not for NULL, texts or wider numbers.
 KORVANE_API bool IsInt32Field(const CSQLite3Recordset& recordset, int index);
+
+// The row's stored port in the column, or 0 when it is outside 1-65535 (never cut down to
+// another port); such a row is reported in `badPorts`, when given, with CError code 4 naming
+// the table, the row and the value.
+KORVANE_API uint16_t DBStoredPort(const CSQLite3Recordset& recordset, int index, const char* table, int32_t key,
+                                  std::vector<tagUnreadablePassword>* badPorts);
 
 // FieldText: see Functional.h.
 using ::FieldText;
