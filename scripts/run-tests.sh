@@ -26,12 +26,13 @@ ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300
 
 echo "== test executables run whole"
 # CTest runs each case in a process of its own; here each executable runs all its cases in one
-# process, side by side, so a case that leans on what an earlier one left behind fails.
+# process, side by side, so a case that leans on what an earlier one left behind fails. Most of
+# their time is spent waiting on timers and dialogs, so twice as many run as there are cores.
 whole=build/release/whole
 rm -rf "$whole"
 mkdir -p "$whole"
 find build/release/bin -maxdepth 1 -type f -name '*Test' -perm -u+x -print0 | sort -z |
-  xargs -0 -r -P "$jobs" -I{} sh -c \
+  xargs -0 -r -P "$((jobs * 2))" -I{} sh -c \
     'name=$(basename "$1"); timeout 300 "$1" > "$2/$name.log" 2>&1 || echo "$name" >> "$2/failed"' _ {} "$whole"
 if [ -s "$whole/failed" ]; then
   for name in $(sort "$whole/failed"); do

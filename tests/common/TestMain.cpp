@@ -27,6 +27,7 @@ int RunEachCaseInAChild(const QString& program)
             const QString name =
                 QString::fromUtf8(suite->name()) + QLatin1Char('.') + QString::fromUtf8(suite->GetTestInfo(t)->name());
             if (name.contains(QLatin1String("DISABLED_"))) continue;
+            std::fflush(stdout);
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(program, {QStringLiteral("--gtest_filter=") + name});
