@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the release build,
-# the fuzz targets for a bounded time, then the AddressSanitizer and the
+# Installs what is missing, builds, and runs every test: the release build
+# (each case on its own, then each test executable whole), the fuzz targets for a bounded time, then the AddressSanitizer and the
 # ThreadSanitizer builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,25 @@ echo "== release build"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300
+
+echo "== test executables run whole"
+# CTest runs each case in a process of its own; here each executable runs all its cases in one
+# process, side by side, so a case that leans on what an earlier one left behind fails. Most of
+# their time is spent waiting on timers and dialogs, so twice as many run as there are cores.
+whole=build/release/whole
+rm -rf "$whole"
+mkdir -p "$whole"
+find build/release/bin -maxdepth 1 -type f -name '*Test' -perm -u+x -print0 | sort -z |
+  xargs -0 -r -P "$((jobs * 2))" -I{} sh -c \
+    'name=$(basename "$1"); timeout 300 "$1" > "$2/$name.log" 2>&1 || echo "$name" >> "$2/failed"' _ {} "$whole"
+if [ -s "$whole/failed" ]; then
+  for name in $(sort "$whole/failed"); do
+    echo "-- $name failed when run whole:"
+    tail -60 "$whole/$name.log"
+  done
+  exit 1
+fi
+echo "-- $(find "$whole" -name '*.log' | wc -l) test executables passed when run whole"
 
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

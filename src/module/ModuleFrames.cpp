@@ -35,6 +35,21 @@ void ModuleFrames::BuildFrames()
     }
 }
 
+void ModuleFrames::DestroyFrames()
+{
+    delete s_pScreenManage;
+    s_pScreenManage = nullptr;
+    delete s_pDeviceManage;
+    s_pDeviceManage = nullptr;
+    delete s_pTvWall;
+    s_pTvWall = nullptr;
+    s_bTVWallRight = true;
+    s_bDecoderManageRight = true;
+    s_bScreenManageRight = true;
+    s_bSupportScreenCtrl = true;
+    s_bSupportScreenCtrlSet = false;
+}
+
 void ModuleFrames::SetTVWallRight(bool right)
 {
     s_bTVWallRight = right;

@@ -5,7 +5,7 @@ class CDeviceManageDlg;
 class CScreenMgrFrame;
 
 // The module's three frames, built together by the first frame factory and
-// kept until the process ends. Rights and the screen-controller flag that
+// kept until the process ends (only tests destroy them, between cases). Rights and the screen-controller flag that
 // arrive before a frame exists are kept and applied when it is built.
 class ModuleFrames {
 public:
@@ -16,6 +16,10 @@ public:
     static DisplayMainFrame* TvWall() { return s_pTvWall; }
     static CDeviceManageDlg* DeviceManage() { return s_pDeviceManage; }
     static CScreenMgrFrame* ScreenManage() { return s_pScreenManage; }
+
+    // Deletes the three frames and forgets the rights and flag kept for them, so that the next
+    // factory builds them as at load. The module never calls it: tests do, between cases.
+    static void DestroyFrames();
 
     static void SetTVWallRight(bool right);
     static void SetDecoderManageRight(bool right);

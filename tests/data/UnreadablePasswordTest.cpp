@@ -324,7 +324,9 @@ TEST_P(UnreadablePasswordTest, KeyFileGoneOrRefusedMarksEveryProtectedRow)
         ASSERT_EQ(chmod(QFile::encodeName(keyPath).constData(), 0600), 0);
     }
     std::vector<tagUnreadablePassword> unreadable;
-    EXPECT_EQ(Table().readReporting(unreadable)[0].second, "pw-first");
+    const auto rows = Table().readReporting(unreadable);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].second, "pw-first");
     EXPECT_TRUE(unreadable.empty());
 }
 

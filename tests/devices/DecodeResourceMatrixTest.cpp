@@ -132,6 +132,7 @@ TEST_F(DecodeResourceMatrixTest, LoginLearnsThePresentBoardsAndRefreshReadsTheir
     EXPECT_TRUE(m_boards[2]->GetDecoderRc()->IsTrunk());
     EXPECT_TRUE(m_boards[3]->GetDecoderRc()->IsBigScreen());
     // The ability's first channel and count.
+    ASSERT_FALSE(m_boards[5]->GetDecoderRc()->GetRcData().m_vecDecJoinStatus.empty());
     EXPECT_EQ(m_boards[5]->GetDecoderRc()->GetRcData().m_vecDecJoinStatus.front().byDecChan, 5);
     EXPECT_EQ(m_boards[5]->GetDecoderRc()->GetChanNum(), 2);
     EXPECT_EQ(m_pMatrix->GetJoinInfo().struEntries[0].bySlot, 1);

@@ -72,6 +72,7 @@ TEST(DecodeResourceRecords, InitGivesOneFreeRecordPerChannel)
     // Channel numbers are bytes: a range past 255 ends there.
     rc.Init(12, 3, 250, 20);
     EXPECT_EQ(rc.GetChanNum(), 6);
+    ASSERT_FALSE(rc.GetRcData().m_vecDecJoinStatus.empty());
     EXPECT_EQ(rc.GetRcData().m_vecDecJoinStatus.back().byDecChan, 255);
 }
 
@@ -117,9 +118,11 @@ TEST(DecodeResourceRecords, JoinEntrySetsStatesByTheSlotAndBothFlags)
     EXPECT_EQ(StatesOf(rc), (std::vector<State>{{1, 1, 4, 9, 2}, {2, 2, 6, 1, 3}, {3, 0, 0, 0, 0}, {4, 0, 6, 1, 4}}));
 
     rc.ClearOutputJoins(6, 1);
+    ASSERT_EQ(StatesOf(rc).size(), 4u);
     EXPECT_EQ(StatesOf(rc)[1], (State{2, 0, 0, 0, 0}));
     EXPECT_EQ(StatesOf(rc)[0].state, 1);
     rc.FreeChannel(1);
+    ASSERT_FALSE(StatesOf(rc).empty());
     EXPECT_EQ(StatesOf(rc)[0], (State{1, 0, 0, 0, 0}));
 
     // A board with more records than a join entry describes keeps the rest.

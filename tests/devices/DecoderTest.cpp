@@ -276,6 +276,7 @@ TEST_F(DecoderTest, LoginByHostNameUsesTheFirstAddress)
     ASSERT_TRUE(decoder->Login());
     EXPECT_EQ(decoder->GetLoginAddress(), "10.20.0.8");
     EXPECT_EQ(OutputsOf(*decoder.GetPtr()), kStandardOutputs);
+    ASSERT_FALSE(Events().empty());
     EXPECT_EQ(Events().back(), 1);
     // The stored address stays the host name.
     EXPECT_STREQ(decoder->GetDecoderData().szAddress, "decoder.wall.test");
@@ -303,6 +304,7 @@ TEST_F(DecoderTest, LoginThroughTheIpServerBySerialThenByName)
         ASSERT_EQ(static_cast<int>(resolves.size()), c.resolveCalls) << c.id;
         EXPECT_EQ(resolves.front().channel, 7071);
         EXPECT_EQ(decoder->GetLoginAddress(), "10.20.0.9");
+        ASSERT_FALSE(BrontelControl_Journal("BRONTEL_Login_V30").empty()) << c.id;
         EXPECT_EQ(BrontelControl_Journal("BRONTEL_Login_V30").back().device, "10.20.0.9:8000");
         // The resolved address is not stored, also when the row is rewritten later.
         EXPECT_TRUE(decoder->SetupAlarmChan(true, true));
@@ -1244,6 +1246,7 @@ TEST_F(DecoderTest, AnSdkLoginResultOfMinusTwoIsAFailedLoginLikeAnyOther)
     // The next login goes through.
     m_events->Clear();
     EXPECT_TRUE(decoder->Login());
+    ASSERT_FALSE(Events().empty());
     EXPECT_EQ(Events().back(), 1);
 }
 
@@ -1254,6 +1257,7 @@ TEST_F(DecoderTest, ALogoutForgetsTheAlarmChannelAndTheNextLoginOpensItAgain)
     const int key = decoder->GetDecoderID();
     ASSERT_TRUE(decoder->Login());
     ASSERT_TRUE(decoder->SetupAlarmChan(true, true));
+    ASSERT_FALSE(BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").empty());
     const int firstHandle = BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").back().channel;
 
     decoder->Logout();
@@ -1278,6 +1282,7 @@ TEST_F(DecoderTest, ALogoutForgetsTheAlarmChannelAndTheNextLoginOpensItAgain)
     EXPECT_TRUE(openAtEvent1);
     EXPECT_TRUE(decoder->HasAlarmChan());
     EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 1);
+    ASSERT_FALSE(BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").empty());
     const BrontelCall reopened = BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").back();
     EXPECT_EQ(reopened.loginId, decoder->GetUserID());
     EXPECT_NE(reopened.channel, firstHandle);
@@ -1306,6 +1311,7 @@ TEST_F(DecoderTest, ThePatrolReopensTheAlarmChannelAfterALogout)
     CDecoderMgr::GetInstance()->LoginAllDecoders(true);
     EXPECT_TRUE(decoder->HasAlarmChan());
     EXPECT_EQ(BrontelControl_AlarmChannelCount(kAddress, 8000), 1);
+    ASSERT_FALSE(BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").empty());
     EXPECT_EQ(BrontelControl_Journal("BRONTEL_SetupAlarmChan_V30").back().loginId, decoder->GetUserID());
 }
 

@@ -46,6 +46,7 @@ TEST_F(ScreenServerTest, LoginReadsTheControllersAndStoresTheirRows)
     EXPECT_EQ(TestDatabases::QueryResourceSysInt(
                   "SELECT ComPortNum FROM TInfo_ScreenServer WHERE LSH = " + std::to_string(m_iServerLsh) + ";"),
               4);
+    ASSERT_GE(server->GetSerialPorts().size(), 3u);
     EXPECT_EQ(server->GetSerialPorts()[0], 1);
     EXPECT_EQ(server->GetSerialPorts()[2], 5);
     EXPECT_EQ(server->GetSerialPorts()[3], 0);

@@ -194,7 +194,7 @@ TEST_F(WallScreenMgrTest, RemoveAndClearTakeTheMonitorsAlong)
 
     // Loading again after a clear builds fresh monitors.
     ASSERT_TRUE(m_pMgr->Load());
-    EXPECT_EQ(MonitorsOfScreen(first).size(), 5u);
+    ASSERT_EQ(MonitorsOfScreen(first).size(), 5u);
     EXPECT_GT(MonitorsOfScreen(first)[0].iInfoID, firstIds.back().iInfoID);
 }
 

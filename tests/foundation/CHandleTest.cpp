@@ -191,6 +191,7 @@ TEST(DeviceHandle, RepointingMovesTheForwarding)
     a.Fire(5);
     EXPECT_EQ(follower.m_updates, 1);
     b.Fire(8);
+    ASSERT_FALSE(follower.m_events.empty());
     EXPECT_EQ(follower.m_events.back(), 8);
     EXPECT_EQ(follower.m_handle->m_id, 2);
 }

@@ -303,6 +303,7 @@ TEST_F(ScreenMgrFrameTest, ShrinkingAScreenClearsTheWindowsOfTheCellsItLoses)
     AnswerScreenDialog(QString(), QString(), QStringLiteral("1"), false);
     frame.OnModifyScreenClicked();
     EXPECT_EQ(m_log.m_codes, (std::vector<int>{32}));
+    ASSERT_FALSE(Rows().empty());
     EXPECT_EQ(Rows()[0].uColumn, 1);
     std::vector<Korvane::tagDecoderOutputData> outputs;
     DecoderOutputDataProcess::GetOutputsOfDecoder(outputs, decoderKey);

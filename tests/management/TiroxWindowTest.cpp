@@ -278,6 +278,7 @@ TEST_F(TiroxWindowTest, ReportsOfTheShownDeviceLeaveWhatTheOperatorTypes)
     // A repeated announcement and an update report of the device itself.
     QMetaObject::invokeMethod(window, "OnManualUpdate");
     DeliverReports();
+    ASSERT_FALSE(TiroxControl_Devices().empty());
     TiroxDeviceDesc same = TiroxControl_Devices().front();
     Inject(TiroxControl_MakeReport(same, TIROX_UPDATE));
     EXPECT_EQ(ip->text(), "192.168.1.40");
@@ -296,6 +297,7 @@ TEST_F(TiroxWindowTest, ReportsOfTheShownDeviceLeaveWhatTheOperatorTypes)
     DeliverReports();
 
     // Untouched since, the details follow the device's reports again.
+    ASSERT_FALSE(TiroxControl_Devices().empty());
     TiroxDeviceDesc narrowed = TiroxControl_Devices().front();
     narrowed.mask = "255.255.0.0";
     Inject(TiroxControl_MakeReport(narrowed, TIROX_UPDATE));

@@ -150,6 +150,7 @@ TEST_F(ModuleFramesTest, StartUpLoadsTheStoredWallInOrderAndReleaseEmptiesIt)
     BrontelControl_ClearJournal();
     ModuleFrames::BuildFrames();
 
+    ASSERT_FALSE(BrontelControl_Journal().empty());
     EXPECT_EQ(BrontelControl_Journal().front().function, "BRONTEL_Init");
     EXPECT_LT(trace.First("FROM TMatrix"), trace.First("FROM TInfo_Decoder"));
     EXPECT_LT(trace.First("FROM TInfo_Decoder"), trace.First("FROM TInfo_ScreenServer"));
@@ -189,6 +190,7 @@ TEST_F(ModuleFramesTest, StartUpLoadsTheStoredWallInOrderAndReleaseEmptiesIt)
     EXPECT_EQ(CMatrixManage::GetInstance()->GetMatrixCount(), 0);
     EXPECT_FALSE(CScreenBackGroundMgr::GetInstance()->FindByLsh(screen.uLsh, found));
     EXPECT_EQ(BrontelControl_LoginCount("198.51.100.20", 8000), 0);
+    ASSERT_FALSE(BrontelControl_Journal().empty());
     EXPECT_EQ(BrontelControl_Journal().back().function, "BRONTEL_Cleanup");
 }
 

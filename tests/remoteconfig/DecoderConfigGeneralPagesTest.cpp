@@ -509,6 +509,7 @@ TEST_F(DecoderConfigGeneralPagesTest, ARefusedDdnsWriteIsReportedAndTriedAgainAl
     dialog->ClickSaveBtn();
     EXPECT_EQ(Writes(), (std::vector<long long>{1011}));
     EXPECT_EQ(Notice(), kSaved);
+    ASSERT_FALSE(BrontelControl_GetConfig(kAddress, 8000, 1010, -1).empty());
     EXPECT_EQ(BrontelControl_GetConfig(kAddress, 8000, 1010, -1)[0], 1);
 }
 

@@ -476,6 +476,7 @@ TEST_F(DecoderConfigSdkTest, TheWriterSendsOnlyFilledRecordsInOrderAndReportsThe
     EXPECT_EQ(failed, 5);
     EXPECT_EQ(Calls("BRONTEL_SetDVRConfig"), (std::vector<std::pair<long long, int>>{
                                                  {1025, 0}, {1025, 1}, {1025, 2}, {1025, 3}, {1025, 4}, {1025, 5}}));
+    ASSERT_FALSE(Stored(1024, 4).empty());
     EXPECT_EQ(Stored(1024, 4)[0], 0xFC);  // written: the low byte of the header 1020
 }
 

@@ -402,6 +402,7 @@ TEST_F(PTZControlWndTest, EscapeStopsTheHeldMoveAndDetaches)
     Attach();
     QTest::mousePress(ui.m_pBtnRight, Qt::LeftButton);
     m_panel->GetCloseBtn()->click();
+    ASSERT_FALSE(Moves().empty());
     EXPECT_EQ(Moves().back(), Move(24, 1, 4));
     EXPECT_EQ(m_panel->GetHandle().GetTarget(), nullptr);
 }

@@ -149,6 +149,7 @@ TEST_F(PicAdjustDialogTest, ARefusedCommandLeavesThePosition)
     EXPECT_EQ(dialog.GetVerticalOffset(), 0);
     // The next press starts from the position the device has.
     Press(dialog, "m_pBtnRight");
+    ASSERT_FALSE(Sent().empty());
     EXPECT_EQ(Sent().back(), std::make_pair(2, 100));
     EXPECT_EQ(Position(dialog), QStringLiteral("(100,0)"));
 
@@ -181,11 +182,13 @@ TEST_F(PicAdjustDialogTest, TheStepStaysWithinItsRange)
     // The step buttons send nothing; a move uses the step now set.
     EXPECT_TRUE(Sent().empty());
     Press(dialog, "m_pBtnLeft");
+    ASSERT_FALSE(Sent().empty());
     EXPECT_EQ(Sent().back(), std::make_pair(1, 1));
     sub->click();
     add->click();
     add->click();
     Press(dialog, "m_pBtnLeft");
+    ASSERT_FALSE(Sent().empty());
     EXPECT_EQ(Sent().back(), std::make_pair(1, 4));
     EXPECT_EQ(Position(dialog), QStringLiteral("(-4,0)"));
 }

@@ -100,6 +100,7 @@ TEST_F(NoticeTest, NoticeGoesToTheScreenOfItsParent)
 TEST_F(NoticeTest, SecondCallReplacesTheTextAndRestartsTheTime)
 {
     ShowInformation(QStringLiteral("first"), nullptr, false);
+    ASSERT_FALSE(Shown<CInformationDlg>().empty());
     QPointer<CInformationDlg> first = Shown<CInformationDlg>().front();
     first->GetCloseTimer()->stop();
     ShowInformation(QStringLiteral("second"), nullptr, false);
@@ -113,6 +114,7 @@ TEST_F(NoticeTest, SecondCallReplacesTheTextAndRestartsTheTime)
 TEST_F(NoticeTest, StaysWhileTheMouseRestsOnItAndGoesAfterwards)
 {
     ShowInformation(QStringLiteral("busy"), nullptr, false);
+    ASSERT_FALSE(Shown<CInformationDlg>().empty());
     QPointer<CInformationDlg> notice = Shown<CInformationDlg>().front();
     QCursor::setPos(notice->frameGeometry().center());
     ASSERT_TRUE(notice->frameGeometry().contains(QCursor::pos()));
@@ -136,6 +138,7 @@ TEST_F(NoticeTest, MarkupInATextIsShownAsText)
 {
     const QString name = QStringLiteral("Camera <b>east</b> <img src='x'> &amp; gate");
     ShowInformation(QStringLiteral("Stream %1 is off line.").arg(name), nullptr, false);
+    ASSERT_FALSE(Shown<CInformationDlg>().empty());
     CInformationDlg* notice = Shown<CInformationDlg>().front();
     EXPECT_EQ(notice->GetBrowser()->toPlainText(), QStringLiteral("Stream %1 is off line.").arg(name));
     EXPECT_FALSE(notice->GetBrowser()->openExternalLinks());
@@ -154,6 +157,7 @@ TEST_F(NoticeTest, FolderLinkOpensOnlyAnExistingLocalFolder)
     });
 
     ShowInformation(file, nullptr, true);
+    ASSERT_FALSE(Shown<CInformationDlg>().empty());
     CInformationDlg* notice = Shown<CInformationDlg>().front();
     QTextBrowser* browser = notice->GetBrowser();
     EXPECT_EQ(browser->toPlainText(), file);
