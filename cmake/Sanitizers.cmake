@@ -1,11 +1,20 @@
+# The sanitizer and fuzz builds keep line tables only: their reports name functions, files
+# and lines, and full debug information of every object would be most of the build's disk.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(VISTREL_LINE_TABLES -gline-tables-only)
+else()
+  set(VISTREL_LINE_TABLES -g1)
+endif()
 if(VISTREL_SANITIZE)
   # vptr checks need the typeinfo of classes the module keeps hidden, so they stay off.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      ${VISTREL_LINE_TABLES})
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(VISTREL_FUZZ)
   # Every library gets coverage instrumentation; only the fuzz targets link the fuzzer driver.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+                      ${VISTREL_LINE_TABLES})
   add_link_options(-fsanitize=address,undefined)
 endif()
 option(VISTREL_TSAN "Build with ThreadSanitizer (clang)" OFF)
@@ -16,7 +25,7 @@ if(VISTREL_TSAN)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VISTREL_TSAN needs clang (CC=clang CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer ${VISTREL_LINE_TABLES})
   add_link_options(-fsanitize=thread)
   # The tests run with the suppressions of reports that lie wholly inside Qt (tests/tsan.supp);
   # a report stops the test.
