@@ -11,18 +11,25 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
 echo "== images"
-# The images are drawn by the scripts under tools/: what they draw must be what is committed.
+# The images are drawn by the scripts under tools/: what they draw must be what is committed,
+# which only a git checkout can tell.
+if ! git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  echo "the image check needs a git checkout to compare resources/images with" >&2
+  exit 1
+fi
 for script in tools/images_*.py; do python3 "$script"; done
-if [ -n "$(git status --porcelain -- resources/images)" ]; then
+changes=$(git status --porcelain -- resources/images)
+if [ -n "$changes" ]; then
   git status --short -- resources/images
   echo "resources/images differs from what tools/ draws" >&2
   exit 1
 fi
 
+# Every build is one of CMakePresets.json's.
 echo "== release build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_WERROR=ON
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs" --timeout 300
 
 echo "== test executables run whole"
 # CTest runs each case in a process of its own; here each executable runs all its cases in one
@@ -44,9 +51,8 @@ fi
 echo "-- $(find "$whole" -name '*.log' | wc -l) test executables passed when run whole"
 
 echo "== fuzz targets"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVISTREL_FUZZ=ON -DVISTREL_TESTS=OFF -DVISTREL_BENCH=OFF
-cmake --build build/fuzz -j "$jobs"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
 # The targets run side by side, each on one core, for the same bounded time.
 pids=()
 names=()
@@ -84,9 +90,9 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 echo "== sanitizer build"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISTREL_SANITIZE=ON -DVISTREL_BENCH=OFF -DVISTREL_WERROR=ON
-cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+cmake --preset sanitizer
+cmake --build --preset sanitizer -j "$jobs"
+ctest --preset sanitizer -j "$jobs" --timeout 600
 
 echo "== thread sanitizer build"
 # The suppressions may only name Qt's libraries: a report with a project frame is mended.
@@ -94,7 +100,6 @@ if grep -v -E '^[[:space:]]*(#|$)' tests/tsan.supp | grep -v -E '^[a-z_]+:libQt6
   echo "tests/tsan.supp may only name Qt's libraries" >&2
   exit 1
 fi
-CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_TSAN=ON \
-  -DVISTREL_BENCH=OFF
-cmake --build build/tsan -j "$jobs"
-ctest --test-dir build/tsan --output-on-failure -j "$jobs" --timeout 600
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs" --timeout 600
