@@ -28,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace Korvane {
 
@@ -74,6 +75,8 @@ struct CDecoder::tagAbilityRecord {
         std::string strName;
         int iOutputNo;
         int iType;
+        std::string strKind;
+        int iIndex;  // within its kind, from 0
     };
 
     int iChannelCount = 0;
@@ -89,14 +92,18 @@ struct CDecoder::tagAbilityRecord {
 
     void AddOutputs(const char* kind, int type, const std::vector<int>& numbers)
     {
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            char number[16];
-            std::snprintf(number, sizeof(number), "%02d", static_cast<int>(i) + 1);
-            // Cut to the row's name field, as the stored name is.
-            std::string name = std::string(kind) + number;
-            name.resize(std::min(name.size(), sizeof(tagDecoderOutputData::szName) - 1));
-            vcOutputs.push_back({name, numbers[i], type});
-        }
+        for (size_t i = 0; i < numbers.size(); ++i)
+            vcOutputs.push_back({OutputName(kind, static_cast<int>(i)), numbers[i], type, kind, static_cast<int>(i)});
+    }
+
+    static std::string OutputName(const std::string& kind, int index)
+    {
+        char number[16];
+        std::snprintf(number, sizeof(number), "%02d", index + 1);
+        // Cut to the row's name field, as the stored name is.
+        std::string name = kind + number;
+        name.resize(std::min(name.size(), sizeof(tagDecoderOutputData::szName) - 1));
+        return name;
     }
 };
 
@@ -823,8 +830,20 @@ bool CDecoder::StoreOutputs(const tagAbilityRecord& record, tagDecoderData next)
             handle = CRelinkableHandle<CDecOutput>();
             break;
         }
+    }
+    // A new output does not take the name a kept one still has: the next free number of its kind.
+    std::set<std::string> names;
+    for (const auto& handle : kept)
+        if (!handle.Empty()) names.insert(FieldText(handle->GetOutputData().szName));
+    for (size_t i = 0; i < record.vcOutputs.size(); ++i) {
         if (!kept[i].Empty()) continue;
-        CopyToField(rows[i].szName, wanted.strName);
+        const tagAbilityRecord::tagOutput& wanted = record.vcOutputs[i];
+        std::string name = wanted.strName;
+        const int last = wanted.iIndex + 1 + static_cast<int>(names.size());
+        for (int index = wanted.iIndex + 1; names.count(name) != 0 && index <= last; ++index)
+            name = tagAbilityRecord::OutputName(wanted.strKind, index);
+        names.insert(name);
+        CopyToField(rows[i].szName, name);
         rows[i].uDecoderLsh = next.uLsh;
         rows[i].uOutputNo = wanted.iOutputNo;
         rows[i].uOutputType = wanted.iType;

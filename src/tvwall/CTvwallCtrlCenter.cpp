@@ -524,11 +524,14 @@ bool CTvwallCtrlCenter::SwapMonitors(const MONITORINFO_ID& struMonitorA, const M
     const Side b = read(*infoB);
     if (a.iDecoderKey < 0 && b.iDecoderKey < 0) return false;
 
-    auto store = [](const Side& from, const Side& to) {
+    // The records as they were: an output of another decoder than the first is not put back by it.
+    std::vector<std::pair<Korvane::CHandle<Korvane::CDecOutput>, Korvane::tagDecoderOutputData>> written;
+    auto store = [&written](const Side& from, const Side& to) {
         if (from.iDecoderKey < 0 || from.iOutputNo < 0) return;
         HDecoder hDecoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(from.iDecoderKey);
         Korvane::CHandle<Korvane::CDecOutput> hOutput;
         if (hDecoder.Empty() || !hDecoder->FindOutputByNo(from.iOutputNo, hOutput) || hOutput.Empty()) return;
+        written.emplace_back(hOutput, hOutput->GetOutputData());
         hOutput->SetPosition(to.iScreenLsh, to.iRow, to.iColumn);
     };
     // Both rows or neither; the decoder of the first row written puts its output back.
@@ -540,7 +543,11 @@ bool CTvwallCtrlCenter::SwapMonitors(const MONITORINFO_ID& struMonitorA, const M
     Korvane::CDecoderMgr* decoders = Korvane::CDecoderMgr::GetInstance();
     HDecoder hFirst = decoders->FindDecoderByID(a.iDecoderKey);
     if (hFirst.Empty()) hFirst = decoders->FindDecoderByID(b.iDecoderKey);
-    if (hFirst.Empty() ? !both() : !hFirst->StoreAllOrNone(both)) return false;
+    if (hFirst.Empty() ? !both() : !hFirst->StoreAllOrNone(both)) {
+        for (auto& entry : written)
+            if (!entry.first.Empty()) entry.first->RestoreOutputData(entry.second);
+        return false;
+    }
     registry->SwapMonitorPosition(struMonitorA, struMonitorB);
     for (const MONITORINFO_ID& id : {struMonitorA, struMonitorB}) {
         if (Monitor* pMonitor = FindWidget(id)) {

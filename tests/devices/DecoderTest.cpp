@@ -674,6 +674,41 @@ TEST_F(DecoderTest, OutputsTheDeviceNoLongerHasGoWithTheirRows)
               0);
 }
 
+TEST_F(DecoderTest, NewOutputsDoNotTakeTheNamesOfKeptOnes)
+{
+    // The device moves its BNC range by one and adds an output: the outputs it still has stay, with
+    // their names.
+    const struct {
+        int firstNo;
+        std::vector<OutputRow> bnc;
+    } cases[] = {
+        {10, {{"BNC02", 10, 0}, {"BNC03", 11, 0}, {"BNC04", 12, 0}, {"BNC05", 13, 0}, {"BNC06", 14, 0}}},
+        {8, {{"BNC05", 8, 0}, {"BNC01", 9, 0}, {"BNC02", 10, 0}, {"BNC03", 11, 0}, {"BNC04", 12, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstNo);
+        BrontelControl_Reset();
+        AddDevice(StandardDesc());
+        HDecoder decoder = AddDecoder(Record("east" + std::to_string(c.firstNo)));
+        ASSERT_TRUE(decoder->Login());
+        decoder->Logout();
+        BrontelControl_Reset();
+        BrontelDecoderDesc moved = StandardDesc();
+        moved.bnc.count = 5;
+        moved.bnc.firstNo = c.firstNo;
+        AddDevice(moved);
+        ASSERT_TRUE(decoder->Login());
+        std::vector<OutputRow> expected(kStandardOutputs.begin(), kStandardOutputs.begin() + 2);
+        expected.insert(expected.end(), c.bnc.begin(), c.bnc.end());
+        EXPECT_EQ(OutputsOf(*decoder.GetPtr()), expected);
+        EXPECT_EQ(
+            m_db.ReadResourceSysFileInt("SELECT COUNT(DISTINCT Name) FROM TInfo_DecoderOutput WHERE DecoderLSH = " +
+                                        std::to_string(decoder->GetDecoderID()) + ";"),
+            7);
+        CDecoderMgr::GetInstance()->RemoveDecoder(decoder, true);
+    }
+}
+
 TEST_F(DecoderTest, ALoginInfoTypeWhoseRowsCannotBeStoredFailsItsLogin)
 {
     BrontelDecoderDesc desc = StandardDesc();

@@ -14,6 +14,8 @@
 #include "tvwall/ScreenCrtlMonitorInfo.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QFile>
 
 #include <algorithm>
 
@@ -332,6 +334,42 @@ TEST_F(CtrlCenterMonitorTest, OperationsWhoseOutputRowCannotBeWrittenGiveFalse)
     int key = -1;
     Info(b)->GetBindKey1(key);
     EXPECT_EQ(key, m_iKey);
+}
+
+TEST_F(CtrlCenterMonitorTest, ASwapOverTwoDecodersWhoseCommitFailsKeepsBothOutputsAsStored)
+{
+    HDecoder other = AddDecoder(DecoderDesc("198.51.100.62"));
+    ASSERT_TRUE(other->IsLogin());
+    const MONITORINFO_ID a = PlacedMonitor(2, 0, 0);
+    const MONITORINFO_ID b = PlainMonitor(other, 3, 0, 1, 3);
+    const struct {
+        HDecoder decoder;
+        int outputNo;
+        Korvane::tagDecoderOutputData row;
+    } outputs[] = {{m_hDecoder, 2, OutputRow(m_iKey, 2)}, {other, 3, OutputRow(other->GetDecoderData().uLsh, 3)}};
+
+    // Another connection reads: both rows are written, the commit is refused.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(m_databases.GetResourceSysPath()).constData(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM TInfo_DecoderOutput;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    bool result = true;
+    EXPECT_NO_THROW(result = Centre()->SwapMonitors(a, b));
+    sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_FALSE(result);
+    for (const auto& entry : outputs) {
+        Korvane::CHandle<Korvane::CDecOutput> output;
+        ASSERT_TRUE(entry.decoder->FindOutputByNo(entry.outputNo, output));
+        const Korvane::tagDecoderOutputData stored = OutputRow(entry.decoder->GetDecoderData().uLsh, entry.outputNo);
+        for (const Korvane::tagDecoderOutputData& row : {stored, output->GetOutputData()}) {
+            EXPECT_EQ(row.uBackGroundLsh, entry.row.uBackGroundLsh) << entry.outputNo;
+            EXPECT_EQ(row.uXPos, entry.row.uXPos) << entry.outputNo;
+            EXPECT_EQ(row.uYPos, entry.row.uYPos) << entry.outputNo;
+        }
+    }
+    EXPECT_EQ(Info(a)->GetParam1(), 0);
+    EXPECT_EQ(Info(b)->GetParam1(), 1);
 }
 
 TEST_F(CtrlCenterMonitorTest, SwappingTwoUnboundMonitorsChangesNothing)
