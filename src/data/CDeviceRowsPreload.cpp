@@ -56,7 +56,8 @@ void MakeGroups(const Rows<Record>& rows, Groups<Key>& groups, KeyOf keyOf, Orde
     keyed.reserve(rows.rows.size());
     for (size_t i = 0; i < rows.rows.size(); ++i)
         keyed.push_back({keyOf(rows.rows[i]), orderOf(rows.rows[i]), i});
-    std::sort(keyed.begin(), keyed.end());
+    // Rows stored in key order need no sort.
+    if (!std::is_sorted(keyed.begin(), keyed.end())) std::sort(keyed.begin(), keyed.end());
     groups.positions.reserve(keyed.size());
     for (size_t i = 0; i < keyed.size(); ++i) {
         if (i == 0 || keyed[i].key != keyed[i - 1].key) groups.ranges.push_back({keyed[i].key, {i, i}});
