@@ -101,6 +101,7 @@ CTvwallStreamModelEx::CTvwallStreamModelEx(QObject* parent) : QStandardItemModel
         std::lock_guard<std::mutex> lock(m_mutex);
         FoldStreamWatches();
     }
+    CompactObservables();
 
     std::vector<Korvane::CHandle<CMatrixDev>> matrices;
     CMatrixManage::GetInstance()->GetAllMatrix(matrices);
