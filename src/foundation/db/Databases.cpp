@@ -98,6 +98,33 @@ std::string TableKey(const char* name)
     return key;
 }
 
+// As ColumnsOfTables, one table or view at a time.
+std::map<std::string, QStringList> ColumnsOfEachTable(sqlite3* db)
+{
+    std::vector<std::string> names;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY rowid;", -1,
+                           &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    std::map<std::string, QStringList> columns;
+    for (const std::string& name : names) {
+        stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid;", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+            QStringList list;
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                list.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            columns[TableKey(name.c_str())] = list;
+        }
+        sqlite3_finalize(stmt);
+    }
+    return columns;
+}
+
 // The column names of every table and view in order, by TableKey; a table missing or that cannot be read
 // now has none.
 std::map<std::string, QStringList> ColumnsOfTables(sqlite3* db)
@@ -108,9 +135,13 @@ std::map<std::string, QStringList> ColumnsOfTables(sqlite3* db)
                            "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
                            "WHERE m.type IN ('table', 'view') ORDER BY m.rowid, p.cid;",
                            -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             columns[TableKey(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))].append(
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))));
+        // One table or view that cannot be read (a view whose table is gone) stops the query: then
+        // each is read on its own.
+        if (rc != SQLITE_DONE) columns = ColumnsOfEachTable(db);
     }
     sqlite3_finalize(stmt);
     return columns;
