@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -29,22 +28,42 @@ struct Rows {
     std::vector<Record> rows;
 };
 
-// The positions of each key's rows, in table order, then as the reader's query orders them.
+// The positions of the rows sorted by key, then as the reader's query orders them, then in table
+// order; with each key's range of positions.
 template <typename Key>
 struct Groups {
     bool made = false;
-    std::map<Key, std::vector<size_t>> positions;
+    std::vector<size_t> positions;
+    std::vector<std::pair<Key, std::pair<size_t, size_t>>> ranges;
 };
 
-template <typename Record, typename Key, typename KeyOf, typename Less>
-void MakeGroups(const Rows<Record>& rows, Groups<Key>& groups, KeyOf keyOf, Less less)
+template <typename Record, typename Key, typename KeyOf, typename OrderOf>
+void MakeGroups(const Rows<Record>& rows, Groups<Key>& groups, KeyOf keyOf, OrderOf orderOf)
 {
     if (groups.made) return;
+    struct Keyed {
+        Key key;
+        int32_t order;
+        size_t position;
+        bool operator<(const Keyed& other) const
+        {
+            if (key != other.key) return key < other.key;
+            if (order != other.order) return order < other.order;
+            return position < other.position;
+        }
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.rows.size());
     for (size_t i = 0; i < rows.rows.size(); ++i)
-        groups.positions[keyOf(rows.rows[i])].push_back(i);
-    for (auto& group : groups.positions)
-        std::stable_sort(group.second.begin(), group.second.end(),
-                         [&](size_t a, size_t b) { return less(rows.rows[a], rows.rows[b]); });
+        keyed.push_back({keyOf(rows.rows[i]), orderOf(rows.rows[i]), i});
+    // Rows stored in key order need no sort.
+    if (!std::is_sorted(keyed.begin(), keyed.end())) std::sort(keyed.begin(), keyed.end());
+    groups.positions.reserve(keyed.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        if (i == 0 || keyed[i].key != keyed[i - 1].key) groups.ranges.push_back({keyed[i].key, {i, i}});
+        groups.ranges.back().second.second = i + 1;
+        groups.positions.push_back(keyed[i].position);
+    }
     groups.made = true;
 }
 
@@ -52,23 +71,25 @@ template <typename Record, typename Key>
 void Answer(const Rows<Record>& rows, const Groups<Key>& groups, const Key& key, std::vector<Record>& out)
 {
     out.clear();
-    const auto found = groups.positions.find(key);
-    if (found == groups.positions.end()) return;
-    out.reserve(found->second.size());
-    for (size_t index : found->second)
-        out.push_back(rows.rows[index]);
+    const auto found = std::lower_bound(
+        groups.ranges.begin(), groups.ranges.end(), key,
+        [](const std::pair<Key, std::pair<size_t, size_t>>& range, const Key& k) { return range.first < k; });
+    if (found == groups.ranges.end() || found->first != key) return;
+    out.reserve(found->second.second - found->second.first);
+    for (size_t i = found->second.first; i < found->second.second; ++i)
+        out.push_back(rows.rows[groups.positions[i]]);
 }
 
 // Table order among equals, as the queries give it.
 template <typename Record>
-bool KeepOrder(const Record&, const Record&)
+int32_t TableOrder(const Record&)
 {
-    return false;
+    return 0;
 }
 
-bool ByOutputNo(const tagDecoderOutputData& a, const tagDecoderOutputData& b)
+int32_t ByOutputNo(const tagDecoderOutputData& row)
 {
-    return a.uOutputNo < b.uOutputNo;
+    return row.uOutputNo;
 }
 
 std::atomic<std::thread::id> g_owner{std::thread::id()};
@@ -198,7 +219,7 @@ bool CDeviceRowsPreload::Regions(int32_t outputLsh, std::vector<tagDecoderOutput
     MakeGroups(
         state->regions, state->regionsByOutput,
         [](const tagDecoderOutputRegionData& row) { return row.uDecoderOutputLsh; },
-        KeepOrder<tagDecoderOutputRegionData>);
+        TableOrder<tagDecoderOutputRegionData>);
     Answer(state->regions, state->regionsByOutput, outputLsh, regions);
     ++g_answered;
     return true;
@@ -216,7 +237,7 @@ bool CDeviceRowsPreload::BigScreens(int32_t matrixLsh, int32_t decoderLsh, std::
     MakeGroups(
         state->bigScreens, state->bigScreensByDevice,
         [](const tagBigScreenInfo& row) { return std::make_pair(row.uMatrixLsh, row.uDecLsh); },
-        KeepOrder<tagBigScreenInfo>);
+        TableOrder<tagBigScreenInfo>);
     Answer(state->bigScreens, state->bigScreensByDevice, std::make_pair(matrixLsh, decoderLsh), bigScreens);
     ++g_answered;
     return true;

@@ -31,8 +31,8 @@ void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& 
             tagDecoderOutputData record;
             record.uLsh = rs.GetIntField(0);
             CopyToField(record.szName, rs.GetStringField(1));
-            record.uDecoderLsh = rs.GetIntField(2);
-            record.uOutputNo = rs.GetIntField(3);
+            record.uDecoderLsh = GetKeyField(rs, 2, plainKeys);
+            record.uOutputNo = GetKeyField(rs, 3, plainKeys);
             record.uOutputType = rs.GetIntField(4);
             record.bIsEnable = rs.GetIntField(5) != 0;
             record.uDivideType = rs.GetIntField(6);
@@ -40,11 +40,9 @@ void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& 
             record.uYPos = rs.GetIntField(8);
             record.uWidth = rs.GetIntField(9);
             record.uHeight = rs.GetIntField(10);
-            record.uBackGroundLsh = rs.GetIntField(13);
-            record.uScreenType = rs.GetIntField(14);
+            record.uBackGroundLsh = GetKeyField(rs, 13, plainKeys);
+            record.uScreenType = GetKeyField(rs, 14, plainKeys);
             record.uEnableWnd = rs.GetIntField(15);
-            if (plainKeys && *plainKeys)
-                *plainKeys = IsInt32Field(rs, 2) && IsInt32Field(rs, 3) && IsInt32Field(rs, 13) && IsInt32Field(rs, 14);
             outputs.push_back(record);
             rs.MoveNext();
         }

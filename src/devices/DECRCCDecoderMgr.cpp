@@ -28,19 +28,16 @@ bool DECRCCDecoderMgr::AddDecoder(DECRCCDecoder* pDecoder)
 {
     DECRCCDecoder* pListed = nullptr;
     if (!pDecoder || FindDecoder(pDecoder->GetKey(), pListed)) return false;
-    m_lstDecoder.push_back(pDecoder);
+    m_mapDecoderByKey[pDecoder->GetKey()] = m_lstDecoder.insert(m_lstDecoder.end(), pDecoder);
     return true;
 }
 
 bool DECRCCDecoderMgr::FindDecoder(int key, DECRCCDecoder*& pDecoder) const
 {
-    for (DECRCCDecoder* pListed : m_lstDecoder) {
-        if (pListed->GetKey() == key) {
-            pDecoder = pListed;
-            return true;
-        }
-    }
-    return false;
+    const auto found = m_mapDecoderByKey.find(key);
+    if (found == m_mapDecoderByKey.end()) return false;
+    pDecoder = *found->second;
+    return true;
 }
 
 bool DECRCCDecoderMgr::FindDecoderBySlot(int matrixKey, int slotNo, DECRCCDecoder*& pDecoder) const
@@ -57,17 +54,17 @@ bool DECRCCDecoderMgr::FindDecoderBySlot(int matrixKey, int slotNo, DECRCCDecode
 
 bool DECRCCDecoderMgr::RemoveDecoderByKey(int key)
 {
-    for (auto it = m_lstDecoder.begin(); it != m_lstDecoder.end(); ++it) {
-        DECRCCDecoder* pDecoder = *it;
-        if (pDecoder->GetKey() != key) continue;
-        // No matrix keeps the records of a board that goes.
-        for (DECRCCMatrix* pMatrix : m_lstMatrix)
-            if (pMatrix->GetMatrixDecoderRc()) pMatrix->GetMatrixDecoderRc()->RemoveDecoderRc(pDecoder->GetDecoderRc());
-        m_lstDecoder.erase(it);
-        delete pDecoder;
-        return true;
-    }
-    return false;
+    const auto found = m_mapDecoderByKey.find(key);
+    if (found == m_mapDecoderByKey.end()) return false;
+    const auto it = found->second;
+    DECRCCDecoder* pDecoder = *it;
+    // No matrix keeps the records of a board that goes.
+    for (DECRCCMatrix* pMatrix : m_lstMatrix)
+        if (pMatrix->GetMatrixDecoderRc()) pMatrix->GetMatrixDecoderRc()->RemoveDecoderRc(pDecoder->GetDecoderRc());
+    m_mapDecoderByKey.erase(key);
+    m_lstDecoder.erase(it);
+    delete pDecoder;
+    return true;
 }
 
 bool DECRCCDecoderMgr::AddMatrix(DECRCCMatrix* pMatrix)
@@ -120,6 +117,7 @@ void DECRCCDecoderMgr::RemoveAll()
         delete pMatrix;
     std::list<DECRCCDecoder*> decoders;
     decoders.swap(m_lstDecoder);
+    m_mapDecoderByKey.clear();
     for (DECRCCDecoder* pDecoder : decoders)
         delete pDecoder;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <unordered_map>
 
 class DECRCCDecoder;
 class DECRCCMatrix;
@@ -48,5 +49,7 @@ private:
 
     ResourceCallBack m_fnCallBack;
     std::list<DECRCCDecoder*> m_lstDecoder;
+    // Where each listed board stands, by key (a board's key does not change).
+    std::unordered_map<int, std::list<DECRCCDecoder*>::iterator> m_mapDecoderByKey;
     std::list<DECRCCMatrix*> m_lstMatrix;
 };

@@ -73,6 +73,10 @@ CTvwallStreamModelEx::CTvwallStreamModelEx(QObject* parent) : QStandardItemModel
     IHostStreamCatalogue* catalogue = IHostStreamCatalogue::Get();
     std::vector<Korvane::tagGroupData> groups;
     catalogue->GetAllGroups(&groups);
+    // One entry for all stream groups: its empty handles are shared, not made per group.
+    _tag_struct_Item streamEntry;
+    streamEntry.iKind = _tag_struct_Item::enumStreamGroup;
+    m_vecGroups.reserve(groups.size());
     for (const Korvane::tagGroupData& group : groups) {
         // The group's rows are made before the group joins the tree: one insertion per group.
         std::unique_ptr<CItemGroup> pGroup(MakeStreamGroup(group.iGroupID));
@@ -84,16 +88,20 @@ CTvwallStreamModelEx::CTvwallStreamModelEx(QObject* parent) : QStandardItemModel
         }
         CItemGroup* pInserted = pGroup.release();
         insertRow(rowCount(), pInserted);
-        _tag_struct_Item entry;
-        entry.iKind = _tag_struct_Item::enumStreamGroup;
-        entry.iGroupID = group.iGroupID;
-        AppendGroupEntry(entry);
+        streamEntry.iGroupID = group.iGroupID;
+        AppendGroupEntry(streamEntry);
         // Observed once their rows stand.
         for (int j = 0; j < pInserted->rowCount(); ++j) {
             if (CItemStream* pStream = StreamItemOf(pInserted->child(j)))
                 WatchStream(pStream->GetStreamID(), group.iGroupID);
         }
     }
+
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        FoldStreamWatches();
+    }
+    CompactObservables();
 
     std::vector<Korvane::CHandle<CMatrixDev>> matrices;
     CMatrixManage::GetInstance()->GetAllMatrix(matrices);
@@ -326,18 +334,40 @@ void CTvwallStreamModelEx::WatchStream(int iStreamID, int iGroupID)
     if (!pStream) return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        tagStreamWatch& watch = m_mapStreams[pStream];
-        if (watch.iStreamID != iStreamID) {
-            // A new object, or one made anew at the address of another.
-            watch.iStreamID = iStreamID;
-            watch.iGroupID = iGroupID;
-            watch.vecMoreGroups.clear();
-        } else if (watch.iGroupID != iGroupID && std::find(watch.vecMoreGroups.begin(), watch.vecMoreGroups.end(),
-                                                           iGroupID) == watch.vecMoreGroups.end()) {
-            watch.vecMoreGroups.push_back(iGroupID);
-        }
+        m_vecNewStreams.push_back({pStream, iStreamID, iGroupID});
     }
     AddObservable(pStream);
+}
+
+std::vector<CTvwallStreamModelEx::tagWatchEntry>::iterator CTvwallStreamModelEx::WatchEntryOf(
+    const HostStreamObject* pObject)
+{
+    return std::lower_bound(m_vecStreams.begin(), m_vecStreams.end(), pObject,
+                            [](const tagWatchEntry& entry, const HostStreamObject* p) { return entry.pObject < p; });
+}
+
+void CTvwallStreamModelEx::FoldStreamWatches()
+{
+    if (m_vecNewStreams.empty()) return;
+    std::stable_sort(m_vecNewStreams.begin(), m_vecNewStreams.end(),
+                     [](const tagWatchEntry& a, const tagWatchEntry& b) { return a.pObject < b.pObject; });
+    if (m_vecStreams.empty()) m_vecStreams.reserve(m_vecNewStreams.size());
+    for (const tagWatchEntry& added : m_vecNewStreams) {
+        auto it = WatchEntryOf(added.pObject);
+        if (it == m_vecStreams.end() || it->pObject != added.pObject)
+            it = m_vecStreams.insert(it, {added.pObject, 0, 0});
+        if (it->iStreamID != added.iStreamID) {
+            // A new object, or one made anew at the address of another.
+            it->iStreamID = added.iStreamID;
+            it->iGroupID = added.iGroupID;
+            m_mapMoreGroups.erase(added.pObject);
+        } else if (it->iGroupID != added.iGroupID) {
+            std::vector<int>& more = m_mapMoreGroups[added.pObject];
+            if (std::find(more.begin(), more.end(), added.iGroupID) == more.end()) more.push_back(added.iGroupID);
+        }
+    }
+    m_vecNewStreams.clear();
+    m_vecNewStreams.shrink_to_fit();
 }
 
 bool CTvwallStreamModelEx::AddStream(int iGroupID, int iStreamPos)
@@ -663,8 +693,14 @@ void CTvwallStreamModelEx::Update()
         tagStreamWatch watch{-1, -1, {}};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            auto it = m_mapStreams.find(pStream);
-            if (it != m_mapStreams.end()) watch = it->second;
+            FoldStreamWatches();
+            auto it = WatchEntryOf(pStream);
+            if (it != m_vecStreams.end() && it->pObject == pStream) {
+                watch.iStreamID = it->iStreamID;
+                watch.iGroupID = it->iGroupID;
+                auto more = m_mapMoreGroups.find(pStream);
+                if (more != m_mapMoreGroups.end()) watch.vecMoreGroups = more->second;
+            }
         }
         if (watch.iStreamID != -1 &&
             (event == HostStreamObject::enumOnline || event == HostStreamObject::enumOffline)) {

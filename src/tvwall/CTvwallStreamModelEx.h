@@ -103,6 +103,12 @@ private:
         // Further groups that show the same object, rarely any.
         std::vector<int> vecMoreGroups;
     };
+    // One entry of the watch list, 16 bytes a stream; the rare further groups are kept aside.
+    struct tagWatchEntry {
+        const HostStreamObject* pObject;
+        int iStreamID;
+        int iGroupID;
+    };
     struct tagMatrixWatch {
         Korvane::CHandle<CMatrixDev> hMatrix;
         int iMatrixLsh;
@@ -124,6 +130,10 @@ private:
     void RemoveGroupRow(int row);
     void ClearGroupChildren(int row);
     void WatchStream(int iStreamID, int iGroupID);
+    // Under the lock: the streams watched since the last call join the sorted list.
+    void FoldStreamWatches();
+    // Under the lock: the entry of the object in the sorted list, or where it would stand.
+    std::vector<tagWatchEntry>::iterator WatchEntryOf(const HostStreamObject* pObject);
     void WatchMatrix(const Korvane::CHandle<CMatrixDev>& hMatrix);
     void UnwatchMatrix(const Korvane::CHandle<CMatrixDev>& hMatrix);
 
@@ -139,6 +149,9 @@ private:
 
     // Read by notifications of any thread; changed on the GUI thread under the lock.
     mutable std::mutex m_mutex;
-    std::unordered_map<const HostStreamObject*, tagStreamWatch> m_mapStreams;
+    // Sorted by object; the entries watched since, in their order, until the next look-up.
+    std::vector<tagWatchEntry> m_vecStreams;
+    std::vector<tagWatchEntry> m_vecNewStreams;
+    std::unordered_map<const HostStreamObject*, std::vector<int>> m_mapMoreGroups;
     std::vector<tagMatrixWatch> m_vecMatrices;
 };

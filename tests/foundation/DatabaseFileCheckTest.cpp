@@ -169,6 +169,21 @@ TEST_F(DatabaseFileCheckTest, TablesWhoseColumnsAreNotTheShippedOnesAreRefused)
     }
 }
 
+// A view whose table is gone cannot be read; the tables after it are still checked.
+TEST_F(DatabaseFileCheckTest, AStaleViewDoesNotHideTheTablesAfterIt)
+{
+    const QString path = m_databases.GetResourceSysPath();
+    RawExec(path,
+            "CREATE TABLE Gone (x INTEGER); CREATE VIEW Stale AS SELECT x FROM Gone; DROP TABLE Gone; "
+            "DROP TABLE TInfo_ScreenBackGround; CREATE TABLE TInfo_ScreenBackGround (LSH INTEGER PRIMARY KEY, "
+            "\"Row\" INTEGER, \"Column\" INTEGER, BackgroundName TEXT);");
+    const CError error = ErrorOf([] { GetResourceSysDB(); });
+    EXPECT_EQ(error.GetCode(), ERROR_DATABASE);
+    EXPECT_NE(error.GetMessage().find("TInfo_ScreenBackGround"), std::string::npos) << error.GetMessage();
+    EXPECT_FALSE(GetResourceSysDB()->IsOpen());
+    EXPECT_EQ(RawInt(path, "SELECT COUNT(*) FROM TInfo_Decoder WHERE UserPwd = 'clear-pw';"), 1);
+}
+
 TEST_F(DatabaseFileCheckTest, TheColumnsOfArdelAreCheckedToo)
 {
     RawExec(m_databases.GetArdelPath(),

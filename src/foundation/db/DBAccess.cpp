@@ -81,6 +81,19 @@ uint16_t DBStoredPort(const CSQLite3Recordset& recordset, int index, const char*
     return 0;
 }
 
+int32_t GetKeyField(const CSQLite3Recordset& recordset, int index, bool* plainKeys)
+{
+    if (!plainKeys || !*plainKeys) return recordset.GetIntField(index);
+    // The type first: it is not told reliably once a value has been converted.
+    if (recordset.GetFieldType(index) == SQLITE_INTEGER) {
+        const int64_t value = recordset.GetInt64Field(index);
+        *plainKeys = value >= INT32_MIN && value <= INT32_MAX;
+        return static_cast<int32_t>(value);
+    }
+    *plainKeys = IsInt32Field(recordset, index);
+    return recordset.GetIntField(index);
+}
+
 std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table, const char* keyColumn, const char* passwordColumn,
                               int32_t key, const std::string& clearText)
 {

@@ -38,6 +38,9 @@ KORVANE_API std::string DBPasswordToStore(CSQLite3Conn* conn, const char* table,
 // Whether the column's value is a 32-bit integer (or a whole number stored as a fraction) that a
 // bound 32-bit key finds and that GetIntField gives unchanged; not for NULL, texts or wider numbers.
 KORVANE_API bool IsInt32Field(const CSQLite3Recordset& recordset, int index);
+// GetIntField of a key column; while *plainKeys holds it is cleared unless IsInt32Field holds,
+// with fewer calls into SQLite than both.
+KORVANE_API int32_t GetKeyField(const CSQLite3Recordset& recordset, int index, bool* plainKeys);
 
 // The row's stored port in the column, or 0 when it is outside 1-65535 (never cut down to
 // another port); such a row is reported in `badPorts`, when given, with CError code 4 naming

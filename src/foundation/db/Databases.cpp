@@ -15,8 +15,10 @@
 #include <QStringList>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -47,6 +49,9 @@ struct DatabaseSlot {
     const CStoredPasswordUpgrade::Column* passwords;
     size_t passwordCount;
     std::unique_ptr<CSQLite3Conn> conn;
+    // The shipped schema's tables with their columns in order, read once.
+    std::vector<std::pair<QString, QStringList>> shippedColumns;
+    bool shippedRead = false;
     // The open was tried under the current data directory.
     std::atomic<bool> tried{false};
     // Guards the open and the reset.
@@ -84,66 +89,120 @@ void ProtectClearPasswords(DatabaseSlot& slot)
     }
 }
 
-// The column names of the table in order; empty when the table is missing or cannot be read now.
-QStringList ColumnsOf(sqlite3* db, const QString& table)
+// The table's name as SQLite matches it: ASCII letters in any case.
+std::string TableKey(const char* name)
 {
-    QStringList columns;
+    std::string key = name ? name : "";
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+// As ColumnsOfTables, one table or view at a time.
+std::map<std::string, QStringList> ColumnsOfEachTable(sqlite3* db)
+{
+    std::vector<std::string> names;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid;", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
-        const QByteArray name = table.toUtf8();
-        sqlite3_bind_text(stmt, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY rowid;", -1,
+                           &stmt, nullptr) == SQLITE_OK) {
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    std::map<std::string, QStringList> columns;
+    for (const std::string& name : names) {
+        stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid;", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+            QStringList list;
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                list.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            columns[TableKey(name.c_str())] = list;
+        }
+        sqlite3_finalize(stmt);
+    }
+    return columns;
+}
+
+// The column names of every table and view in order, by TableKey; a table missing or that cannot be read
+// now has none.
+std::map<std::string, QStringList> ColumnsOfTables(sqlite3* db)
+{
+    std::map<std::string, QStringList> columns;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+                           "WHERE m.type IN ('table', 'view') ORDER BY m.rowid, p.cid;",
+                           -1, &stmt, nullptr) == SQLITE_OK) {
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            columns[TableKey(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))].append(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))));
+        // One table or view that cannot be read (a view whose table is gone) stops the query: then
+        // each is read on its own.
+        if (rc != SQLITE_DONE) columns = ColumnsOfEachTable(db);
     }
     sqlite3_finalize(stmt);
     return columns;
 }
 
-// The readers take the columns by position: every table of the shipped schema that the file holds
-// must begin with the shipped columns in their order (columns added after them are not read).
-// Throws CError code 3 naming the table otherwise.
-void CheckColumns(const DatabaseSlot& slot, sqlite3* file)
+// The tables of the shipped schema in order with their columns; false when it cannot be read.
+bool ReadShippedColumns(DatabaseSlot& slot)
 {
+    if (slot.shippedRead) return true;
     QString schemaName = QString::fromLatin1(slot.fileName);
     schemaName.replace(QStringLiteral(".db"), QStringLiteral(".sql"));
     QFile schemaFile(QStringLiteral(":/schema/") + schemaName);
-    if (!schemaFile.open(QIODevice::ReadOnly)) return;
+    if (!schemaFile.open(QIODevice::ReadOnly)) return false;
     const QByteArray schema = schemaFile.readAll();
 
     sqlite3* shipped = nullptr;
-    std::vector<QString> tables;
     if (sqlite3_open_v2(":memory:", &shipped, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
         sqlite3_exec(shipped, schema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        std::map<std::string, QStringList> columns = ColumnsOfTables(shipped);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(shipped,
                                "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
                                "ESCAPE '!' ORDER BY rowid;",
                                -1, &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                tables.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const char* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                slot.shippedColumns.emplace_back(QString::fromUtf8(name), columns[TableKey(name)]);
+            }
         }
         sqlite3_finalize(stmt);
     }
-    for (const QString& table : tables) {
-        const QStringList expected = ColumnsOf(shipped, table);
+    sqlite3_close(shipped);
+    slot.shippedRead = true;
+    return true;
+}
+
+// The readers take the columns by position: every table of the shipped schema that the file holds
+// must begin with the shipped columns in their order (columns added after them are not read).
+// Throws CError code 3 naming the table otherwise.
+void CheckColumns(DatabaseSlot& slot, sqlite3* file)
+{
+    if (!ReadShippedColumns(slot)) return;
+    const std::map<std::string, QStringList> fileColumns = ColumnsOfTables(file);
+    for (const auto& table : slot.shippedColumns) {
+        const QStringList& expected = table.second;
         // A missing table fails where it is read, with SQLite's own message.
-        const QStringList actual = ColumnsOf(file, table);
-        if (actual.isEmpty()) continue;
+        const auto found = fileColumns.find(TableKey(table.first.toUtf8().constData()));
+        if (found == fileColumns.end() || found->second.isEmpty()) continue;
+        const QStringList& actual = found->second;
         bool bMatch = actual.size() >= expected.size();
         for (int i = 0; bMatch && i < expected.size(); ++i)
             bMatch = actual[i].compare(expected[i], Qt::CaseInsensitive) == 0;
         if (bMatch) continue;
-        sqlite3_close(shipped);
         const QString text =
             QCoreApplication::translate("Korvane::Databases",
                                         "The table %1 of the database file %2 does not have its columns in the "
                                         "expected order: it has (%3), expected (%4)")
-                .arg(table, QString::fromStdString(DataDir() + slot.fileName), actual.join(QStringLiteral(", ")),
+                .arg(table.first, QString::fromStdString(DataDir() + slot.fileName), actual.join(QStringLiteral(", ")),
                      expected.join(QStringLiteral(", ")));
         throw CError(ERROR_DATABASE, text.toStdString(), SQLITE_SCHEMA);
     }
-    sqlite3_close(shipped);
 }
 
 CSQLite3Conn* GetDatabase(DatabaseSlot& slot)

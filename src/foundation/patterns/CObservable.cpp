@@ -54,7 +54,7 @@ CObservable::~CObservable()
         // The observer may have left on its own meanwhile.
         if (!spReg->bActive.load()) continue;
         spReg->bActive.store(false);
-        m_lstObservers.remove(spReg);
+        m_lstObservers.erase(std::remove(m_lstObservers.begin(), m_lstObservers.end(), spReg), m_lstObservers.end());
         auto it = std::find(core.m_lstObservables.begin(), core.m_lstObservables.end(), this);
         if (it != core.m_lstObservables.end()) core.m_lstObservables.erase(it);
     }

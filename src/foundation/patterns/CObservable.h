@@ -4,9 +4,9 @@
 #include "foundation/KorvaneExport.h"
 
 #include <cstddef>
-#include <list>
 #include <memory>
 #include <shared_mutex>
+#include <vector>
 
 namespace Korvane {
 
@@ -41,7 +41,7 @@ private:
     bool IsRegisteredLocked(const CObserver* pObserver) const;
 
     mutable std::shared_mutex m_lock;
-    std::list<std::shared_ptr<SObserverRegistration>> m_lstObservers;
+    std::vector<std::shared_ptr<SObserverRegistration>> m_lstObservers;
 };
 
 }  // namespace Korvane

@@ -94,4 +94,10 @@ void CObserver::RemoveAllObservables()
     m_spCore->Retire();
 }
 
+void CObserver::CompactObservables()
+{
+    std::unique_lock<std::shared_mutex> lock(m_spCore->m_lock);
+    m_spCore->m_lstObservables.shrink_to_fit();
+}
+
 }  // namespace Korvane

@@ -35,6 +35,8 @@ protected:
     // another thread; no Update starts afterwards. A derived observer whose Update may run on
     // another thread calls it first in its destructor, before its own members go.
     void RemoveAllObservables();
+    // Gives back the room the subject list holds beyond its entries, after many registrations.
+    void CompactObservables();
 
 private:
     friend class CObservable;

@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <vector>
 
 namespace Korvane {
 
@@ -45,7 +45,7 @@ public:
     CObserver* const m_pOwner;
     // Guards m_lstObservables; taken before a subject's lock.
     mutable std::shared_mutex m_lock;
-    std::list<CObservable*> m_lstObservables;
+    std::vector<CObservable*> m_lstObservables;
 
 private:
     bool BeginCall();
