@@ -162,6 +162,13 @@ TEST_F(HostDatabasesTest, TheDemoHostStopsOnADamagedDatabase)
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     Korvane::SetDataDir(std::string());
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    // ThreadSanitizer's runtime stops at the clone Qt starts a child process with; the host
+    // itself is run by the other builds.
+    GTEST_SKIP() << "no child process under ThreadSanitizer";
+#endif
+#endif
     QTemporaryDir shots;
     ASSERT_TRUE(shots.isValid());
     QProcess host;
