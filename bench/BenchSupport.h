@@ -205,4 +205,16 @@ inline StartupFigures MeasureStartups(benchmark::State& state, const std::string
     return figures;
 }
 
+// The benches' main: the start-up takes the application's directory and the plug-in path from
+// the application.
+inline int RunBenchmarks(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace BenchSupport
