@@ -2,6 +2,9 @@
 # object library; libVistrel.so and the tests link the objects of every layer they use.
 set(VISTREL_LAYERS data devices widgets tvwall remoteconfig management module)
 
+# The committed translation files keep no source locations and no texts the sources dropped.
+set(VISTREL_LUPDATE_OPTIONS -locations none -no-obsolete)
+
 # One layer: an object library of the folder's sources, compiled with hidden visibility.
 # Its include root exposes only its own folder, so its headers are included as
 # "<folder>/Name.h" and a folder cannot include a layer it does not link.
@@ -26,7 +29,8 @@ function(vistrel_add_layer folder)
   # <target>_lupdate refreshes the layer's own translation files from its sources.
   set(ts_dir ${PROJECT_SOURCE_DIR}/resources/translations)
   if(EXISTS ${ts_dir}/en/${folder}.ts)
-    qt_add_lupdate(${target} TS_FILES ${ts_dir}/en/${folder}.ts ${ts_dir}/zh/${folder}.ts NO_GLOBAL_TARGET)
+    qt_add_lupdate(${target} TS_FILES ${ts_dir}/en/${folder}.ts ${ts_dir}/zh/${folder}.ts
+                   OPTIONS ${VISTREL_LUPDATE_OPTIONS} NO_GLOBAL_TARGET)
   endif()
 endfunction()
 

@@ -29,6 +29,25 @@ fi
 echo "== release build"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
+
+echo "== translations"
+# Each layer's lupdate target must leave its committed .ts files as they are: a text added to the
+# sources without its translations, or one dropped, shows here as a change.
+lupdate_targets=$(ninja -C build/release -t targets all | sed -n 's/^\([A-Za-z0-9_]*_lupdate\):.*/\1/p')
+if [ -z "$lupdate_targets" ]; then
+  echo "the release build has no lupdate targets" >&2
+  exit 1
+fi
+# shellcheck disable=SC2086
+cmake --build --preset release --target $lupdate_targets > build/release/lupdate.log
+changes=$(git status --porcelain -- resources/translations)
+if [ -n "$changes" ]; then
+  git status --short -- resources/translations
+  git diff --stat -- resources/translations
+  echo "the lupdate targets changed resources/translations: commit the texts with their translations" >&2
+  exit 1
+fi
+
 ctest --preset release -j "$jobs" --timeout 300
 
 echo "== test executables run whole"

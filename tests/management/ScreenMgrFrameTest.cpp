@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTranslator>
 
 using namespace nameMonitorInfoData;
 using namespace wallctrl;
@@ -396,6 +397,22 @@ TEST_F(ScreenMgrFrameTest, AScreenWhoseRowsCannotBeDeletedStaysListed)
     EXPECT_TRUE(CScreenBackGroundMgr::GetInstance()->FindByLsh(keys[1], kept));
     EXPECT_FALSE(CScreenBackGroundMgr::GetInstance()->FindByLsh(keys[2], kept));
     EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(ScreenMgrFrameTest, TheNoticeOfAFailedRemovalIsTranslated)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(VISTREL_BINARY_DIR "/bin/translations/vistrel_zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    const std::vector<int> keys = Screens(2);
+    TestDatabases::ExecResourceSys("CREATE TRIGGER keep BEFORE DELETE ON TInfo_ScreenBackGround WHEN OLD.LSH = " +
+                                   std::to_string(keys[0]) + " BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    CScreenMgrFrame frame;
+    SelectRows(frame, {0});
+    CModalSeam::PushAnswer(1);
+    frame.OnRemoveScreenClicked();
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(NoticeText(), QStringLiteral("保存屏幕失败。"));
 }
 
 TEST_F(ScreenMgrFrameTest, RemovingAScreenLetsGoABigScreenTheDeviceKept)

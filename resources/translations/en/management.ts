@@ -65,6 +65,196 @@
     </message>
 </context>
 <context>
+    <name>CAddDecoderDlg</name>
+    <message>
+        <source>Private Domain</source>
+        <translation>Private Domain</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation>Port No. ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>DNS Address:</source>
+        <translation>DNS Address:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Nick name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation>Nick name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>This nick name already exist.</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>Address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation>IP address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation>Address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (&apos;).</source>
+        <translation>IP address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation>This device already exist.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Decoder number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>device serial cannot contain the following symbol (&apos;).</source>
+        <translation>device serial cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Add failed(Login failed)!</source>
+        <translation>Add failed(Login failed)!</translation>
+    </message>
+    <message>
+        <source>The device you added is not a decoder device!</source>
+        <translation>The device you added is not a decoder device!</translation>
+    </message>
+    <message>
+        <source>DNS address cannot be empty.</source>
+        <translation>DNS address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>DNS address cannot contain the following symbol (&apos;).</source>
+        <translation>DNS address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This decoder already exist.</source>
+        <translation>This decoder already exist.</translation>
+    </message>
+    <message>
+        <source>Decoder serial cannot contain the following symbol (&apos;).</source>
+        <translation>Decoder serial cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Modify failed!</source>
+        <translation>Modify failed!</translation>
+    </message>
+    <message>
+        <source>Modify failed(Login failed)!</source>
+        <translation>Modify failed(Login failed)!</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online Device</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceManageDlg</name>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Decoder number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add Decoder Device</source>
+        <translation>Add Decoder Device</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Delete the selected decoder?</source>
+        <translation>Delete the selected decoder?</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Decoder Parameters</source>
+        <translation>Decoder Parameters</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online Device</translation>
+    </message>
+    <message>
+        <source>Add Decoder</source>
+        <translation>Add Decoder</translation>
+    </message>
+</context>
+<context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
@@ -165,6 +355,10 @@
         <source>Are you sure you want to delete selected background?</source>
         <translation>Are you sure you want to delete selected background?</translation>
     </message>
+    <message>
+        <source>Failed to save the screen.</source>
+        <translation>Failed to save the screen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -187,290 +381,6 @@
     <message>
         <source>Serial No.</source>
         <translation>Serial No.</translation>
-    </message>
-</context>
-<context>
-    <name>m_pDeviceManageDlg</name>
-    <message>
-        <source>DeviceManage</source>
-        <translation>DeviceManage</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modify</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Remote Configuration</source>
-        <translation>Remote Configuration</translation>
-    </message>
-    <message>
-        <source>Show online devices</source>
-        <translation>Show online devices</translation>
-    </message>
-</context>
-<context>
-    <name>CDeviceManageDlg</name>
-    <message>
-        <source>Search...</source>
-        <translation>Search...</translation>
-    </message>
-    <message>
-        <source>Decoder number already achieved maximum.</source>
-        <translation>Decoder number already achieved maximum.</translation>
-    </message>
-    <message>
-        <source>Add Decoder Device</source>
-        <translation>Add Decoder Device</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Connection Settings</source>
-        <translation>Connection Settings</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modify</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Delete the selected decoder?</source>
-        <translation>Delete the selected decoder?</translation>
-    </message>
-    <message>
-        <source>Login failed!</source>
-        <translation>Login failed!</translation>
-    </message>
-    <message>
-        <source>Decoder Parameters</source>
-        <translation>Decoder Parameters</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Online Device</translation>
-    </message>
-    <message>
-        <source>Add Decoder</source>
-        <translation>Add Decoder</translation>
-    </message>
-</context>
-<context>
-    <name>CAddDecoderDlg</name>
-    <message>
-        <source>Private Domain</source>
-        <translation>Private Domain</translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation>Nickname:</translation>
-    </message>
-    <message>
-        <source>IP:</source>
-        <translation>IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Device ID:</source>
-        <translation>Device ID:</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>User Name:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Device Serial No.:</source>
-        <translation>Device Serial No.:</translation>
-    </message>
-    <message>
-        <source>Port No. ranges from 1 to 65535.</source>
-        <translation>Port No. ranges from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>DNS Address:</source>
-        <translation>DNS Address:</translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation>Address:</translation>
-    </message>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation>Nick name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (').</source>
-        <translation>Nick name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation>This nick name already exist.</translation>
-    </message>
-    <message>
-        <source>Address cannot be empty.</source>
-        <translation>Address cannot be empty.</translation>
-    </message>
-    <message>
-        <source>IP address cannot be empty.</source>
-        <translation>IP address cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Address cannot contain the following symbol (').</source>
-        <translation>Address cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>IP address cannot contain the following symbol (').</source>
-        <translation>IP address cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>This device already exist.</source>
-        <translation>This device already exist.</translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation>User name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>User name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation>Password cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>Password cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Decoder number already achieved maximum.</source>
-        <translation>Decoder number already achieved maximum.</translation>
-    </message>
-    <message>
-        <source>device serial cannot contain the following symbol (').</source>
-        <translation>device serial cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Add failed(Login failed)!</source>
-        <translation>Add failed(Login failed)!</translation>
-    </message>
-    <message>
-        <source>The device you added is not a decoder device!</source>
-        <translation>The device you added is not a decoder device!</translation>
-    </message>
-    <message>
-        <source>DNS address cannot be empty.</source>
-        <translation>DNS address cannot be empty.</translation>
-    </message>
-    <message>
-        <source>DNS address cannot contain the following symbol (').</source>
-        <translation>DNS address cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>This decoder already exist.</source>
-        <translation>This decoder already exist.</translation>
-    </message>
-    <message>
-        <source>Decoder serial cannot contain the following symbol (').</source>
-        <translation>Decoder serial cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Modify failed!</source>
-        <translation>Modify failed!</translation>
-    </message>
-    <message>
-        <source>Modify failed(Login failed)!</source>
-        <translation>Modify failed(Login failed)!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Online Device</translation>
-    </message>
-</context>
-<context>
-    <name>QtTiroxClass</name>
-    <message>
-        <source>Online Device Monitor</source>
-        <translation>Online Device Monitor</translation>
-    </message>
-    <message>
-        <source>Basic Info</source>
-        <translation>Basic Info</translation>
-    </message>
-    <message>
-        <source>Mac Address:</source>
-        <translation>Mac Address:</translation>
-    </message>
-    <message>
-        <source>Software Version:</source>
-        <translation>Software Version:</translation>
-    </message>
-    <message>
-        <source>Device Serial:</source>
-        <translation>Device Serial:</translation>
-    </message>
-    <message>
-        <source>Network Info</source>
-        <translation>Network Info</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP Address:</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet Mask:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Input Password to Modify Network Info:</source>
-        <translation>Input Password to Modify Network Info:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modify</translation>
-    </message>
-    <message>
-        <source>Comeback Default Password</source>
-        <translation>Comeback Default Password</translation>
-    </message>
-    <message>
-        <source>Comeback</source>
-        <translation>Comeback</translation>
-    </message>
-    <message>
-        <source>Refresh(Tirox updates every 15 seconds)</source>
-        <translation>Refresh(Tirox updates every 15 seconds)</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation>Select Device</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -557,6 +467,73 @@
     </message>
 </context>
 <context>
+    <name>QtTiroxClass</name>
+    <message>
+        <source>Online Device Monitor</source>
+        <translation>Online Device Monitor</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Basic Info</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Mac Address:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation>Device Serial:</translation>
+    </message>
+    <message>
+        <source>Network Info</source>
+        <translation>Network Info</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Input Password to Modify Network Info:</source>
+        <translation>Input Password to Modify Network Info:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Comeback Default Password</source>
+        <translation>Comeback Default Password</translation>
+    </message>
+    <message>
+        <source>Comeback</source>
+        <translation>Comeback</translation>
+    </message>
+    <message>
+        <source>Refresh(Tirox updates every 15 seconds)</source>
+        <translation>Refresh(Tirox updates every 15 seconds)</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Select Device</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>QtTiroxItemModel</name>
     <message>
         <source>ID</source>
@@ -585,6 +562,33 @@
     <message>
         <source>Start Time</source>
         <translation>Start Time</translation>
+    </message>
+</context>
+<context>
+    <name>m_pDeviceManageDlg</name>
+    <message>
+        <source>DeviceManage</source>
+        <translation>DeviceManage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation>Remote Configuration</translation>
+    </message>
+    <message>
+        <source>Show online devices</source>
+        <translation>Show online devices</translation>
     </message>
 </context>
 </TS>

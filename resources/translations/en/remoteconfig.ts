@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAlarmAction</name>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation>Analog AlarmOut </translation>
+    </message>
+    <message>
+        <source>IP AlarmOut </source>
+        <translation>IP AlarmOut </translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+</context>
+<context>
+    <name>CDDNSSettings</name>
+    <message>
+        <source>IP Server</source>
+        <translation>IP Server</translation>
+    </message>
+    <message>
+        <source>Dyndns</source>
+        <translation>Dyndns</translation>
+    </message>
+    <message>
+        <source>PeanutHull</source>
+        <translation>PeanutHull</translation>
+    </message>
+    <message>
+        <source>No-IP</source>
+        <translation>No-IP</translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation>Server name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation>Server name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Domain name cannot be empty.</source>
+        <translation>Domain name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Domain name cannot contain the following symbol (&apos;).</source>
+        <translation>Domain name cannot contain the following symbol (&apos;).</translation>
+    </message>
+</context>
+<context>
     <name>CDecoderConfig</name>
     <message>
         <source>Day Template</source>
@@ -324,8 +398,8 @@
         <translation>Failed to save decoder, Reason:No privilege.</translation>
     </message>
     <message>
-        <source>Device name cannot contain the following symbol (').</source>
-        <translation>Device name cannot contain the following symbol (').</translation>
+        <source>Device name cannot contain the following symbol (&apos;).</source>
+        <translation>Device name cannot contain the following symbol (&apos;).</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
@@ -348,8 +422,8 @@
         <translation>Default gateway is not correct.</translation>
     </message>
     <message>
-        <source>Alarm name cannot contain the following symbol (').</source>
-        <translation>Alarm name cannot contain the following symbol (').</translation>
+        <source>Alarm name cannot contain the following symbol (&apos;).</source>
+        <translation>Alarm name cannot contain the following symbol (&apos;).</translation>
     </message>
     <message>
         <source>General </source>
@@ -852,8 +926,8 @@
         <translation>Upgrade Decoder</translation>
     </message>
     <message>
-        <source>The firmware of the decoder will be replaced by the file "%1". Continue?</source>
-        <translation>The firmware of the decoder will be replaced by the file "%1". Continue?</translation>
+        <source>The firmware of the decoder will be replaced by the file &quot;%1&quot;. Continue?</source>
+        <translation>The firmware of the decoder will be replaced by the file &quot;%1&quot;. Continue?</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
@@ -932,8 +1006,8 @@
         <translation>The configuration file does not exist or is empty.</translation>
     </message>
     <message>
-        <source>The configuration of the decoder will be replaced by the file "%1". Continue?</source>
-        <translation>The configuration of the decoder will be replaced by the file "%1". Continue?</translation>
+        <source>The configuration of the decoder will be replaced by the file &quot;%1&quot;. Continue?</source>
+        <translation>The configuration of the decoder will be replaced by the file &quot;%1&quot;. Continue?</translation>
     </message>
     <message>
         <source>Emport Remote config file failed!</source>
@@ -958,6 +1032,363 @@
     <message>
         <source>Emport Remote config file successful!</source>
         <translation>Emport Remote config file successful!</translation>
+    </message>
+</context>
+<context>
+    <name>CNTPSettings</name>
+    <message>
+        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
+        <translation>(GMT-12:00)Eniwetok, Kwajalein</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00) Midway Island, Samoa</source>
+        <translation>(GMT-11:00) Midway Island, Samoa</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation>(GMT-10:00) Hawaii</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation>(GMT-09:00) Alaska</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
+        <translation>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
+        <translation>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
+        <translation>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <translation>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
+        <translation>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>(GMT-04:30) Caracas</source>
+        <translation>(GMT-04:30) Caracas</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
+        <translation>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30) Newfoundland</source>
+        <translation>(GMT-03:30) Newfoundland</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
+        <translation>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
+        <translation>(GMT-01:00) Azores, Cape Verde Islands</translation>
+    </message>
+    <message>
+        <source>(GMT) Dublin, Edinburgh, London</source>
+        <translation>(GMT) Dublin, Edinburgh, London</translation>
+    </message>
+    <message>
+        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
+        <translation>(GMT) Casablanca, Monrovia, Lisbon</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
+        <translation>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
+        <translation>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
+        <translation>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</translation>
+    </message>
+    <message>
+        <source>(GMT+03:30) Teheran</source>
+        <translation>(GMT+03:30) Teheran</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
+        <translation>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</translation>
+    </message>
+    <message>
+        <source>(GMT+04:30) Kabul</source>
+        <translation>(GMT+04:30) Kabul</translation>
+    </message>
+    <message>
+        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
+        <translation>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
+        <translation>(GMT+05:30) Madras, Bombay, New Delhi</translation>
+    </message>
+    <message>
+        <source>(GMT+05:45) Kathmandu</source>
+        <translation>(GMT+05:45) Kathmandu</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
+        <translation>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>(GMT+06:30) Rangoon</source>
+        <translation>(GMT+06:30) Rangoon</translation>
+    </message>
+    <message>
+        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
+        <translation>(GMT+07:00) Bangkok, Hanoi, Jakarta</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
+        <translation>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
+        <translation>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
+        <translation>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
+        <translation>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
+        <translation>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00) Nuku&apos;alofa</source>
+        <translation>(GMT+13:00) Nuku&apos;alofa</translation>
+    </message>
+    <message>
+        <source>NTP port ranges from 1 to 65535.</source>
+        <translation>NTP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>NTP synchronization interval ranges from 1 to 10080.</source>
+        <translation>NTP synchronization interval ranges from 1 to 10080.</translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation>Server name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation>Server name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation>Port cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation>Port range is 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Interval cannot be empty.</source>
+        <translation>Interval cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Synchronization interval ranges from 1 to 10080.</source>
+        <translation>Synchronization interval ranges from 1 to 10080.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetAdvanceSettings</name>
+    <message>
+        <source>Alarm host port ranges from 1 to 65535.</source>
+        <translation>Alarm host port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>DNS server1 address is not correct.</source>
+        <translation>DNS server1 address is not correct.</translation>
+    </message>
+    <message>
+        <source>DNS Server2 Address is not correct.</source>
+        <translation>DNS Server2 Address is not correct.</translation>
+    </message>
+    <message>
+        <source>Alarm host IP address is not correct.</source>
+        <translation>Alarm host IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Alarm Host port ranges from 1 to 65535.</source>
+        <translation>Alarm Host port ranges from 1 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteUser</name>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>Local PTZ Control</translation>
+    </message>
+    <message>
+        <source>Local Manual Recording</source>
+        <translation>Local Manual Recording</translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation>Local Playback</translation>
+    </message>
+    <message>
+        <source>Local Parameter Settings</source>
+        <translation>Local Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Local Log Query</source>
+        <translation>Local Log Query</translation>
+    </message>
+    <message>
+        <source>Local Advanced Management</source>
+        <translation>Local Advanced Management</translation>
+    </message>
+    <message>
+        <source>Local Parameters View</source>
+        <translation>Local Parameters View</translation>
+    </message>
+    <message>
+        <source>Local Channel Management</source>
+        <translation>Local Channel Management</translation>
+    </message>
+    <message>
+        <source>Local Backup</source>
+        <translation>Local Backup</translation>
+    </message>
+    <message>
+        <source>Local Shutdown/Reboot</source>
+        <translation>Local Shutdown/Reboot</translation>
+    </message>
+    <message>
+        <source>Remote PTZ Control</source>
+        <translation>Remote PTZ Control</translation>
+    </message>
+    <message>
+        <source>Remote Manual Recording</source>
+        <translation>Remote Manual Recording</translation>
+    </message>
+    <message>
+        <source>Remote Playback</source>
+        <translation>Remote Playback</translation>
+    </message>
+    <message>
+        <source>Remote Parameter Settings</source>
+        <translation>Remote Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Remote Log Query</source>
+        <translation>Remote Log Query</translation>
+    </message>
+    <message>
+        <source>Remote Advanced Management</source>
+        <translation>Remote Advanced Management</translation>
+    </message>
+    <message>
+        <source>Remote Voice Talking</source>
+        <translation>Remote Voice Talking</translation>
+    </message>
+    <message>
+        <source>Remote Preview</source>
+        <translation>Remote Preview</translation>
+    </message>
+    <message>
+        <source>Remote Alarm Upload</source>
+        <translation>Remote Alarm Upload</translation>
+    </message>
+    <message>
+        <source>Remote Control Local Output</source>
+        <translation>Remote Control Local Output</translation>
+    </message>
+    <message>
+        <source>Remote Control Serial Port</source>
+        <translation>Remote Control Serial Port</translation>
+    </message>
+    <message>
+        <source>Remote Reservation</source>
+        <translation>Remote Reservation</translation>
+    </message>
+    <message>
+        <source>Remote Channel Management</source>
+        <translation>Remote Channel Management</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown/Reboot</source>
+        <translation>Remote Shutdown/Reboot</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>This user name already exist.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be longer than 16 bytes.</source>
+        <translation>Password cannot be longer than 16 bytes.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>MAC address is not correct.</source>
+        <translation>MAC address is not correct.</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1708,162 @@
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAdvanceSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>DNS Server Address1:</source>
+        <translation>DNS Server Address1:</translation>
+    </message>
+    <message>
+        <source>DNS Server Address2:</source>
+        <translation>DNS Server Address2:</translation>
+    </message>
+    <message>
+        <source>Alarm Host IP:</source>
+        <translation>Alarm Host IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Host Port:</source>
+        <translation>Alarm Host Port:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAlarmAction</name>
+    <message>
+        <source>PTZ Linkage</source>
+        <translation>PTZ Linkage</translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation>Channel No.:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>Patrol</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDDNSSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable DDNS</source>
+        <translation>Enable DDNS</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domain:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable NTP</source>
+        <translation>Enable NTP</translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation>Server Adress:</translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation>NTP Port:</translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation>Synchronize Every:</translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation>Select Time Zone:</translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation>GMT:</translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation>Hour(s)</translation>
     </message>
 </context>
 <context>
@@ -1688,593 +2275,6 @@
     <message>
         <source>Raid Information</source>
         <translation>Raid Information</translation>
-    </message>
-</context>
-<context>
-    <name>CDDNSSettings</name>
-    <message>
-        <source>IP Server</source>
-        <translation>IP Server</translation>
-    </message>
-    <message>
-        <source>Dyndns</source>
-        <translation>Dyndns</translation>
-    </message>
-    <message>
-        <source>PeanutHull</source>
-        <translation>PeanutHull</translation>
-    </message>
-    <message>
-        <source>No-IP</source>
-        <translation>No-IP</translation>
-    </message>
-    <message>
-        <source>Server name cannot be empty.</source>
-        <translation>Server name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Server name cannot contain the following symbol (').</source>
-        <translation>Server name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation>User name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>User name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation>Password cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>Password cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>The password you typed do not match.</source>
-        <translation>The password you typed do not match.</translation>
-    </message>
-    <message>
-        <source>Domain name cannot be empty.</source>
-        <translation>Domain name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Domain name cannot contain the following symbol (').</source>
-        <translation>Domain name cannot contain the following symbol (').</translation>
-    </message>
-</context>
-<context>
-    <name>CNTPSettings</name>
-    <message>
-        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation>(GMT-12:00)Eniwetok, Kwajalein</translation>
-    </message>
-    <message>
-        <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation>(GMT-11:00) Midway Island, Samoa</translation>
-    </message>
-    <message>
-        <source>(GMT-10:00) Hawaii</source>
-        <translation>(GMT-10:00) Hawaii</translation>
-    </message>
-    <message>
-        <source>(GMT-09:00) Alaska</source>
-        <translation>(GMT-09:00) Alaska</translation>
-    </message>
-    <message>
-        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</translation>
-    </message>
-    <message>
-        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</translation>
-    </message>
-    <message>
-        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</translation>
-    </message>
-    <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</translation>
-    </message>
-    <message>
-        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</translation>
-    </message>
-    <message>
-        <source>(GMT-04:30) Caracas</source>
-        <translation>(GMT-04:30) Caracas</translation>
-    </message>
-    <message>
-        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</translation>
-    </message>
-    <message>
-        <source>(GMT-03:30) Newfoundland</source>
-        <translation>(GMT-03:30) Newfoundland</translation>
-    </message>
-    <message>
-        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</translation>
-    </message>
-    <message>
-        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation>(GMT-01:00) Azores, Cape Verde Islands</translation>
-    </message>
-    <message>
-        <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation>(GMT) Dublin, Edinburgh, London</translation>
-    </message>
-    <message>
-        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation>(GMT) Casablanca, Monrovia, Lisbon</translation>
-    </message>
-    <message>
-        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</translation>
-    </message>
-    <message>
-        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</translation>
-    </message>
-    <message>
-        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</translation>
-    </message>
-    <message>
-        <source>(GMT+03:30) Teheran</source>
-        <translation>(GMT+03:30) Teheran</translation>
-    </message>
-    <message>
-        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</translation>
-    </message>
-    <message>
-        <source>(GMT+04:30) Kabul</source>
-        <translation>(GMT+04:30) Kabul</translation>
-    </message>
-    <message>
-        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</translation>
-    </message>
-    <message>
-        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation>(GMT+05:30) Madras, Bombay, New Delhi</translation>
-    </message>
-    <message>
-        <source>(GMT+05:45) Kathmandu</source>
-        <translation>(GMT+05:45) Kathmandu</translation>
-    </message>
-    <message>
-        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</translation>
-    </message>
-    <message>
-        <source>(GMT+06:30) Rangoon</source>
-        <translation>(GMT+06:30) Rangoon</translation>
-    </message>
-    <message>
-        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation>(GMT+07:00) Bangkok, Hanoi, Jakarta</translation>
-    </message>
-    <message>
-        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</translation>
-    </message>
-    <message>
-        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</translation>
-    </message>
-    <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) Darwin, Arteleku</translation>
-    </message>
-    <message>
-        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
-    </message>
-    <message>
-        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</translation>
-    </message>
-    <message>
-        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</translation>
-    </message>
-    <message>
-        <source>(GMT+13:00) Nuku'alofa</source>
-        <translation>(GMT+13:00) Nuku'alofa</translation>
-    </message>
-    <message>
-        <source>NTP port ranges from 1 to 65535.</source>
-        <translation>NTP port ranges from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation>NTP synchronization interval ranges from 1 to 10080.</translation>
-    </message>
-    <message>
-        <source>Server name cannot be empty.</source>
-        <translation>Server name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Server name cannot contain the following symbol (').</source>
-        <translation>Server name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Port cannot be empty.</source>
-        <translation>Port cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Port range is 1 to 65535.</source>
-        <translation>Port range is 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>Interval cannot be empty.</source>
-        <translation>Interval cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation>Synchronization interval ranges from 1 to 10080.</translation>
-    </message>
-</context>
-<context>
-    <name>CNetAdvanceSettings</name>
-    <message>
-        <source>Alarm host port ranges from 1 to 65535.</source>
-        <translation>Alarm host port ranges from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>DNS server1 address is not correct.</source>
-        <translation>DNS server1 address is not correct.</translation>
-    </message>
-    <message>
-        <source>DNS Server2 Address is not correct.</source>
-        <translation>DNS Server2 Address is not correct.</translation>
-    </message>
-    <message>
-        <source>Alarm host IP address is not correct.</source>
-        <translation>Alarm host IP address is not correct.</translation>
-    </message>
-    <message>
-        <source>Alarm Host port ranges from 1 to 65535.</source>
-        <translation>Alarm Host port ranges from 1 to 65535.</translation>
-    </message>
-</context>
-<context>
-    <name>DlgAdvanceSettings</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>DNS Server Address1:</source>
-        <translation>DNS Server Address1:</translation>
-    </message>
-    <message>
-        <source>DNS Server Address2:</source>
-        <translation>DNS Server Address2:</translation>
-    </message>
-    <message>
-        <source>Alarm Host IP:</source>
-        <translation>Alarm Host IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Host Port:</source>
-        <translation>Alarm Host Port:</translation>
-    </message>
-</context>
-<context>
-    <name>DlgDDNSSettings</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Enable DDNS</source>
-        <translation>Enable DDNS</translation>
-    </message>
-    <message>
-        <source>Protocol Type:</source>
-        <translation>Protocol Type:</translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation>Server Address:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>User Name:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Confirm Password:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domain:</translation>
-    </message>
-</context>
-<context>
-    <name>DlgNTPSettings</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Enable NTP</source>
-        <translation>Enable NTP</translation>
-    </message>
-    <message>
-        <source>Server Adress:</source>
-        <translation>Server Adress:</translation>
-    </message>
-    <message>
-        <source>NTP Port:</source>
-        <translation>NTP Port:</translation>
-    </message>
-    <message>
-        <source>Synchronize Every:</source>
-        <translation>Synchronize Every:</translation>
-    </message>
-    <message>
-        <source>Minute(s)</source>
-        <translation>Minute(s)</translation>
-    </message>
-    <message>
-        <source>Select Time Zone:</source>
-        <translation>Select Time Zone:</translation>
-    </message>
-    <message>
-        <source>GMT:</source>
-        <translation>GMT:</translation>
-    </message>
-    <message>
-        <source>Hour(s)</source>
-        <translation>Hour(s)</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmAction</name>
-    <message>
-        <source>Analog AlarmOut </source>
-        <translation>Analog AlarmOut </translation>
-    </message>
-    <message>
-        <source>IP AlarmOut </source>
-        <translation>IP AlarmOut </translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation>Camera </translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
-        <translation>IP Camera </translation>
-    </message>
-</context>
-<context>
-    <name>DlgAlarmAction</name>
-    <message>
-        <source>PTZ Linkage</source>
-        <translation>PTZ Linkage</translation>
-    </message>
-    <message>
-        <source>Channel No.:</source>
-        <translation>Channel No.:</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>Patrol</source>
-        <translation>Patrol</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Pattern</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Audio Warning</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Email Linkage</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Upload to Center</translation>
-    </message>
-    <message>
-        <source>Warning on Monitor</source>
-        <translation>Warning on Monitor</translation>
-    </message>
-    <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Upload Picture To FTP</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Trigger Alarm Output</translation>
-    </message>
-    <message>
-        <source>Trigger Recording</source>
-        <translation>Trigger Recording</translation>
-    </message>
-</context>
-<context>
-    <name>CRemoteUser</name>
-    <message>
-        <source>Local PTZ Control</source>
-        <translation>Local PTZ Control</translation>
-    </message>
-    <message>
-        <source>Local Manual Recording</source>
-        <translation>Local Manual Recording</translation>
-    </message>
-    <message>
-        <source>Local Playback</source>
-        <translation>Local Playback</translation>
-    </message>
-    <message>
-        <source>Local Parameter Settings</source>
-        <translation>Local Parameter Settings</translation>
-    </message>
-    <message>
-        <source>Local Log Query</source>
-        <translation>Local Log Query</translation>
-    </message>
-    <message>
-        <source>Local Advanced Management</source>
-        <translation>Local Advanced Management</translation>
-    </message>
-    <message>
-        <source>Local Parameters View</source>
-        <translation>Local Parameters View</translation>
-    </message>
-    <message>
-        <source>Local Channel Management</source>
-        <translation>Local Channel Management</translation>
-    </message>
-    <message>
-        <source>Local Backup</source>
-        <translation>Local Backup</translation>
-    </message>
-    <message>
-        <source>Local Shutdown/Reboot</source>
-        <translation>Local Shutdown/Reboot</translation>
-    </message>
-    <message>
-        <source>Remote PTZ Control</source>
-        <translation>Remote PTZ Control</translation>
-    </message>
-    <message>
-        <source>Remote Manual Recording</source>
-        <translation>Remote Manual Recording</translation>
-    </message>
-    <message>
-        <source>Remote Playback</source>
-        <translation>Remote Playback</translation>
-    </message>
-    <message>
-        <source>Remote Parameter Settings</source>
-        <translation>Remote Parameter Settings</translation>
-    </message>
-    <message>
-        <source>Remote Log Query</source>
-        <translation>Remote Log Query</translation>
-    </message>
-    <message>
-        <source>Remote Advanced Management</source>
-        <translation>Remote Advanced Management</translation>
-    </message>
-    <message>
-        <source>Remote Voice Talking</source>
-        <translation>Remote Voice Talking</translation>
-    </message>
-    <message>
-        <source>Remote Preview</source>
-        <translation>Remote Preview</translation>
-    </message>
-    <message>
-        <source>Remote Alarm Upload</source>
-        <translation>Remote Alarm Upload</translation>
-    </message>
-    <message>
-        <source>Remote Control Local Output</source>
-        <translation>Remote Control Local Output</translation>
-    </message>
-    <message>
-        <source>Remote Control Serial Port</source>
-        <translation>Remote Control Serial Port</translation>
-    </message>
-    <message>
-        <source>Remote Reservation</source>
-        <translation>Remote Reservation</translation>
-    </message>
-    <message>
-        <source>Remote Channel Management</source>
-        <translation>Remote Channel Management</translation>
-    </message>
-    <message>
-        <source>Remote Shutdown/Reboot</source>
-        <translation>Remote Shutdown/Reboot</translation>
-    </message>
-    <message>
-        <source>Guest</source>
-        <translation>Guest</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation>Camera </translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
-        <translation>IP Camera </translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation>User name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>User name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>This user name already exist.</source>
-        <translation>This user name already exist.</translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation>Password cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>Password cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>Password cannot be longer than 16 bytes.</source>
-        <translation>Password cannot be longer than 16 bytes.</translation>
-    </message>
-    <message>
-        <source>The password you typed do not match.</source>
-        <translation>The password you typed do not match.</translation>
-    </message>
-    <message>
-        <source>IP address is not correct.</source>
-        <translation>IP address is not correct.</translation>
-    </message>
-    <message>
-        <source>MAC address is not correct.</source>
-        <translation>MAC address is not correct.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,281 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CDecodeState</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Decoder Status</source>
+        <translation>Decoder Status</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unknow</translation>
+    </message>
+    <message>
+        <source>Unknown Type</source>
+        <translation>Unknown Type</translation>
+    </message>
+    <message>
+        <source>private 264</source>
+        <translation>private 264</translation>
+    </message>
+    <message>
+        <source>Standard H264</source>
+        <translation>Standard H264</translation>
+    </message>
+    <message>
+        <source>MPEG4</source>
+        <translation>MPEG4</translation>
+    </message>
+    <message>
+        <source>Original Stream</source>
+        <translation>Original Stream</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Private Type</source>
+        <translation>Private Type</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>Unpacketed</source>
+        <translation>Unpacketed</translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderResolutionCfg</name>
+    <message>
+        <source>Failed to save the decoder resolution.</source>
+        <translation>Failed to save the decoder resolution.</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZAddPatrolPath</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Patrol Time:</source>
+        <translation>Patrol Time:</translation>
+    </message>
+    <message>
+        <source>Patrol Speed:</source>
+        <translation>Patrol Speed:</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlClass</name>
+    <message>
+        <source>CPTZControlWnd</source>
+        <translation>CPTZControlWnd</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>Patrol</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlWnd</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Preset </source>
+        <translation>Preset </translation>
+    </message>
+    <message>
+        <source>This preset name already exist.</source>
+        <translation>This preset name already exist.</translation>
+    </message>
+    <message>
+        <source>Call Preset</source>
+        <translation>Call Preset</translation>
+    </message>
+    <message>
+        <source>Add/Modify Preset</source>
+        <translation>Add/Modify Preset</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Remove Preset</translation>
+    </message>
+    <message>
+        <source>Call Pattern</source>
+        <translation>Call Pattern</translation>
+    </message>
+    <message>
+        <source>Stop Pattern</source>
+        <translation>Stop Pattern</translation>
+    </message>
+    <message>
+        <source>Start Recording Pattern</source>
+        <translation>Start Recording Pattern</translation>
+    </message>
+    <message>
+        <source>Stop Recording Pattern</source>
+        <translation>Stop Recording Pattern</translation>
+    </message>
+    <message>
+        <source>Call Patrol</source>
+        <translation>Call Patrol</translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation>Stop Patrol</translation>
+    </message>
+    <message>
+        <source>Modify patrol point</source>
+        <translation>Modify patrol point</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Add patrol point</source>
+        <translation>Add patrol point</translation>
+    </message>
+    <message>
+        <source>The total patrol path number has already achieved maximum.</source>
+        <translation>The total patrol path number has already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Time cannot be empty.</source>
+        <translation>Time cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Speed cannot be empty.</source>
+        <translation>Speed cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Time can&apos;t be empty.</source>
+        <translation>Time can&apos;t be empty.</translation>
+    </message>
+    <message>
+        <source>Speed can&apos;t be empty.</source>
+        <translation>Speed can&apos;t be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CScreenPicAdjust</name>
+    <message>
+        <source>Picture Adjust failed</source>
+        <translation>Picture Adjust failed</translation>
+    </message>
+</context>
+<context>
+    <name>CTVWallDecOut</name>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Nick name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation>Nick name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>This nick name already exist.</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>No Error</translation>
+    </message>
+    <message>
+        <source>Modify Output Info failed!</source>
+        <translation>Modify Output Info failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CTvwallStreamModelEx</name>
+    <message>
+        <source>Matrix Signal</source>
+        <translation>Matrix Signal</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateLogo</name>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Upload Logo</source>
+        <translation>Upload Logo</translation>
+    </message>
+    <message>
+        <source>Open Logo File</source>
+        <translation>Open Logo File</translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp)</source>
+        <translation>Picture Files (*.bmp)</translation>
+    </message>
+    <message>
+        <source>The file is not exist</source>
+        <translation>The file is not exist</translation>
+    </message>
+    <message>
+        <source>Pos is not available</source>
+        <translation>Pos is not available</translation>
+    </message>
+    <message>
+        <source>UnKnow Error</source>
+        <translation>UnKnow Error</translation>
+    </message>
+    <message>
+        <source>Update Logo Failed, please check the file!</source>
+        <translation>Update Logo Failed, please check the file!</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMainFrame</name>
     <message>
         <source>VistrelMainFrame</source>
@@ -208,8 +483,8 @@
         <translation>All the child screen must be 1 divide!</translation>
     </message>
     <message>
-        <source>BNC can't be join the screen except bnc1!</source>
-        <translation>BNC can't be join the screen except bnc1!</translation>
+        <source>BNC can&apos;t be join the screen except bnc1!</source>
+        <translation>BNC can&apos;t be join the screen except bnc1!</translation>
     </message>
     <message>
         <source>All the child screen must be the matrix decoder!</source>
@@ -261,10 +536,76 @@
     </message>
 </context>
 <context>
-    <name>CTvwallStreamModelEx</name>
+    <name>DlgDecoderResoluntionCfg</name>
     <message>
-        <source>Matrix Signal</source>
-        <translation>Matrix Signal</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>Decoder Resolution:</source>
+        <translation>Decoder Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTVWallDecOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>Video Format:</source>
+        <translation>Video Format:</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Display Format:</source>
+        <translation>Display Format:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUpdateLogo</name>
+    <message>
+        <source>UpdateLogo</source>
+        <translation>UpdateLogo</translation>
+    </message>
+    <message>
+        <source>File Path:</source>
+        <translation>File Path:</translation>
+    </message>
+    <message>
+        <source>Pos:</source>
+        <translation>Pos:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
     </message>
 </context>
 <context>
@@ -369,146 +710,10 @@
     </message>
 </context>
 <context>
-    <name>CDecodeState</name>
+    <name>TvwallSceneReal</name>
     <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Decoder Status</source>
-        <translation>Decoder Status</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Unused</translation>
-    </message>
-    <message>
-        <source>used</source>
-        <translation>used</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Unknow</translation>
-    </message>
-    <message>
-        <source>Unknown Type</source>
-        <translation>Unknown Type</translation>
-    </message>
-    <message>
-        <source>private 264</source>
-        <translation>private 264</translation>
-    </message>
-    <message>
-        <source>Standard H264</source>
-        <translation>Standard H264</translation>
-    </message>
-    <message>
-        <source>MPEG4</source>
-        <translation>MPEG4</translation>
-    </message>
-    <message>
-        <source>Original Stream</source>
-        <translation>Original Stream</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>Private Type</source>
-        <translation>Private Type</translation>
-    </message>
-    <message>
-        <source>TS</source>
-        <translation>TS</translation>
-    </message>
-    <message>
-        <source>PS</source>
-        <translation>PS</translation>
-    </message>
-    <message>
-        <source>RTP</source>
-        <translation>RTP</translation>
-    </message>
-    <message>
-        <source>Unpacketed</source>
-        <translation>Unpacketed</translation>
-    </message>
-</context>
-<context>
-    <name>DlgDecoderResoluntionCfg</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation>Nickname:</translation>
-    </message>
-    <message>
-        <source>Decoder Resolution:</source>
-        <translation>Decoder Resolution:</translation>
-    </message>
-</context>
-<context>
-    <name>CDecoderResolutionCfg</name>
-    <message>
-        <source>Failed to save the decoder resolution.</source>
-        <translation>Failed to save the decoder resolution.</translation>
-    </message>
-</context>
-<context>
-    <name>DlgTVWallDecOut</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation>Nickname:</translation>
-    </message>
-    <message>
-        <source>Video Format:</source>
-        <translation>Video Format:</translation>
-    </message>
-    <message>
-        <source>PAL</source>
-        <translation>PAL</translation>
-    </message>
-    <message>
-        <source>NTSC</source>
-        <translation>NTSC</translation>
-    </message>
-    <message>
-        <source>Display Format:</source>
-        <translation>Display Format:</translation>
-    </message>
-    <message>
-        <source>Resolution:</source>
-        <translation>Resolution:</translation>
-    </message>
-</context>
-<context>
-    <name>CTVWallDecOut</name>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation>Nick name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (').</source>
-        <translation>Nick name cannot contain the following symbol (').</translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation>This nick name already exist.</translation>
-    </message>
-    <message>
-        <source>No Error</source>
-        <translation>No Error</translation>
-    </message>
-    <message>
-        <source>Modify Output Info failed!</source>
-        <translation>Modify Output Info failed!</translation>
+        <source>The device refused to close it; it stays on the wall.</source>
+        <translation>The device refused to close it; it stays on the wall.</translation>
     </message>
 </context>
 <context>
@@ -520,211 +725,6 @@
     <message>
         <source>CurrentPos:</source>
         <translation>CurrentPos:</translation>
-    </message>
-</context>
-<context>
-    <name>CScreenPicAdjust</name>
-    <message>
-        <source>Picture Adjust failed</source>
-        <translation>Picture Adjust failed</translation>
-    </message>
-</context>
-<context>
-    <name>DlgUpdateLogo</name>
-    <message>
-        <source>UpdateLogo</source>
-        <translation>UpdateLogo</translation>
-    </message>
-    <message>
-        <source>File Path:</source>
-        <translation>File Path:</translation>
-    </message>
-    <message>
-        <source>Pos:</source>
-        <translation>Pos:</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Flash</source>
-        <translation>Flash</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateLogo</name>
-    <message>
-        <source>Upload</source>
-        <translation>Upload</translation>
-    </message>
-    <message>
-        <source>Upload Logo</source>
-        <translation>Upload Logo</translation>
-    </message>
-    <message>
-        <source>Open Logo File</source>
-        <translation>Open Logo File</translation>
-    </message>
-    <message>
-        <source>Picture Files (*.bmp)</source>
-        <translation>Picture Files (*.bmp)</translation>
-    </message>
-    <message>
-        <source>The file is not exist</source>
-        <translation>The file is not exist</translation>
-    </message>
-    <message>
-        <source>Pos is not available</source>
-        <translation>Pos is not available</translation>
-    </message>
-    <message>
-        <source>UnKnow Error</source>
-        <translation>UnKnow Error</translation>
-    </message>
-    <message>
-        <source>Update Logo Failed, please check the file!</source>
-        <translation>Update Logo Failed, please check the file!</translation>
-    </message>
-</context>
-<context>
-    <name>TvwallSceneReal</name>
-    <message>
-        <source>The device refused to close it; it stays on the wall.</source>
-        <translation>The device refused to close it; it stays on the wall.</translation>
-    </message>
-</context>
-<context>
-    <name>CPTZControlClass</name>
-    <message>
-        <source>CPTZControlWnd</source>
-        <translation>CPTZControlWnd</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Pattern</translation>
-    </message>
-    <message>
-        <source>Patrol</source>
-        <translation>Patrol</translation>
-    </message>
-</context>
-<context>
-    <name>CPTZControlWnd</name>
-    <message>
-        <source>No.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Preset </source>
-        <translation>Preset </translation>
-    </message>
-    <message>
-        <source>This preset name already exist.</source>
-        <translation>This preset name already exist.</translation>
-    </message>
-    <message>
-        <source>Call Preset</source>
-        <translation>Call Preset</translation>
-    </message>
-    <message>
-        <source>Add/Modify Preset</source>
-        <translation>Add/Modify Preset</translation>
-    </message>
-    <message>
-        <source>Remove Preset</source>
-        <translation>Remove Preset</translation>
-    </message>
-    <message>
-        <source>Call Pattern</source>
-        <translation>Call Pattern</translation>
-    </message>
-    <message>
-        <source>Stop Pattern</source>
-        <translation>Stop Pattern</translation>
-    </message>
-    <message>
-        <source>Start Recording Pattern</source>
-        <translation>Start Recording Pattern</translation>
-    </message>
-    <message>
-        <source>Stop Recording Pattern</source>
-        <translation>Stop Recording Pattern</translation>
-    </message>
-    <message>
-        <source>Call Patrol</source>
-        <translation>Call Patrol</translation>
-    </message>
-    <message>
-        <source>Stop Patrol</source>
-        <translation>Stop Patrol</translation>
-    </message>
-    <message>
-        <source>Modify patrol point</source>
-        <translation>Modify patrol point</translation>
-    </message>
-    <message>
-        <source>Track</source>
-        <translation>Track</translation>
-    </message>
-    <message>
-        <source>Add patrol point</source>
-        <translation>Add patrol point</translation>
-    </message>
-    <message>
-        <source>The total patrol path number has already achieved maximum.</source>
-        <translation>The total patrol path number has already achieved maximum.</translation>
-    </message>
-    <message>
-        <source>Time cannot be empty.</source>
-        <translation>Time cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Speed cannot be empty.</source>
-        <translation>Speed cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Time can't be empty.</source>
-        <translation>Time can't be empty.</translation>
-    </message>
-    <message>
-        <source>Speed can't be empty.</source>
-        <translation>Speed can't be empty.</translation>
-    </message>
-</context>
-<context>
-    <name>CPTZAddPatrolPath</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Preset:</source>
-        <translation>Preset:</translation>
-    </message>
-    <message>
-        <source>Patrol Time:</source>
-        <translation>Patrol Time:</translation>
-    </message>
-    <message>
-        <source>Patrol Speed:</source>
-        <translation>Patrol Speed:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name></name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CBaseDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
@@ -21,17 +39,6 @@
     </message>
 </context>
 <context>
-    <name>CBaseDialog</name>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
     <name>CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
@@ -44,6 +51,17 @@
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLineEdit</name>
+    <message>
+        <source>Clear Text</source>
+        <translation>Clear Text</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -65,6 +83,13 @@
     </message>
 </context>
 <context>
+    <name>CLocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
+        <translation>Use space to separate the keywords.</translation>
+    </message>
+</context>
+<context>
     <name>CLogSearchProgress</name>
     <message>
         <source>Progress</source>
@@ -79,40 +104,10 @@
     </message>
 </context>
 <context>
-    <name>SnapShotDialog</name>
+    <name>CSearchLineEdit</name>
     <message>
-        <source>Snapshot</source>
-        <translation>Snapshot</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>Select File</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMoreWidget</name>
-    <message>
-        <source>User:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>Login Time:</source>
-        <translation>Login Time:</translation>
-    </message>
-    <message>
-        <source>User Type:</source>
-        <translation>User Type:</translation>
-    </message>
-</context>
-<context>
-    <name>StatusWidget</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Network</translation>
+        <source>Search...</source>
+        <translation>Search...</translation>
     </message>
 </context>
 <context>
@@ -123,28 +118,68 @@
     </message>
 </context>
 <context>
-    <name>CFilterLineEdit</name>
+    <name>CWarnDlgClass</name>
     <message>
-        <source>Clear Text</source>
-        <translation>Clear Text</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
+        <source>CWarmDlg</source>
+        <translation>CWarmDlg</translation>
     </message>
 </context>
 <context>
-    <name>CSearchLineEdit</name>
+    <name>ScheduleDaySelect</name>
     <message>
-        <source>Search...</source>
-        <translation>Search...</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
-    <name>CLocationViewWidget</name>
+    <name>ScheduleFrame</name>
     <message>
-        <source>Use space to separate the keywords.</source>
-        <translation>Use space to separate the keywords.</translation>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
     </message>
 </context>
 <context>
@@ -294,61 +329,40 @@
     </message>
 </context>
 <context>
-    <name>ScheduleFrame</name>
+    <name>SnapShotDialog</name>
     <message>
-        <source>Holiday</source>
-        <translation>Holiday</translation>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
     </message>
 </context>
 <context>
-    <name>ScheduleDaySelect</name>
+    <name>StatusMoreWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>User:</source>
+        <translation>User:</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation>All</translation>
+        <source>Login Time:</source>
+        <translation>Login Time:</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>Monday</translation>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>Tuesday</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Wednesday</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Thursday</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Friday</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Saturday</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sunday</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Holiday</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>Network</source>
+        <translation>Network</translation>
     </message>
 </context>
 </TS>

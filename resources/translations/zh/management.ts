@@ -65,6 +65,196 @@
     </message>
 </context>
 <context>
+    <name>CAddDecoderDlg</name>
+    <message>
+        <source>Private Domain</source>
+        <translation>私有域</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>昵称：</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>设备标识：</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>设备序列号：</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation>端口号范围为1到65535。</translation>
+    </message>
+    <message>
+        <source>DNS Address:</source>
+        <translation>域名地址：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>昵称不能为空。</translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation>昵称不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>该昵称已存在。</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>地址不能为空。</translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation>IP地址不能为空。</translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation>地址不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (&apos;).</source>
+        <translation>IP地址不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation>该设备已存在。</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>用户名不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>密码不能为空。</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>密码不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>解码器数量已达到最大值。</translation>
+    </message>
+    <message>
+        <source>device serial cannot contain the following symbol (&apos;).</source>
+        <translation>设备序列号不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>Add failed(Login failed)!</source>
+        <translation>添加失败（登录失败）！</translation>
+    </message>
+    <message>
+        <source>The device you added is not a decoder device!</source>
+        <translation>添加的设备不是解码设备！</translation>
+    </message>
+    <message>
+        <source>DNS address cannot be empty.</source>
+        <translation>域名地址不能为空。</translation>
+    </message>
+    <message>
+        <source>DNS address cannot contain the following symbol (&apos;).</source>
+        <translation>域名地址不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>This decoder already exist.</source>
+        <translation>该解码器已存在。</translation>
+    </message>
+    <message>
+        <source>Decoder serial cannot contain the following symbol (&apos;).</source>
+        <translation>解码器序列号不能包含以下符号（&apos;）。</translation>
+    </message>
+    <message>
+        <source>Modify failed!</source>
+        <translation>修改失败！</translation>
+    </message>
+    <message>
+        <source>Modify failed(Login failed)!</source>
+        <translation>修改失败（登录失败）！</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>在线设备</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceManageDlg</name>
+    <message>
+        <source>Search...</source>
+        <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>解码器数量已达到最大值。</translation>
+    </message>
+    <message>
+        <source>Add Decoder Device</source>
+        <translation>添加解码设备</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation>连接设置</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete the selected decoder?</source>
+        <translation>删除选中的解码器？</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>登录失败！</translation>
+    </message>
+    <message>
+        <source>Decoder Parameters</source>
+        <translation>解码器参数</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>在线设备</translation>
+    </message>
+    <message>
+        <source>Add Decoder</source>
+        <translation>添加解码器</translation>
+    </message>
+</context>
+<context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
@@ -165,6 +355,10 @@
         <source>Are you sure you want to delete selected background?</source>
         <translation>确定要删除所选的屏幕吗？</translation>
     </message>
+    <message>
+        <source>Failed to save the screen.</source>
+        <translation>保存屏幕失败。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -187,290 +381,6 @@
     <message>
         <source>Serial No.</source>
         <translation>序列号</translation>
-    </message>
-</context>
-<context>
-    <name>m_pDeviceManageDlg</name>
-    <message>
-        <source>DeviceManage</source>
-        <translation>设备管理</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Remote Configuration</source>
-        <translation>远程配置</translation>
-    </message>
-    <message>
-        <source>Show online devices</source>
-        <translation>显示在线设备</translation>
-    </message>
-</context>
-<context>
-    <name>CDeviceManageDlg</name>
-    <message>
-        <source>Search...</source>
-        <translation>搜索...</translation>
-    </message>
-    <message>
-        <source>Decoder number already achieved maximum.</source>
-        <translation>解码器数量已达到最大值。</translation>
-    </message>
-    <message>
-        <source>Add Decoder Device</source>
-        <translation>添加解码设备</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Connection Settings</source>
-        <translation>连接设置</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Delete the selected decoder?</source>
-        <translation>删除选中的解码器？</translation>
-    </message>
-    <message>
-        <source>Login failed!</source>
-        <translation>登录失败！</translation>
-    </message>
-    <message>
-        <source>Decoder Parameters</source>
-        <translation>解码器参数</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>在线设备</translation>
-    </message>
-    <message>
-        <source>Add Decoder</source>
-        <translation>添加解码器</translation>
-    </message>
-</context>
-<context>
-    <name>CAddDecoderDlg</name>
-    <message>
-        <source>Private Domain</source>
-        <translation>私有域</translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation>昵称：</translation>
-    </message>
-    <message>
-        <source>IP:</source>
-        <translation>IP：</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口：</translation>
-    </message>
-    <message>
-        <source>Device ID:</source>
-        <translation>设备标识：</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>用户名：</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密码：</translation>
-    </message>
-    <message>
-        <source>Device Serial No.:</source>
-        <translation>设备序列号：</translation>
-    </message>
-    <message>
-        <source>Port No. ranges from 1 to 65535.</source>
-        <translation>端口号范围为1到65535。</translation>
-    </message>
-    <message>
-        <source>DNS Address:</source>
-        <translation>域名地址：</translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation>地址：</translation>
-    </message>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation>昵称不能为空。</translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (').</source>
-        <translation>昵称不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation>该昵称已存在。</translation>
-    </message>
-    <message>
-        <source>Address cannot be empty.</source>
-        <translation>地址不能为空。</translation>
-    </message>
-    <message>
-        <source>IP address cannot be empty.</source>
-        <translation>IP地址不能为空。</translation>
-    </message>
-    <message>
-        <source>Address cannot contain the following symbol (').</source>
-        <translation>地址不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>IP address cannot contain the following symbol (').</source>
-        <translation>IP地址不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>This device already exist.</source>
-        <translation>该设备已存在。</translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation>用户名不能为空。</translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>用户名不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation>密码不能为空。</translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>密码不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>Decoder number already achieved maximum.</source>
-        <translation>解码器数量已达到最大值。</translation>
-    </message>
-    <message>
-        <source>device serial cannot contain the following symbol (').</source>
-        <translation>设备序列号不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>Add failed(Login failed)!</source>
-        <translation>添加失败（登录失败）！</translation>
-    </message>
-    <message>
-        <source>The device you added is not a decoder device!</source>
-        <translation>添加的设备不是解码设备！</translation>
-    </message>
-    <message>
-        <source>DNS address cannot be empty.</source>
-        <translation>域名地址不能为空。</translation>
-    </message>
-    <message>
-        <source>DNS address cannot contain the following symbol (').</source>
-        <translation>域名地址不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>This decoder already exist.</source>
-        <translation>该解码器已存在。</translation>
-    </message>
-    <message>
-        <source>Decoder serial cannot contain the following symbol (').</source>
-        <translation>解码器序列号不能包含以下符号（'）。</translation>
-    </message>
-    <message>
-        <source>Modify failed!</source>
-        <translation>修改失败！</translation>
-    </message>
-    <message>
-        <source>Modify failed(Login failed)!</source>
-        <translation>修改失败（登录失败）！</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>在线设备</translation>
-    </message>
-</context>
-<context>
-    <name>QtTiroxClass</name>
-    <message>
-        <source>Online Device Monitor</source>
-        <translation>在线设备监视</translation>
-    </message>
-    <message>
-        <source>Basic Info</source>
-        <translation>基本信息</translation>
-    </message>
-    <message>
-        <source>Mac Address:</source>
-        <translation>MAC地址：</translation>
-    </message>
-    <message>
-        <source>Software Version:</source>
-        <translation>软件版本：</translation>
-    </message>
-    <message>
-        <source>Device Serial:</source>
-        <translation>设备序列号：</translation>
-    </message>
-    <message>
-        <source>Network Info</source>
-        <translation>网络信息</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码：</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口：</translation>
-    </message>
-    <message>
-        <source>Input Password to Modify Network Info:</source>
-        <translation>输入密码以修改网络信息：</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Comeback Default Password</source>
-        <translation>恢复默认密码</translation>
-    </message>
-    <message>
-        <source>Comeback</source>
-        <translation>恢复</translation>
-    </message>
-    <message>
-        <source>Refresh(Tirox updates every 15 seconds)</source>
-        <translation>刷新（每15秒自动更新）</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation>选择设备</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -557,6 +467,73 @@
     </message>
 </context>
 <context>
+    <name>QtTiroxClass</name>
+    <message>
+        <source>Online Device Monitor</source>
+        <translation>在线设备监视</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>MAC地址：</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>软件版本：</translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation>设备序列号：</translation>
+    </message>
+    <message>
+        <source>Network Info</source>
+        <translation>网络信息</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Input Password to Modify Network Info:</source>
+        <translation>输入密码以修改网络信息：</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Comeback Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Comeback</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Refresh(Tirox updates every 15 seconds)</source>
+        <translation>刷新（每15秒自动更新）</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
     <name>QtTiroxItemModel</name>
     <message>
         <source>ID</source>
@@ -585,6 +562,33 @@
     <message>
         <source>Start Time</source>
         <translation>启动时间</translation>
+    </message>
+</context>
+<context>
+    <name>m_pDeviceManageDlg</name>
+    <message>
+        <source>DeviceManage</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>Show online devices</source>
+        <translation>显示在线设备</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CAlarmAction</name>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation>模拟报警输出 </translation>
+    </message>
+    <message>
+        <source>IP AlarmOut </source>
+        <translation>IP报警输出 </translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>通道 </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP通道 </translation>
+    </message>
+</context>
+<context>
+    <name>CDDNSSettings</name>
+    <message>
+        <source>IP Server</source>
+        <translation>IP Server</translation>
+    </message>
+    <message>
+        <source>Dyndns</source>
+        <translation>Dyndns</translation>
+    </message>
+    <message>
+        <source>PeanutHull</source>
+        <translation>花生壳</translation>
+    </message>
+    <message>
+        <source>No-IP</source>
+        <translation>No-IP</translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation>服务器地址不能为空。</translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation>服务器地址不能包含以下字符(&apos;)。</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>用户名不能包含以下字符(&apos;)。</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>密码不能为空。</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>密码不能包含以下字符(&apos;)。</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>Domain name cannot be empty.</source>
+        <translation>域名不能为空。</translation>
+    </message>
+    <message>
+        <source>Domain name cannot contain the following symbol (&apos;).</source>
+        <translation>域名不能包含以下字符(&apos;)。</translation>
+    </message>
+</context>
+<context>
     <name>CDecoderConfig</name>
     <message>
         <source>Day Template</source>
@@ -324,8 +398,8 @@
         <translation>保存解码器失败，原因：没有权限。</translation>
     </message>
     <message>
-        <source>Device name cannot contain the following symbol (').</source>
-        <translation>设备名称不能包含以下字符（'）。</translation>
+        <source>Device name cannot contain the following symbol (&apos;).</source>
+        <translation>设备名称不能包含以下字符（&apos;）。</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
@@ -348,8 +422,8 @@
         <translation>默认网关不正确。</translation>
     </message>
     <message>
-        <source>Alarm name cannot contain the following symbol (').</source>
-        <translation>报警名称不能包含以下字符（'）。</translation>
+        <source>Alarm name cannot contain the following symbol (&apos;).</source>
+        <translation>报警名称不能包含以下字符（&apos;）。</translation>
     </message>
     <message>
         <source>General </source>
@@ -852,7 +926,7 @@
         <translation>升级解码器</translation>
     </message>
     <message>
-        <source>The firmware of the decoder will be replaced by the file "%1". Continue?</source>
+        <source>The firmware of the decoder will be replaced by the file &quot;%1&quot;. Continue?</source>
         <translation>解码器固件将被文件“%1”替换。是否继续？</translation>
     </message>
     <message>
@@ -932,7 +1006,7 @@
         <translation>配置文件不存在或为空。</translation>
     </message>
     <message>
-        <source>The configuration of the decoder will be replaced by the file "%1". Continue?</source>
+        <source>The configuration of the decoder will be replaced by the file &quot;%1&quot;. Continue?</source>
         <translation>解码器配置将被文件“%1”替换。是否继续？</translation>
     </message>
     <message>
@@ -958,6 +1032,363 @@
     <message>
         <source>Emport Remote config file successful!</source>
         <translation>导出远程配置文件成功！</translation>
+    </message>
+</context>
+<context>
+    <name>CNTPSettings</name>
+    <message>
+        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
+        <translation>(GMT-12:00)埃尼威托克，夸贾林岛</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00) Midway Island, Samoa</source>
+        <translation>(GMT-11:00) 中途岛，萨摩亚群岛</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation>(GMT-10:00) 夏威夷</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation>(GMT-09:00) 阿拉斯加</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
+        <translation>(GMT-08:00) 太平洋时间(美国和加拿大)，蒂华纳</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
+        <translation>(GMT-07:00) 山地时间(美国和加拿大)，亚利桑那</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
+        <translation>(GMT-06:00) 中部时间(美国和加拿大)，墨西哥城</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <translation>(GMT-05:00) 东部时间(美国和加拿大)，波哥大，利马，基多</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
+        <translation>(GMT-04:00) 大西洋时间(加拿大)，加拉加斯，拉巴斯</translation>
+    </message>
+    <message>
+        <source>(GMT-04:30) Caracas</source>
+        <translation>(GMT-04:30) 加拉加斯</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
+        <translation>(GMT-03:00) 巴西利亚，布宜诺斯艾利斯，乔治敦，福克兰群岛</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30) Newfoundland</source>
+        <translation>(GMT-03:30) 纽芬兰</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
+        <translation>(GMT-02:00) 中大西洋，阿森松岛，圣赫勒拿岛</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
+        <translation>(GMT-01:00) 亚速尔群岛，佛得角群岛</translation>
+    </message>
+    <message>
+        <source>(GMT) Dublin, Edinburgh, London</source>
+        <translation>(GMT) 都柏林，爱丁堡，伦敦</translation>
+    </message>
+    <message>
+        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
+        <translation>(GMT) 卡萨布兰卡，蒙罗维亚，里斯本</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
+        <translation>(GMT+01:00) 阿姆斯特丹，柏林，布鲁塞尔，马德里，巴黎，罗马</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
+        <translation>(GMT+02:00) 开罗，赫尔辛基，加里宁格勒，南非</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
+        <translation>(GMT+03:00) 巴格达，利雅得，莫斯科，内罗毕</translation>
+    </message>
+    <message>
+        <source>(GMT+03:30) Teheran</source>
+        <translation>(GMT+03:30) 德黑兰</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
+        <translation>(GMT+04:00) 阿布扎比，巴库，马斯喀特，第比利斯</translation>
+    </message>
+    <message>
+        <source>(GMT+04:30) Kabul</source>
+        <translation>(GMT+04:30) 喀布尔</translation>
+    </message>
+    <message>
+        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
+        <translation>(GMT+05:00) 叶卡捷琳堡，伊斯兰堡，卡拉奇，塔什干</translation>
+    </message>
+    <message>
+        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
+        <translation>(GMT+05:30) 马德拉斯，孟买，新德里</translation>
+    </message>
+    <message>
+        <source>(GMT+05:45) Kathmandu</source>
+        <translation>(GMT+05:45) 加德满都</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
+        <translation>(GMT+06:00) 阿拉木图，科伦坡，达卡，新西伯利亚</translation>
+    </message>
+    <message>
+        <source>(GMT+06:30) Rangoon</source>
+        <translation>(GMT+06:30) 仰光</translation>
+    </message>
+    <message>
+        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
+        <translation>(GMT+07:00) 曼谷，河内，雅加达</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
+        <translation>(GMT+08:00) 北京，香港，珀斯，新加坡，台北</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
+        <translation>(GMT+09:00) 大阪，札幌，首尔，东京，雅库茨克</translation>
+    </message>
+    <message>
+        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <translation>(GMT+09:30) 达尔文，阿特雷库</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
+        <translation>(GMT+10:00) 堪培拉，关岛，墨尔本，悉尼，符拉迪沃斯托克</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
+        <translation>(GMT+11:00) 马加丹，新喀里多尼亚，所罗门群岛</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
+        <translation>(GMT+12:00) 奥克兰，惠灵顿，斐济，马绍尔群岛</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00) Nuku&apos;alofa</source>
+        <translation>(GMT+13:00) 努库阿洛法</translation>
+    </message>
+    <message>
+        <source>NTP port ranges from 1 to 65535.</source>
+        <translation>NTP端口范围为1到65535。</translation>
+    </message>
+    <message>
+        <source>NTP synchronization interval ranges from 1 to 10080.</source>
+        <translation>NTP校时间隔范围为1到10080。</translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation>服务器地址不能为空。</translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation>服务器地址不能包含以下字符(&apos;)。</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation>端口范围为1到65535。</translation>
+    </message>
+    <message>
+        <source>Interval cannot be empty.</source>
+        <translation>校时间隔不能为空。</translation>
+    </message>
+    <message>
+        <source>Synchronization interval ranges from 1 to 10080.</source>
+        <translation>校时间隔范围为1到10080。</translation>
+    </message>
+</context>
+<context>
+    <name>CNetAdvanceSettings</name>
+    <message>
+        <source>Alarm host port ranges from 1 to 65535.</source>
+        <translation>报警主机端口范围为1到65535。</translation>
+    </message>
+    <message>
+        <source>DNS server1 address is not correct.</source>
+        <translation>DNS服务器1地址不正确。</translation>
+    </message>
+    <message>
+        <source>DNS Server2 Address is not correct.</source>
+        <translation>DNS服务器2地址不正确。</translation>
+    </message>
+    <message>
+        <source>Alarm host IP address is not correct.</source>
+        <translation>报警主机IP地址不正确。</translation>
+    </message>
+    <message>
+        <source>Alarm Host port ranges from 1 to 65535.</source>
+        <translation>报警主机端口范围为1到65535。</translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteUser</name>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>本地云台控制</translation>
+    </message>
+    <message>
+        <source>Local Manual Recording</source>
+        <translation>本地手动录像</translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation>本地回放</translation>
+    </message>
+    <message>
+        <source>Local Parameter Settings</source>
+        <translation>本地参数配置</translation>
+    </message>
+    <message>
+        <source>Local Log Query</source>
+        <translation>本地日志查询</translation>
+    </message>
+    <message>
+        <source>Local Advanced Management</source>
+        <translation>本地高级管理</translation>
+    </message>
+    <message>
+        <source>Local Parameters View</source>
+        <translation>本地参数查看</translation>
+    </message>
+    <message>
+        <source>Local Channel Management</source>
+        <translation>本地通道管理</translation>
+    </message>
+    <message>
+        <source>Local Backup</source>
+        <translation>本地备份</translation>
+    </message>
+    <message>
+        <source>Local Shutdown/Reboot</source>
+        <translation>本地关机/重启</translation>
+    </message>
+    <message>
+        <source>Remote PTZ Control</source>
+        <translation>远程云台控制</translation>
+    </message>
+    <message>
+        <source>Remote Manual Recording</source>
+        <translation>远程手动录像</translation>
+    </message>
+    <message>
+        <source>Remote Playback</source>
+        <translation>远程回放</translation>
+    </message>
+    <message>
+        <source>Remote Parameter Settings</source>
+        <translation>远程参数配置</translation>
+    </message>
+    <message>
+        <source>Remote Log Query</source>
+        <translation>远程日志查询</translation>
+    </message>
+    <message>
+        <source>Remote Advanced Management</source>
+        <translation>远程高级管理</translation>
+    </message>
+    <message>
+        <source>Remote Voice Talking</source>
+        <translation>远程语音对讲</translation>
+    </message>
+    <message>
+        <source>Remote Preview</source>
+        <translation>远程预览</translation>
+    </message>
+    <message>
+        <source>Remote Alarm Upload</source>
+        <translation>远程报警上传</translation>
+    </message>
+    <message>
+        <source>Remote Control Local Output</source>
+        <translation>远程控制本地输出</translation>
+    </message>
+    <message>
+        <source>Remote Control Serial Port</source>
+        <translation>远程控制串口</translation>
+    </message>
+    <message>
+        <source>Remote Reservation</source>
+        <translation>远程保留</translation>
+    </message>
+    <message>
+        <source>Remote Channel Management</source>
+        <translation>远程通道管理</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown/Reboot</source>
+        <translation>远程关机/重启</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>摄像机 </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP摄像机 </translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>用户名不能包含以下字符（&apos;）。</translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>该用户名已存在。</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>密码不能为空。</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>密码不能包含以下字符（&apos;）。</translation>
+    </message>
+    <message>
+        <source>Password cannot be longer than 16 bytes.</source>
+        <translation>密码不能超过16个字节。</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP地址不正确。</translation>
+    </message>
+    <message>
+        <source>MAC address is not correct.</source>
+        <translation>MAC地址不正确。</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1708,162 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAdvanceSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>DNS Server Address1:</source>
+        <translation>DNS服务器地址1:</translation>
+    </message>
+    <message>
+        <source>DNS Server Address2:</source>
+        <translation>DNS服务器地址2:</translation>
+    </message>
+    <message>
+        <source>Alarm Host IP:</source>
+        <translation>报警主机IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Host Port:</source>
+        <translation>报警主机端口:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAlarmAction</name>
+    <message>
+        <source>PTZ Linkage</source>
+        <translation>云台联动</translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation>通道号:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>花样扫描</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>处理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>邮件联动</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>监视器上警告</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>上传图片到FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>触发报警输出</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>触发录像</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDDNSSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable DDNS</source>
+        <translation>启用DDNS</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>协议类型:</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>服务器地址:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>确认密码:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>域名:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable NTP</source>
+        <translation>启用NTP</translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation>服务器地址:</translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation>NTP端口:</translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation>校时间隔:</translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation>选择时区:</translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation>GMT:</translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation>小时</translation>
     </message>
 </context>
 <context>
@@ -1688,593 +2275,6 @@
     <message>
         <source>Raid Information</source>
         <translation>阵列信息</translation>
-    </message>
-</context>
-<context>
-    <name>CDDNSSettings</name>
-    <message>
-        <source>IP Server</source>
-        <translation>IP Server</translation>
-    </message>
-    <message>
-        <source>Dyndns</source>
-        <translation>Dyndns</translation>
-    </message>
-    <message>
-        <source>PeanutHull</source>
-        <translation>花生壳</translation>
-    </message>
-    <message>
-        <source>No-IP</source>
-        <translation>No-IP</translation>
-    </message>
-    <message>
-        <source>Server name cannot be empty.</source>
-        <translation>服务器地址不能为空。</translation>
-    </message>
-    <message>
-        <source>Server name cannot contain the following symbol (').</source>
-        <translation>服务器地址不能包含以下字符(')。</translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation>用户名不能为空。</translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>用户名不能包含以下字符(')。</translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation>密码不能为空。</translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>密码不能包含以下字符(')。</translation>
-    </message>
-    <message>
-        <source>The password you typed do not match.</source>
-        <translation>两次输入的密码不一致。</translation>
-    </message>
-    <message>
-        <source>Domain name cannot be empty.</source>
-        <translation>域名不能为空。</translation>
-    </message>
-    <message>
-        <source>Domain name cannot contain the following symbol (').</source>
-        <translation>域名不能包含以下字符(')。</translation>
-    </message>
-</context>
-<context>
-    <name>CNTPSettings</name>
-    <message>
-        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation>(GMT-12:00)埃尼威托克，夸贾林岛</translation>
-    </message>
-    <message>
-        <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation>(GMT-11:00) 中途岛，萨摩亚群岛</translation>
-    </message>
-    <message>
-        <source>(GMT-10:00) Hawaii</source>
-        <translation>(GMT-10:00) 夏威夷</translation>
-    </message>
-    <message>
-        <source>(GMT-09:00) Alaska</source>
-        <translation>(GMT-09:00) 阿拉斯加</translation>
-    </message>
-    <message>
-        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation>(GMT-08:00) 太平洋时间(美国和加拿大)，蒂华纳</translation>
-    </message>
-    <message>
-        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation>(GMT-07:00) 山地时间(美国和加拿大)，亚利桑那</translation>
-    </message>
-    <message>
-        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation>(GMT-06:00) 中部时间(美国和加拿大)，墨西哥城</translation>
-    </message>
-    <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation>(GMT-05:00) 东部时间(美国和加拿大)，波哥大，利马，基多</translation>
-    </message>
-    <message>
-        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation>(GMT-04:00) 大西洋时间(加拿大)，加拉加斯，拉巴斯</translation>
-    </message>
-    <message>
-        <source>(GMT-04:30) Caracas</source>
-        <translation>(GMT-04:30) 加拉加斯</translation>
-    </message>
-    <message>
-        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation>(GMT-03:00) 巴西利亚，布宜诺斯艾利斯，乔治敦，福克兰群岛</translation>
-    </message>
-    <message>
-        <source>(GMT-03:30) Newfoundland</source>
-        <translation>(GMT-03:30) 纽芬兰</translation>
-    </message>
-    <message>
-        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation>(GMT-02:00) 中大西洋，阿森松岛，圣赫勒拿岛</translation>
-    </message>
-    <message>
-        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation>(GMT-01:00) 亚速尔群岛，佛得角群岛</translation>
-    </message>
-    <message>
-        <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation>(GMT) 都柏林，爱丁堡，伦敦</translation>
-    </message>
-    <message>
-        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation>(GMT) 卡萨布兰卡，蒙罗维亚，里斯本</translation>
-    </message>
-    <message>
-        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation>(GMT+01:00) 阿姆斯特丹，柏林，布鲁塞尔，马德里，巴黎，罗马</translation>
-    </message>
-    <message>
-        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation>(GMT+02:00) 开罗，赫尔辛基，加里宁格勒，南非</translation>
-    </message>
-    <message>
-        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation>(GMT+03:00) 巴格达，利雅得，莫斯科，内罗毕</translation>
-    </message>
-    <message>
-        <source>(GMT+03:30) Teheran</source>
-        <translation>(GMT+03:30) 德黑兰</translation>
-    </message>
-    <message>
-        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation>(GMT+04:00) 阿布扎比，巴库，马斯喀特，第比利斯</translation>
-    </message>
-    <message>
-        <source>(GMT+04:30) Kabul</source>
-        <translation>(GMT+04:30) 喀布尔</translation>
-    </message>
-    <message>
-        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation>(GMT+05:00) 叶卡捷琳堡，伊斯兰堡，卡拉奇，塔什干</translation>
-    </message>
-    <message>
-        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation>(GMT+05:30) 马德拉斯，孟买，新德里</translation>
-    </message>
-    <message>
-        <source>(GMT+05:45) Kathmandu</source>
-        <translation>(GMT+05:45) 加德满都</translation>
-    </message>
-    <message>
-        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation>(GMT+06:00) 阿拉木图，科伦坡，达卡，新西伯利亚</translation>
-    </message>
-    <message>
-        <source>(GMT+06:30) Rangoon</source>
-        <translation>(GMT+06:30) 仰光</translation>
-    </message>
-    <message>
-        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation>(GMT+07:00) 曼谷，河内，雅加达</translation>
-    </message>
-    <message>
-        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation>(GMT+08:00) 北京，香港，珀斯，新加坡，台北</translation>
-    </message>
-    <message>
-        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation>(GMT+09:00) 大阪，札幌，首尔，东京，雅库茨克</translation>
-    </message>
-    <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) 达尔文，阿特雷库</translation>
-    </message>
-    <message>
-        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation>(GMT+10:00) 堪培拉，关岛，墨尔本，悉尼，符拉迪沃斯托克</translation>
-    </message>
-    <message>
-        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation>(GMT+11:00) 马加丹，新喀里多尼亚，所罗门群岛</translation>
-    </message>
-    <message>
-        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation>(GMT+12:00) 奥克兰，惠灵顿，斐济，马绍尔群岛</translation>
-    </message>
-    <message>
-        <source>(GMT+13:00) Nuku'alofa</source>
-        <translation>(GMT+13:00) 努库阿洛法</translation>
-    </message>
-    <message>
-        <source>NTP port ranges from 1 to 65535.</source>
-        <translation>NTP端口范围为1到65535。</translation>
-    </message>
-    <message>
-        <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation>NTP校时间隔范围为1到10080。</translation>
-    </message>
-    <message>
-        <source>Server name cannot be empty.</source>
-        <translation>服务器地址不能为空。</translation>
-    </message>
-    <message>
-        <source>Server name cannot contain the following symbol (').</source>
-        <translation>服务器地址不能包含以下字符(')。</translation>
-    </message>
-    <message>
-        <source>Port cannot be empty.</source>
-        <translation>端口不能为空。</translation>
-    </message>
-    <message>
-        <source>Port range is 1 to 65535.</source>
-        <translation>端口范围为1到65535。</translation>
-    </message>
-    <message>
-        <source>Interval cannot be empty.</source>
-        <translation>校时间隔不能为空。</translation>
-    </message>
-    <message>
-        <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation>校时间隔范围为1到10080。</translation>
-    </message>
-</context>
-<context>
-    <name>CNetAdvanceSettings</name>
-    <message>
-        <source>Alarm host port ranges from 1 to 65535.</source>
-        <translation>报警主机端口范围为1到65535。</translation>
-    </message>
-    <message>
-        <source>DNS server1 address is not correct.</source>
-        <translation>DNS服务器1地址不正确。</translation>
-    </message>
-    <message>
-        <source>DNS Server2 Address is not correct.</source>
-        <translation>DNS服务器2地址不正确。</translation>
-    </message>
-    <message>
-        <source>Alarm host IP address is not correct.</source>
-        <translation>报警主机IP地址不正确。</translation>
-    </message>
-    <message>
-        <source>Alarm Host port ranges from 1 to 65535.</source>
-        <translation>报警主机端口范围为1到65535。</translation>
-    </message>
-</context>
-<context>
-    <name>DlgAdvanceSettings</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>DNS Server Address1:</source>
-        <translation>DNS服务器地址1:</translation>
-    </message>
-    <message>
-        <source>DNS Server Address2:</source>
-        <translation>DNS服务器地址2:</translation>
-    </message>
-    <message>
-        <source>Alarm Host IP:</source>
-        <translation>报警主机IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Host Port:</source>
-        <translation>报警主机端口:</translation>
-    </message>
-</context>
-<context>
-    <name>DlgDDNSSettings</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Enable DDNS</source>
-        <translation>启用DDNS</translation>
-    </message>
-    <message>
-        <source>Protocol Type:</source>
-        <translation>协议类型:</translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation>服务器地址:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口:</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>用户名:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密码:</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>确认密码:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>域名:</translation>
-    </message>
-</context>
-<context>
-    <name>DlgNTPSettings</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Enable NTP</source>
-        <translation>启用NTP</translation>
-    </message>
-    <message>
-        <source>Server Adress:</source>
-        <translation>服务器地址:</translation>
-    </message>
-    <message>
-        <source>NTP Port:</source>
-        <translation>NTP端口:</translation>
-    </message>
-    <message>
-        <source>Synchronize Every:</source>
-        <translation>校时间隔:</translation>
-    </message>
-    <message>
-        <source>Minute(s)</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>Select Time Zone:</source>
-        <translation>选择时区:</translation>
-    </message>
-    <message>
-        <source>GMT:</source>
-        <translation>GMT:</translation>
-    </message>
-    <message>
-        <source>Hour(s)</source>
-        <translation>小时</translation>
-    </message>
-</context>
-<context>
-    <name>CAlarmAction</name>
-    <message>
-        <source>Analog AlarmOut </source>
-        <translation>模拟报警输出 </translation>
-    </message>
-    <message>
-        <source>IP AlarmOut </source>
-        <translation>IP报警输出 </translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation>通道 </translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
-        <translation>IP通道 </translation>
-    </message>
-</context>
-<context>
-    <name>DlgAlarmAction</name>
-    <message>
-        <source>PTZ Linkage</source>
-        <translation>云台联动</translation>
-    </message>
-    <message>
-        <source>Channel No.:</source>
-        <translation>通道号:</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>预置点</translation>
-    </message>
-    <message>
-        <source>Patrol</source>
-        <translation>巡航</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>花样扫描</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>处理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>声音警告</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>邮件联动</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上传中心</translation>
-    </message>
-    <message>
-        <source>Warning on Monitor</source>
-        <translation>监视器上警告</translation>
-    </message>
-    <message>
-        <source>Upload Picture To FTP</source>
-        <translation>上传图片到FTP</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>触发报警输出</translation>
-    </message>
-    <message>
-        <source>Trigger Recording</source>
-        <translation>触发录像</translation>
-    </message>
-</context>
-<context>
-    <name>CRemoteUser</name>
-    <message>
-        <source>Local PTZ Control</source>
-        <translation>本地云台控制</translation>
-    </message>
-    <message>
-        <source>Local Manual Recording</source>
-        <translation>本地手动录像</translation>
-    </message>
-    <message>
-        <source>Local Playback</source>
-        <translation>本地回放</translation>
-    </message>
-    <message>
-        <source>Local Parameter Settings</source>
-        <translation>本地参数配置</translation>
-    </message>
-    <message>
-        <source>Local Log Query</source>
-        <translation>本地日志查询</translation>
-    </message>
-    <message>
-        <source>Local Advanced Management</source>
-        <translation>本地高级管理</translation>
-    </message>
-    <message>
-        <source>Local Parameters View</source>
-        <translation>本地参数查看</translation>
-    </message>
-    <message>
-        <source>Local Channel Management</source>
-        <translation>本地通道管理</translation>
-    </message>
-    <message>
-        <source>Local Backup</source>
-        <translation>本地备份</translation>
-    </message>
-    <message>
-        <source>Local Shutdown/Reboot</source>
-        <translation>本地关机/重启</translation>
-    </message>
-    <message>
-        <source>Remote PTZ Control</source>
-        <translation>远程云台控制</translation>
-    </message>
-    <message>
-        <source>Remote Manual Recording</source>
-        <translation>远程手动录像</translation>
-    </message>
-    <message>
-        <source>Remote Playback</source>
-        <translation>远程回放</translation>
-    </message>
-    <message>
-        <source>Remote Parameter Settings</source>
-        <translation>远程参数配置</translation>
-    </message>
-    <message>
-        <source>Remote Log Query</source>
-        <translation>远程日志查询</translation>
-    </message>
-    <message>
-        <source>Remote Advanced Management</source>
-        <translation>远程高级管理</translation>
-    </message>
-    <message>
-        <source>Remote Voice Talking</source>
-        <translation>远程语音对讲</translation>
-    </message>
-    <message>
-        <source>Remote Preview</source>
-        <translation>远程预览</translation>
-    </message>
-    <message>
-        <source>Remote Alarm Upload</source>
-        <translation>远程报警上传</translation>
-    </message>
-    <message>
-        <source>Remote Control Local Output</source>
-        <translation>远程控制本地输出</translation>
-    </message>
-    <message>
-        <source>Remote Control Serial Port</source>
-        <translation>远程控制串口</translation>
-    </message>
-    <message>
-        <source>Remote Reservation</source>
-        <translation>远程保留</translation>
-    </message>
-    <message>
-        <source>Remote Channel Management</source>
-        <translation>远程通道管理</translation>
-    </message>
-    <message>
-        <source>Remote Shutdown/Reboot</source>
-        <translation>远程关机/重启</translation>
-    </message>
-    <message>
-        <source>Guest</source>
-        <translation>访客</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作员</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>管理员</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Camera </source>
-        <translation>摄像机 </translation>
-    </message>
-    <message>
-        <source>IP Camera </source>
-        <translation>IP摄像机 </translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation>用户名不能为空。</translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>用户名不能包含以下字符（'）。</translation>
-    </message>
-    <message>
-        <source>This user name already exist.</source>
-        <translation>该用户名已存在。</translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation>密码不能为空。</translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>密码不能包含以下字符（'）。</translation>
-    </message>
-    <message>
-        <source>Password cannot be longer than 16 bytes.</source>
-        <translation>密码不能超过16个字节。</translation>
-    </message>
-    <message>
-        <source>The password you typed do not match.</source>
-        <translation>两次输入的密码不一致。</translation>
-    </message>
-    <message>
-        <source>IP address is not correct.</source>
-        <translation>IP地址不正确。</translation>
-    </message>
-    <message>
-        <source>MAC address is not correct.</source>
-        <translation>MAC地址不正确。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,281 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CDecodeState</name>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Decoder Status</source>
+        <translation>解码器状态</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Unknown Type</source>
+        <translation>未知类型</translation>
+    </message>
+    <message>
+        <source>private 264</source>
+        <translation>私有264</translation>
+    </message>
+    <message>
+        <source>Standard H264</source>
+        <translation>标准H264</translation>
+    </message>
+    <message>
+        <source>MPEG4</source>
+        <translation>MPEG4</translation>
+    </message>
+    <message>
+        <source>Original Stream</source>
+        <translation>原始流</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Private Type</source>
+        <translation>私有类型</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>Unpacketed</source>
+        <translation>未封装</translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderResolutionCfg</name>
+    <message>
+        <source>Failed to save the decoder resolution.</source>
+        <translation>保存解码分辨率失败。</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZAddPatrolPath</name>
+    <message>
+        <source>Form</source>
+        <translation>巡航点</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>预置点：</translation>
+    </message>
+    <message>
+        <source>Patrol Time:</source>
+        <translation>巡航时间：</translation>
+    </message>
+    <message>
+        <source>Patrol Speed:</source>
+        <translation>巡航速度：</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlClass</name>
+    <message>
+        <source>CPTZControlWnd</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>花样扫描</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlWnd</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Preset </source>
+        <translation>预置点 </translation>
+    </message>
+    <message>
+        <source>This preset name already exist.</source>
+        <translation>该预置点名称已存在。</translation>
+    </message>
+    <message>
+        <source>Call Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Add/Modify Preset</source>
+        <translation>添加/修改预置点</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>删除预置点</translation>
+    </message>
+    <message>
+        <source>Call Pattern</source>
+        <translation>调用花样扫描</translation>
+    </message>
+    <message>
+        <source>Stop Pattern</source>
+        <translation>停止花样扫描</translation>
+    </message>
+    <message>
+        <source>Start Recording Pattern</source>
+        <translation>开始记录花样扫描</translation>
+    </message>
+    <message>
+        <source>Stop Recording Pattern</source>
+        <translation>停止记录花样扫描</translation>
+    </message>
+    <message>
+        <source>Call Patrol</source>
+        <translation>调用巡航</translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <source>Modify patrol point</source>
+        <translation>修改巡航点</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>Add patrol point</source>
+        <translation>添加巡航点</translation>
+    </message>
+    <message>
+        <source>The total patrol path number has already achieved maximum.</source>
+        <translation>巡航点数量已达到上限。</translation>
+    </message>
+    <message>
+        <source>Time cannot be empty.</source>
+        <translation>时间不能为空。</translation>
+    </message>
+    <message>
+        <source>Speed cannot be empty.</source>
+        <translation>速度不能为空。</translation>
+    </message>
+    <message>
+        <source>Time can&apos;t be empty.</source>
+        <translation>时间不能为空。</translation>
+    </message>
+    <message>
+        <source>Speed can&apos;t be empty.</source>
+        <translation>速度不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>CScreenPicAdjust</name>
+    <message>
+        <source>Picture Adjust failed</source>
+        <translation>画面调节失败</translation>
+    </message>
+</context>
+<context>
+    <name>CTVWallDecOut</name>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation>名称不能包含以下字符（&apos;）。</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>该名称已存在。</translation>
+    </message>
+    <message>
+        <source>No Error</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>Modify Output Info failed!</source>
+        <translation>修改输出信息失败！</translation>
+    </message>
+</context>
+<context>
+    <name>CTvwallStreamModelEx</name>
+    <message>
+        <source>Matrix Signal</source>
+        <translation>矩阵信号</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateLogo</name>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Upload Logo</source>
+        <translation>上传台标</translation>
+    </message>
+    <message>
+        <source>Open Logo File</source>
+        <translation>打开台标文件</translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp)</source>
+        <translation>图片文件 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>The file is not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Pos is not available</source>
+        <translation>位置无效</translation>
+    </message>
+    <message>
+        <source>UnKnow Error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Update Logo Failed, please check the file!</source>
+        <translation>上传台标失败，请检查文件！</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMainFrame</name>
     <message>
         <source>VistrelMainFrame</source>
@@ -208,7 +483,7 @@
         <translation>所有子屏幕必须是1分割！</translation>
     </message>
     <message>
-        <source>BNC can't be join the screen except bnc1!</source>
+        <source>BNC can&apos;t be join the screen except bnc1!</source>
         <translation>除BNC1外，BNC不能参与拼接！</translation>
     </message>
     <message>
@@ -261,10 +536,76 @@
     </message>
 </context>
 <context>
-    <name>CTvwallStreamModelEx</name>
+    <name>DlgDecoderResoluntionCfg</name>
     <message>
-        <source>Matrix Signal</source>
-        <translation>矩阵信号</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Decoder Resolution:</source>
+        <translation>解码分辨率：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTVWallDecOut</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Video Format:</source>
+        <translation>视频制式：</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Display Format:</source>
+        <translation>显示格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUpdateLogo</name>
+    <message>
+        <source>UpdateLogo</source>
+        <translation>上传台标</translation>
+    </message>
+    <message>
+        <source>File Path:</source>
+        <translation>文件路径：</translation>
+    </message>
+    <message>
+        <source>Pos:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>闪烁</translation>
     </message>
 </context>
 <context>
@@ -369,146 +710,10 @@
     </message>
 </context>
 <context>
-    <name>CDecodeState</name>
+    <name>TvwallSceneReal</name>
     <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Decoder Status</source>
-        <translation>解码器状态</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>未使用</translation>
-    </message>
-    <message>
-        <source>used</source>
-        <translation>使用中</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Unknown Type</source>
-        <translation>未知类型</translation>
-    </message>
-    <message>
-        <source>private 264</source>
-        <translation>私有264</translation>
-    </message>
-    <message>
-        <source>Standard H264</source>
-        <translation>标准H264</translation>
-    </message>
-    <message>
-        <source>MPEG4</source>
-        <translation>MPEG4</translation>
-    </message>
-    <message>
-        <source>Original Stream</source>
-        <translation>原始流</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>Private Type</source>
-        <translation>私有类型</translation>
-    </message>
-    <message>
-        <source>TS</source>
-        <translation>TS</translation>
-    </message>
-    <message>
-        <source>PS</source>
-        <translation>PS</translation>
-    </message>
-    <message>
-        <source>RTP</source>
-        <translation>RTP</translation>
-    </message>
-    <message>
-        <source>Unpacketed</source>
-        <translation>未封装</translation>
-    </message>
-</context>
-<context>
-    <name>DlgDecoderResoluntionCfg</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation>名称：</translation>
-    </message>
-    <message>
-        <source>Decoder Resolution:</source>
-        <translation>解码分辨率：</translation>
-    </message>
-</context>
-<context>
-    <name>CDecoderResolutionCfg</name>
-    <message>
-        <source>Failed to save the decoder resolution.</source>
-        <translation>保存解码分辨率失败。</translation>
-    </message>
-</context>
-<context>
-    <name>DlgTVWallDecOut</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation>名称：</translation>
-    </message>
-    <message>
-        <source>Video Format:</source>
-        <translation>视频制式：</translation>
-    </message>
-    <message>
-        <source>PAL</source>
-        <translation>PAL</translation>
-    </message>
-    <message>
-        <source>NTSC</source>
-        <translation>NTSC</translation>
-    </message>
-    <message>
-        <source>Display Format:</source>
-        <translation>显示格式：</translation>
-    </message>
-    <message>
-        <source>Resolution:</source>
-        <translation>分辨率：</translation>
-    </message>
-</context>
-<context>
-    <name>CTVWallDecOut</name>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation>名称不能为空。</translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (').</source>
-        <translation>名称不能包含以下字符（'）。</translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation>该名称已存在。</translation>
-    </message>
-    <message>
-        <source>No Error</source>
-        <translation>无错误</translation>
-    </message>
-    <message>
-        <source>Modify Output Info failed!</source>
-        <translation>修改输出信息失败！</translation>
+        <source>The device refused to close it; it stays on the wall.</source>
+        <translation>设备拒绝关闭，它仍留在电视墙上。</translation>
     </message>
 </context>
 <context>
@@ -520,211 +725,6 @@
     <message>
         <source>CurrentPos:</source>
         <translation>当前位置：</translation>
-    </message>
-</context>
-<context>
-    <name>CScreenPicAdjust</name>
-    <message>
-        <source>Picture Adjust failed</source>
-        <translation>画面调节失败</translation>
-    </message>
-</context>
-<context>
-    <name>DlgUpdateLogo</name>
-    <message>
-        <source>UpdateLogo</source>
-        <translation>上传台标</translation>
-    </message>
-    <message>
-        <source>File Path:</source>
-        <translation>文件路径：</translation>
-    </message>
-    <message>
-        <source>Pos:</source>
-        <translation>位置：</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Flash</source>
-        <translation>闪烁</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateLogo</name>
-    <message>
-        <source>Upload</source>
-        <translation>上传</translation>
-    </message>
-    <message>
-        <source>Upload Logo</source>
-        <translation>上传台标</translation>
-    </message>
-    <message>
-        <source>Open Logo File</source>
-        <translation>打开台标文件</translation>
-    </message>
-    <message>
-        <source>Picture Files (*.bmp)</source>
-        <translation>图片文件 (*.bmp)</translation>
-    </message>
-    <message>
-        <source>The file is not exist</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>Pos is not available</source>
-        <translation>位置无效</translation>
-    </message>
-    <message>
-        <source>UnKnow Error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>Update Logo Failed, please check the file!</source>
-        <translation>上传台标失败，请检查文件！</translation>
-    </message>
-</context>
-<context>
-    <name>TvwallSceneReal</name>
-    <message>
-        <source>The device refused to close it; it stays on the wall.</source>
-        <translation>设备拒绝关闭，它仍留在电视墙上。</translation>
-    </message>
-</context>
-<context>
-    <name>CPTZControlClass</name>
-    <message>
-        <source>CPTZControlWnd</source>
-        <translation>云台控制</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>预置点</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>花样扫描</translation>
-    </message>
-    <message>
-        <source>Patrol</source>
-        <translation>巡航</translation>
-    </message>
-</context>
-<context>
-    <name>CPTZControlWnd</name>
-    <message>
-        <source>No.</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Preset </source>
-        <translation>预置点 </translation>
-    </message>
-    <message>
-        <source>This preset name already exist.</source>
-        <translation>该预置点名称已存在。</translation>
-    </message>
-    <message>
-        <source>Call Preset</source>
-        <translation>调用预置点</translation>
-    </message>
-    <message>
-        <source>Add/Modify Preset</source>
-        <translation>添加/修改预置点</translation>
-    </message>
-    <message>
-        <source>Remove Preset</source>
-        <translation>删除预置点</translation>
-    </message>
-    <message>
-        <source>Call Pattern</source>
-        <translation>调用花样扫描</translation>
-    </message>
-    <message>
-        <source>Stop Pattern</source>
-        <translation>停止花样扫描</translation>
-    </message>
-    <message>
-        <source>Start Recording Pattern</source>
-        <translation>开始记录花样扫描</translation>
-    </message>
-    <message>
-        <source>Stop Recording Pattern</source>
-        <translation>停止记录花样扫描</translation>
-    </message>
-    <message>
-        <source>Call Patrol</source>
-        <translation>调用巡航</translation>
-    </message>
-    <message>
-        <source>Stop Patrol</source>
-        <translation>停止巡航</translation>
-    </message>
-    <message>
-        <source>Modify patrol point</source>
-        <translation>修改巡航点</translation>
-    </message>
-    <message>
-        <source>Track</source>
-        <translation>轨迹</translation>
-    </message>
-    <message>
-        <source>Add patrol point</source>
-        <translation>添加巡航点</translation>
-    </message>
-    <message>
-        <source>The total patrol path number has already achieved maximum.</source>
-        <translation>巡航点数量已达到上限。</translation>
-    </message>
-    <message>
-        <source>Time cannot be empty.</source>
-        <translation>时间不能为空。</translation>
-    </message>
-    <message>
-        <source>Speed cannot be empty.</source>
-        <translation>速度不能为空。</translation>
-    </message>
-    <message>
-        <source>Time can't be empty.</source>
-        <translation>时间不能为空。</translation>
-    </message>
-    <message>
-        <source>Speed can't be empty.</source>
-        <translation>速度不能为空。</translation>
-    </message>
-</context>
-<context>
-    <name>CPTZAddPatrolPath</name>
-    <message>
-        <source>Form</source>
-        <translation>巡航点</translation>
-    </message>
-    <message>
-        <source>Preset:</source>
-        <translation>预置点：</translation>
-    </message>
-    <message>
-        <source>Patrol Time:</source>
-        <translation>巡航时间：</translation>
-    </message>
-    <message>
-        <source>Patrol Speed:</source>
-        <translation>巡航速度：</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name></name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>CBaseDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
@@ -21,17 +39,6 @@
     </message>
 </context>
 <context>
-    <name>CBaseDialog</name>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-</context>
-<context>
     <name>CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
@@ -44,6 +51,17 @@
     <message>
         <source>Confirm</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLineEdit</name>
+    <message>
+        <source>Clear Text</source>
+        <translation>清除文本</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>过滤</translation>
     </message>
 </context>
 <context>
@@ -65,6 +83,13 @@
     </message>
 </context>
 <context>
+    <name>CLocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
+        <translation>多个关键字请用空格分隔。</translation>
+    </message>
+</context>
+<context>
     <name>CLogSearchProgress</name>
     <message>
         <source>Progress</source>
@@ -79,40 +104,10 @@
     </message>
 </context>
 <context>
-    <name>SnapShotDialog</name>
+    <name>CSearchLineEdit</name>
     <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMoreWidget</name>
-    <message>
-        <source>User:</source>
-        <translation>用户：</translation>
-    </message>
-    <message>
-        <source>Login Time:</source>
-        <translation>登录时间：</translation>
-    </message>
-    <message>
-        <source>User Type:</source>
-        <translation>用户类型：</translation>
-    </message>
-</context>
-<context>
-    <name>StatusWidget</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>网络</translation>
+        <source>Search...</source>
+        <translation>搜索...</translation>
     </message>
 </context>
 <context>
@@ -123,28 +118,68 @@
     </message>
 </context>
 <context>
-    <name>CFilterLineEdit</name>
+    <name>CWarnDlgClass</name>
     <message>
-        <source>Clear Text</source>
-        <translation>清除文本</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>过滤</translation>
+        <source>CWarmDlg</source>
+        <translation>警告对话框</translation>
     </message>
 </context>
 <context>
-    <name>CSearchLineEdit</name>
+    <name>ScheduleDaySelect</name>
     <message>
-        <source>Search...</source>
-        <translation>搜索...</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
-    <name>CLocationViewWidget</name>
+    <name>ScheduleFrame</name>
     <message>
-        <source>Use space to separate the keywords.</source>
-        <translation>多个关键字请用空格分隔。</translation>
+        <source>Holiday</source>
+        <translation>假日</translation>
     </message>
 </context>
 <context>
@@ -294,61 +329,40 @@
     </message>
 </context>
 <context>
-    <name>ScheduleFrame</name>
+    <name>SnapShotDialog</name>
     <message>
-        <source>Holiday</source>
-        <translation>假日</translation>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
-    <name>ScheduleDaySelect</name>
+    <name>StatusMoreWidget</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
+        <source>User:</source>
+        <translation>用户：</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation>全选</translation>
+        <source>Login Time:</source>
+        <translation>登录时间：</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>星期一</translation>
+        <source>User Type:</source>
+        <translation>用户类型：</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>星期二</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>星期三</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>星期四</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>星期五</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>星期六</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>星期日</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>假日</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Network</source>
+        <translation>网络</translation>
     </message>
 </context>
 </TS>
