@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -28,8 +29,8 @@ struct Rows {
     std::vector<Record> rows;
 };
 
-// The positions of the rows sorted by key, then as the reader's query orders them, then in table
-// order; with each key's range of positions.
+// The positions of the rows by key, each key's in table order; with each key's range of positions.
+// A reader's order within a key is made when that key is answered.
 template <typename Key>
 struct Groups {
     bool made = false;
@@ -37,38 +38,42 @@ struct Groups {
     std::vector<std::pair<Key, std::pair<size_t, size_t>>> ranges;
 };
 
-template <typename Record, typename Key, typename KeyOf, typename OrderOf>
-void MakeGroups(const Rows<Record>& rows, Groups<Key>& groups, KeyOf keyOf, OrderOf orderOf)
+template <typename Record, typename Key, typename KeyOf>
+void MakeGroups(const Rows<Record>& rows, Groups<Key>& groups, KeyOf keyOf)
 {
     if (groups.made) return;
-    struct Keyed {
-        Key key;
-        int32_t order;
-        size_t position;
-        bool operator<(const Keyed& other) const
-        {
-            if (key != other.key) return key < other.key;
-            if (order != other.order) return order < other.order;
-            return position < other.position;
+    const std::vector<Record>& records = rows.rows;
+    groups.positions.reserve(records.size());
+    bool sorted = true;
+    for (size_t i = 1; i < records.size() && sorted; ++i)
+        sorted = !(keyOf(records[i]) < keyOf(records[i - 1]));
+    if (sorted) {
+        // Rows stored in key order: one pass.
+        for (size_t i = 0; i < records.size(); ++i) {
+            const Key key = keyOf(records[i]);
+            if (i == 0 || key != groups.ranges.back().first) groups.ranges.push_back({key, {i, i}});
+            groups.ranges.back().second.second = i + 1;
+            groups.positions.push_back(i);
         }
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(rows.rows.size());
-    for (size_t i = 0; i < rows.rows.size(); ++i)
-        keyed.push_back({keyOf(rows.rows[i]), orderOf(rows.rows[i]), i});
-    // Rows stored in key order need no sort.
-    if (!std::is_sorted(keyed.begin(), keyed.end())) std::sort(keyed.begin(), keyed.end());
-    groups.positions.reserve(keyed.size());
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        if (i == 0 || keyed[i].key != keyed[i - 1].key) groups.ranges.push_back({keyed[i].key, {i, i}});
-        groups.ranges.back().second.second = i + 1;
-        groups.positions.push_back(keyed[i].position);
+    } else {
+        // Few keys hold most rows (outputs on no screen): buckets, not a sort of every row.
+        std::map<Key, std::vector<size_t>> buckets;
+        for (size_t i = 0; i < records.size(); ++i)
+            buckets[keyOf(records[i])].push_back(i);
+        groups.ranges.reserve(buckets.size());
+        for (const auto& bucket : buckets) {
+            const size_t first = groups.positions.size();
+            groups.positions.insert(groups.positions.end(), bucket.second.begin(), bucket.second.end());
+            groups.ranges.push_back({bucket.first, {first, groups.positions.size()}});
+        }
     }
     groups.made = true;
 }
 
-template <typename Record, typename Key>
-void Answer(const Rows<Record>& rows, const Groups<Key>& groups, const Key& key, std::vector<Record>& out)
+// The key's rows ordered as the reader's query orders them, then in table order.
+template <typename Record, typename Key, typename OrderOf>
+void Answer(const Rows<Record>& rows, const Groups<Key>& groups, const Key& key, OrderOf orderOf,
+            std::vector<Record>& out)
 {
     out.clear();
     const auto found = std::lower_bound(
@@ -78,6 +83,8 @@ void Answer(const Rows<Record>& rows, const Groups<Key>& groups, const Key& key,
     out.reserve(found->second.second - found->second.first);
     for (size_t i = found->second.first; i < found->second.second; ++i)
         out.push_back(rows.rows[groups.positions[i]]);
+    const auto byOrder = [orderOf](const Record& a, const Record& b) { return orderOf(a) < orderOf(b); };
+    if (!std::is_sorted(out.begin(), out.end(), byOrder)) std::stable_sort(out.begin(), out.end(), byOrder);
 }
 
 // Table order among equals, as the queries give it.
@@ -185,10 +192,9 @@ bool CDeviceRowsPreload::OutputsOfDecoder(int32_t decoderLsh, std::vector<tagDec
 {
     State* state = Usable();
     if (!state || !ReadOutputs(state->outputs)) return false;
-    MakeGroups(
-        state->outputs, state->outputsByDecoder, [](const tagDecoderOutputData& row) { return row.uDecoderLsh; },
-        ByOutputNo);
-    Answer(state->outputs, state->outputsByDecoder, decoderLsh, outputs);
+    MakeGroups(state->outputs, state->outputsByDecoder,
+               [](const tagDecoderOutputData& row) { return row.uDecoderLsh; });
+    Answer(state->outputs, state->outputsByDecoder, decoderLsh, ByOutputNo, outputs);
     ++g_answered;
     return true;
 }
@@ -198,11 +204,9 @@ bool CDeviceRowsPreload::OutputsOfBackGround(int32_t backGroundLsh, int32_t scre
 {
     State* state = Usable();
     if (!state || !ReadOutputs(state->outputs)) return false;
-    MakeGroups(
-        state->outputs, state->outputsByBackGround,
-        [](const tagDecoderOutputData& row) { return std::make_pair(row.uBackGroundLsh, row.uScreenType); },
-        ByOutputNo);
-    Answer(state->outputs, state->outputsByBackGround, std::make_pair(backGroundLsh, screenType), outputs);
+    MakeGroups(state->outputs, state->outputsByBackGround,
+               [](const tagDecoderOutputData& row) { return std::make_pair(row.uBackGroundLsh, row.uScreenType); });
+    Answer(state->outputs, state->outputsByBackGround, std::make_pair(backGroundLsh, screenType), ByOutputNo, outputs);
     ++g_answered;
     return true;
 }
@@ -216,11 +220,9 @@ bool CDeviceRowsPreload::Regions(int32_t outputLsh, std::vector<tagDecoderOutput
         state->regions.read = true;
     }
     if (!state->regions.plain) return false;
-    MakeGroups(
-        state->regions, state->regionsByOutput,
-        [](const tagDecoderOutputRegionData& row) { return row.uDecoderOutputLsh; },
-        TableOrder<tagDecoderOutputRegionData>);
-    Answer(state->regions, state->regionsByOutput, outputLsh, regions);
+    MakeGroups(state->regions, state->regionsByOutput,
+               [](const tagDecoderOutputRegionData& row) { return row.uDecoderOutputLsh; });
+    Answer(state->regions, state->regionsByOutput, outputLsh, TableOrder<tagDecoderOutputRegionData>, regions);
     ++g_answered;
     return true;
 }
@@ -234,11 +236,10 @@ bool CDeviceRowsPreload::BigScreens(int32_t matrixLsh, int32_t decoderLsh, std::
         state->bigScreens.read = true;
     }
     if (!state->bigScreens.plain) return false;
-    MakeGroups(
-        state->bigScreens, state->bigScreensByDevice,
-        [](const tagBigScreenInfo& row) { return std::make_pair(row.uMatrixLsh, row.uDecLsh); },
-        TableOrder<tagBigScreenInfo>);
-    Answer(state->bigScreens, state->bigScreensByDevice, std::make_pair(matrixLsh, decoderLsh), bigScreens);
+    MakeGroups(state->bigScreens, state->bigScreensByDevice,
+               [](const tagBigScreenInfo& row) { return std::make_pair(row.uMatrixLsh, row.uDecLsh); });
+    Answer(state->bigScreens, state->bigScreensByDevice, std::make_pair(matrixLsh, decoderLsh),
+           TableOrder<tagBigScreenInfo>, bigScreens);
     ++g_answered;
     return true;
 }

@@ -10,12 +10,14 @@ CDecoderOutputItem::CDecoderOutputItem(const Korvane::CHandle<Korvane::CDecOutpu
     : m_hDecOutput(hDecoderOutput)
 {
     Q_ASSERT_X(!hDecoderOutput.Empty(), "CDecoderOutputItem", "!hDecoderOutput.Empty()");
-    setEditable(false);
-    setDragEnabled(false);
+    // One flag change: each one is a data change of the item.
+    setFlags(flags() & ~(Qt::ItemIsEditable | Qt::ItemIsDragEnabled));
     if (hDecoderOutput.Empty()) return;
     const Korvane::tagDecoderOutputData data = hDecoderOutput->GetOutputData();
     setData(int(data.uOutputType), ItemRoles::KindRole);
-    setToolTip(CPlainText::ToolTip(PublicControlFunc::MultiByteToQString(FieldText(data.szName).c_str())));
+    const QString name = PublicControlFunc::MultiByteToQString(FieldText(data.szName).c_str());
+    setText(name);
+    setToolTip(CPlainText::ToolTip(name));
     if (hDecoderOutput->IsOnline()) SetOnline(true);
     AddObservable(hDecoderOutput.GetLinkKey());
 }

@@ -11,6 +11,7 @@
 
 class CDecoderOutputItem : public QStandardItem, public Korvane::CObserver {
 public:
+    // Shows the output's name, as text and tool tip.
     explicit CDecoderOutputItem(const Korvane::CHandle<Korvane::CDecOutput>& hDecoderOutput);
     ~CDecoderOutputItem() override;
 

@@ -126,10 +126,8 @@ void TvwallGroupModelEx::AddOutputItem(const Korvane::CHandle<Korvane::CDecOutpu
                "groupIndex.isValid() && !groupIndex.parent().isValid()");
     QStandardItem* group = itemFromIndex(groupIndex);
     if (!group || hOutput.Empty()) return;
+    // The item shows the output's name, with it as its tool tip.
     auto* pItem = new CDecoderOutputItem(hOutput);
-    const QString name = PublicControlFunc::MultiByteToQString(FieldText(hOutput->GetOutputData().szName).c_str());
-    pItem->setText(name);
-    pItem->setToolTip(CPlainText::ToolTip(name));
     // Shown as usable until the output reports otherwise.
     pItem->setIcon(m_iconCamera);
     pItem->setDragEnabled(true);

@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Korvane;
 
@@ -137,6 +139,32 @@ TEST_F(SecretStoreTest, AlteredValuesAreRefused)
     EXPECT_EQ(ErrorCodeOfReveal("enc1:" + sealed.left(20).toBase64().toStdString()), ERROR_ABNORMAL_DATA);
     EXPECT_EQ(ErrorCodeOfReveal("enc1:not base64!"), ERROR_ABNORMAL_DATA);
     EXPECT_EQ(m_store.Reveal(stored), "abcdefgh");
+}
+
+// One value after another, of other lengths, with refused ones and another key's between them:
+// each reveals its own password and nothing of the one before.
+TEST_F(SecretStoreTest, ValuesInTurnRevealEachTheirOwn)
+{
+    const std::string passwords[] = {"a", "exactly-15-char", "exactly-16-chars", "exactly-17-chars!",
+                                     std::string(64, 'x')};
+    std::vector<std::string> stored;
+    for (const std::string& password : passwords)
+        stored.push_back(m_store.Protect(password));
+    QTemporaryDir other;
+    SetDataDir(Dir(other));
+    const std::string otherStored = m_store.Protect("under the other key");
+    SetDataDir(Dir(m_dir));
+    QByteArray forged = QByteArray::fromBase64(QByteArray::fromStdString(stored[3].substr(5)));
+    forged[forged.size() - 1] = static_cast<char>(forged[forged.size() - 1] ^ 0x01);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = std::size(passwords); i-- > 0;) {
+            EXPECT_EQ(m_store.Reveal(stored[i]), passwords[i]) << i;
+            EXPECT_EQ(ErrorCodeOfReveal("enc1:" + forged.toBase64().toStdString()), ERROR_ABNORMAL_DATA) << i;
+        }
+        SetDataDir(Dir(other));
+        EXPECT_EQ(m_store.Reveal(otherStored), "under the other key");
+        SetDataDir(Dir(m_dir));
+    }
 }
 
 TEST_F(SecretStoreTest, ValueUnderAnotherKeyIsRefused)

@@ -154,13 +154,14 @@ int CreateKeyFile(const std::string& path, unsigned char* key)
 
 }  // namespace
 
-CSecretStore::CSecretStore() : m_bHaveKey(false)
+CSecretStore::CSecretStore() : m_bHaveKey(false), m_pDecryptContext(nullptr)
 {
     std::memset(m_key, 0, sizeof(m_key));
 }
 
 CSecretStore::~CSecretStore()
 {
+    EVP_CIPHER_CTX_free(m_pDecryptContext);
     OPENSSL_cleanse(m_key, sizeof(m_key));
 }
 
@@ -268,20 +269,27 @@ std::string CSecretStore::Reveal(const std::string& storedText)
     std::string clearText(static_cast<size_t>(cipherLength), '\0');
     unsigned char tag[kTagSize];
     std::memcpy(tag, in + kNonceSize + cipherLength, kTagSize);
-    CipherPtr ctx(EVP_CIPHER_CTX_new());
+    if (!m_pDecryptContext) {
+        CipherPtr made(EVP_CIPHER_CTX_new());
+        if (made && EVP_DecryptInit_ex(made.get(), Cipher(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(made.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1)
+            m_pDecryptContext = made.release();
+    }
+    EVP_CIPHER_CTX* ctx = m_pDecryptContext;
     int length = 0;
     int finalLength = 0;
     unsigned char* out = reinterpret_cast<unsigned char*>(&clearText[0]);
-    const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx.get(), Cipher(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, m_key, in) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kContext),
-                          static_cast<int>(sizeof(kContext) - 1)) == 1 &&
-        (cipherLength == 0 || EVP_DecryptUpdate(ctx.get(), out, &length, in + kNonceSize, cipherLength) == 1) &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-        EVP_DecryptFinal_ex(ctx.get(), out + (cipherLength == 0 ? 0 : length), &finalLength) == 1;
+    // Key and nonce start each value afresh.
+    const bool ok = ctx && EVP_DecryptInit_ex(ctx, nullptr, nullptr, m_key, in) == 1 &&
+                    EVP_DecryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kContext),
+                                      static_cast<int>(sizeof(kContext) - 1)) == 1 &&
+                    (cipherLength == 0 || EVP_DecryptUpdate(ctx, out, &length, in + kNonceSize, cipherLength) == 1) &&
+                    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+                    EVP_DecryptFinal_ex(ctx, out + (cipherLength == 0 ? 0 : length), &finalLength) == 1;
     if (!ok) {
+        // A context left half-way is not used again.
+        EVP_CIPHER_CTX_free(m_pDecryptContext);
+        m_pDecryptContext = nullptr;
         OPENSSL_cleanse(&clearText[0], clearText.size());
         ThrowUndecryptable(m_strKeyPath);
     }

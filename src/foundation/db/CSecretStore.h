@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+struct evp_cipher_ctx_st;
+
 namespace Korvane {
 
 struct tagUnreadablePassword;
@@ -51,6 +53,8 @@ private:
     std::string m_strKeyPath;
     unsigned char m_key[32];
     bool m_bHaveKey;
+    // Kept for the next value: setting a context up costs more than a value's decryption.
+    evp_cipher_ctx_st* m_pDecryptContext;
     // The values RevealRow gave "" for: table, row key, stored value.
     std::set<std::tuple<std::string, int32_t, std::string>> m_reportedUnreadable;
 };
