@@ -307,7 +307,8 @@ void DisplayMainFrame::SetUpTrees()
         m_ui->m_pGroupTree->setModel(model);
 }
 
-// The canvas's and combo's signals; the combo is connected only once it is filled.
+// The signals of the canvas, the combo (connected only once it is filled), the reset button and the
+// tree's double click.
 void DisplayMainFrame::ConnectPage()
 {
     connect(m_pTvwallScene, &TvwallScene::SigSelectRubberBand, this, &DisplayMainFrame::OnSigSelectRubberBand);
