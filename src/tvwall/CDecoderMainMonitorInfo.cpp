@@ -3,7 +3,6 @@
 #include "tvwall/DecoderMainMonitorInfoData.h"
 #include "tvwall/MonitorInfoData.h"
 
-#include "data/tagBigScreenInfo.h"
 #include "data/tagDecoderOutputData.h"
 #include "devices/CDecOutput.h"
 #include "devices/CDecoder.h"
@@ -86,25 +85,10 @@ bool CDecoderMainMonitorInfo::GetOutputNo(int& iOutputNo) const
     return GetBindKey2(iOutputNo);
 }
 
-bool CDecoderMainMonitorInfo::GetMonitorKeys(tagBigScreenInfo& struInfo) const
+bool CDecoderMainMonitorInfo::GetBigScreenDevice(int& iMatrixKey, int& iDecoderKey, int& iScreenNo) const
 {
-    int decoderKey = -1;
-    int screenNo = -1;
-    int screenLsh = -1;
-    int row = -1;
-    int column = -1;
-    struInfo.uMatrixLsh = 0;
-    if (!GetBindKey1(decoderKey)) return false;
-    struInfo.uDecLsh = decoderKey;
-    if (!GetScreenNo(screenNo)) return false;
-    struInfo.uBigScreenID = screenNo;
-    if (!GetScreenLsh(screenLsh)) return false;
-    struInfo.uBackGroundLsh = screenLsh;
-    if (!GetParam1(row)) return false;
-    struInfo.uXPos = row;
-    if (!GetParam2(column)) return false;
-    struInfo.uYPos = column;
-    return true;
+    iMatrixKey = 0;
+    return GetBindKey1(iDecoderKey) && GetScreenNo(iScreenNo);
 }
 
 bool CDecoderMainMonitorInfo::Init(const tagJoinScreenInitData& struInitData)

@@ -5,7 +5,6 @@
 #include "tvwall/tagJoinScreenInitData.h"
 
 class DecoderMainMonitorInfoData;
-struct tagBigScreenInfo;
 
 class CDecoderMainMonitorInfo : public MonitorInfo_Base {
 public:
@@ -33,12 +32,13 @@ public:
     bool GetScreenNo(int& iScreenNo) const;
     // The big screen's main output: the bound output's number.
     bool GetOutputNo(int& iOutputNo) const;
-    // The keys of the stored big-screen row; false at the first one that cannot be read.
-    bool GetMonitorKeys(tagBigScreenInfo& struInfo) const;
 
     // Spans the big screen over its cells and binds it to the decoder output; false, writing
     // nothing, when there are no cells, rows or columns or when the decoder or its output is gone.
     bool Init(const tagJoinScreenInitData& struInitData);
+
+protected:
+    bool GetBigScreenDevice(int& iMatrixKey, int& iDecoderKey, int& iScreenNo) const override;
 
 private:
     DecoderMainMonitorInfoData* m_pDecoderMainInfoData;

@@ -298,8 +298,8 @@ bool CMonitorInfoMgr::FindSubWindowsByState(std::vector<tagMonitorInfoUseType>& 
     SharedLock lock(m_lock);
     for (const auto& entry : m_mapMonitorInfo) {
         for (int i = 0; i < 16; ++i) {
-            int usage = 1;
-            if (!entry.second->GetSubWindowState(i, usage)) usage = 1;
+            int usage = MonitorInfo_Base::enumUsagePreview;
+            if (!entry.second->GetSubWindowState(i, usage)) usage = MonitorInfo_Base::enumUsagePreview;
             if (usage == iUsage) vecWindows.emplace_back(entry.first, i);
         }
     }
@@ -487,7 +487,7 @@ bool CMonitorInfoMgr::LoadWindowStateFromDevice(const MONITORINFO_ID& struID)
     if (strAddress.empty() || struSource.wDevicePort == 0 || strAddress == "0.0.0.0") {
         pInfo->ClearExtData();
         pInfo->ClearLayoutData();
-        pInfo->SetSubWindowValue1(iWindow, 0);
+        pInfo->SetSubWindowValue1(iWindow, MonitorInfo_Base::enumDisplayIdle);
         return true;
     }
 
@@ -512,9 +512,12 @@ bool CMonitorInfoMgr::LoadWindowStateFromDevice(const MONITORINFO_ID& struID)
     else
         pInfo->ClearLayoutData();
     pInfo->SetSubWindowFlag1(iWindow, bCycling);
-    pInfo->SetSubWindowValue1(iWindow, bEnabled ? 1 : 2);
+    pInfo->SetSubWindowValue1(iWindow,
+                              bEnabled ? MonitorInfo_Base::enumDisplayShowing : MonitorInfo_Base::enumDisplayStopped);
     if (bEnabled) {
-        if (bCycling) pInfo->SetSubWindowValue2(iWindow, bLoopOn ? 1 : 2);
+        if (bCycling)
+            pInfo->SetSubWindowValue2(iWindow,
+                                      bLoopOn ? MonitorInfo_Base::enumCycleRunning : MonitorInfo_Base::enumCyclePaused);
         pInfo->SetSubWindowFlag2(iWindow, bSoundOn);
     }
     return true;

@@ -272,7 +272,7 @@ bool CTvwallCtrl::MonitorRegionStartShow(const MONITORINFO_ID& struID, int iSubW
         return false;
     }
     if (std::unique_ptr<MonitorInfo_Base> pInfo = Registered(struID)) {
-        pInfo->SetSubWindowValue1(target.iWindow, 1);
+        pInfo->SetSubWindowValue1(target.iWindow, MonitorInfo_Base::enumDisplayShowing);
         pInfo->SetSubWindowFlag1(target.iWindow, false);
         KeepDecodeSource(*pInfo, struSource);
     }
@@ -291,7 +291,8 @@ bool CTvwallCtrl::MonitorRegionEnableShow(const MONITORINFO_ID& struID, bool bEn
         return false;
     }
     if (std::unique_ptr<MonitorInfo_Base> pInfo = Registered(struID))
-        pInfo->SetSubWindowValue1(target.iWindow, bEnable ? 1 : 2);
+        pInfo->SetSubWindowValue1(
+            target.iWindow, bEnable ? MonitorInfo_Base::enumDisplayShowing : MonitorInfo_Base::enumDisplayStopped);
     return true;
 }
 
@@ -378,8 +379,8 @@ bool CTvwallCtrl::MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& struID,
         return false;
     }
     if (std::unique_ptr<MonitorInfo_Base> pInfo = Registered(struID)) {
-        pInfo->SetSubWindowValue1(target.iWindow, 1);
-        pInfo->SetSubWindowValue2(target.iWindow, 1);
+        pInfo->SetSubWindowValue1(target.iWindow, MonitorInfo_Base::enumDisplayShowing);
+        pInfo->SetSubWindowValue2(target.iWindow, MonitorInfo_Base::enumCycleRunning);
         pInfo->SetSubWindowFlag1(target.iWindow, true);
         KeepCycleList(*pInfo, *pList);
     }
@@ -413,7 +414,8 @@ bool CTvwallCtrl::MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& struID, bo
         return false;
     }
     if (std::unique_ptr<MonitorInfo_Base> pInfo = Registered(struID))
-        pInfo->SetSubWindowValue2(target.iWindow, bEnable ? 1 : 2);
+        pInfo->SetSubWindowValue2(target.iWindow,
+                                  bEnable ? MonitorInfo_Base::enumCycleRunning : MonitorInfo_Base::enumCyclePaused);
     return true;
 }
 

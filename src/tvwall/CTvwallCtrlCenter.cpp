@@ -229,7 +229,7 @@ bool CTvwallCtrlCenter::CloseMainMonitor(const MONITORINFO_ID& struMonitorID)
     std::vector<MONITORINFO_ID> cells;
     info->GetChildMonitorIDs(cells, enumNormalMonitor);
     for (const MONITORINFO_ID& cellID : cells)
-        SetMonitorJoinState(cellID, 1);
+        SetMonitorJoinState(cellID, MonitorInfo_Base::enumCellAlone);
     return true;
 }
 
@@ -250,7 +250,7 @@ bool CTvwallCtrlCenter::CloseDecoderMainMonitor(const MONITORINFO_ID& struMonito
     std::vector<MONITORINFO_ID> cells;
     info->GetChildMonitorIDs(cells, enumNormalMonitor);
     for (const MONITORINFO_ID& cellID : cells)
-        SetMonitorJoinState(cellID, 1);
+        SetMonitorJoinState(cellID, MonitorInfo_Base::enumCellAlone);
     return true;
 }
 
@@ -319,7 +319,7 @@ bool CTvwallCtrlCenter::ReleaseNormalMonitor(const MONITORINFO_ID& struMonitorID
     info->ClearBinding();
     if (Monitor* pMonitor = FindWidget(struMonitorID)) {
         for (int i = 0; i < kSubAreas; ++i)
-            pMonitor->SetSubAreaState(i, 1);
+            pMonitor->SetSubAreaState(i, MonitorInfo_Base::enumUsagePreview);
         pMonitor->RefreshTitle();
         pMonitor->SetAreaNum(1);
     }
@@ -677,7 +677,7 @@ void FreeJoinedCells(const MONITORINFO_ID& struBigScreenID)
     if (std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(struBigScreenID))
         info->GetChildMonitorIDs(cells, enumNormalMonitor);
     for (const MONITORINFO_ID& cellID : cells)
-        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cellID, 1);
+        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cellID, MonitorInfo_Base::enumCellAlone);
 }
 
 }  // namespace
@@ -830,7 +830,7 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixKey, int iScreenNo, const
     if (piValue) *piValue = iValue;
     if (piMainOutput) *piMainOutput = iMainOutput;
     for (const MONITORINFO_ID& cellID : vecCells)
-        SetMonitorJoinState(cellID, 3);
+        SetMonitorJoinState(cellID, MonitorInfo_Base::enumCellJoined);
     return true;
 }
 
@@ -851,7 +851,7 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& struFirstCell
     if (piValue) *piValue = iValue;
     if (piMainOutput) *piMainOutput = iMainOutput;
     for (const MONITORINFO_ID& cellID : vecCells)
-        SetMonitorJoinState(cellID, 3);
+        SetMonitorJoinState(cellID, MonitorInfo_Base::enumCellJoined);
     return true;
 }
 
@@ -925,7 +925,7 @@ bool CTvwallCtrlCenter::ModifyScreenBackGround(const tagMatrixBackGround& struBa
         if (!CloseMonitor(id)) {
             // The device kept it: the wall lets it go all the same, its cells free again.
             for (const MONITORINFO_ID& cellID : cells)
-                SetMonitorJoinState(cellID, 1);
+                SetMonitorJoinState(cellID, MonitorInfo_Base::enumCellAlone);
             ReleaseMonitor(id);
         }
     }

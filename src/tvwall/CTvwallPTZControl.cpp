@@ -31,13 +31,13 @@ bool CTvwallPTZControl::IsPlaying()
     std::unique_ptr<MonitorInfo_Base> pInfo = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(m_struMonitorID);
     if (!pInfo) return false;
     int iDisplay = 0;
-    if (!pInfo->GetSubWindowValue1(m_iRegionIndex, iDisplay)) iDisplay = 0;
-    if (iDisplay == 1) return true;
+    if (!pInfo->GetSubWindowValue1(m_iRegionIndex, iDisplay)) iDisplay = MonitorInfo_Base::enumDisplayIdle;
+    if (iDisplay == MonitorInfo_Base::enumDisplayShowing) return true;
     bool bCycling = false;
     if (!pInfo->GetSubWindowFlag1(m_iRegionIndex, bCycling)) bCycling = false;
     int iCycleState = 0;
     if (!pInfo->GetSubWindowValue2(m_iRegionIndex, iCycleState)) iCycleState = 0;
-    return bCycling && iCycleState == 1;
+    return bCycling && iCycleState == MonitorInfo_Base::enumCycleRunning;
 }
 
 bool CTvwallPTZControl::PTZControl(int iCommand, int iStop, int iSpeed)

@@ -106,6 +106,95 @@ void TerminateTexts(Korvane::tagDecoderData& decoder)
     Terminate(decoder.szIDForLoginIPServer);
 }
 
+// The matrix row with that key, with the ports whose stored password could not be read.
+bool ReadMatrixRow(int iKey, _tagMatrix& row, std::vector<Korvane::tagUnreadablePassword>& vecBadPorts)
+{
+    std::memset(static_cast<void*>(&row), 0, sizeof(row));
+    return MatrixDataProcess::GetMatrixCheckingPort(row, iKey, vecBadPorts);
+}
+
+// A matrix the host added: its group row in the stream tree, its login and its registration.
+void AddHostMatrix(int iKey, CTvwallStreamModelEx& model)
+{
+    _tagMatrix row;
+    std::vector<Korvane::tagUnreadablePassword> badPorts;
+    if (!ReadMatrixRow(iKey, row, badPorts)) return;
+    Korvane::CHandle<CMatrixDev> matrix = CMatrixManage::GetInstance()->AddMatrix(row);
+    if (matrix.Empty()) return;
+    // No login to another port than the stored one.
+    if (!badPorts.empty()) matrix->SetStoredPortError(badPorts.front().error.GetMessage());
+    _tag_struct_Item item;
+    item.iKind = _tag_struct_Item::enumMatrixGroup;
+    item.hMatrix = matrix;
+    model.AddGroup(item);
+    matrix->Login();
+    CTvwallCtrlCenter::GetInstance()->RegisterMatrix(matrix);
+}
+
+// A matrix the host modified: its new row, logged in again when its address or port changed.
+void ModifyHostMatrix(int iKey)
+{
+    Korvane::CHandle<CMatrixDev> matrix;
+    if (!CMatrixManage::GetInstance()->FindMatrix(iKey, matrix)) return;
+    const _tagMatrix current = matrix->GetMatrixInfo();
+    _tagMatrix row;
+    std::vector<Korvane::tagUnreadablePassword> badPorts;
+    if (!ReadMatrixRow(iKey, row, badPorts)) return;
+    const bool moved = std::strncmp(current.szDeviceIP, row.szDeviceIP, sizeof(row.szDeviceIP)) != 0 ||
+                       static_cast<uint16_t>(current.wPort) != static_cast<uint16_t>(row.wPort);
+    if (moved) matrix->Logout();
+    matrix->SetMatrixInfo(row);
+    if (!badPorts.empty()) matrix->SetStoredPortError(badPorts.front().error.GetMessage());
+    if (moved) matrix->Login();
+}
+
+void RemoveHostMatrix(int iKey)
+{
+    CMatrixManage* matrices = CMatrixManage::GetInstance();
+    Korvane::CHandle<CMatrixDev> matrix;
+    if (matrices->FindMatrix(iKey, matrix)) matrices->RemoveMatrix(iKey);
+}
+
+// A stream group the host added, modified (both only when the host still knows it) or deleted.
+void UpdateStreamGroup(int iOperation, int iGroupId, CTvwallStreamModelEx& model)
+{
+    _tag_struct_Item item;
+    item.iKind = _tag_struct_Item::enumStreamGroup;
+    item.iGroupID = iGroupId;
+    if (iOperation == 1 || iOperation == 2) {
+        Korvane::tagGroupData group;
+        std::vector<Korvane::tagStreamData> streams;
+        if (!IHostStreamCatalogue::Get()->FindGroup(iGroupId, &group, &streams)) return;
+        if (iOperation == 1)
+            model.AddGroup(item);
+        else
+            model.ModifyGroup(item);
+    } else if (iOperation == 3) {
+        model.RemoveGroup(item);
+    }
+}
+
+// A stream the host added, modified or deleted, under its group; false when an added or modified
+// stream has no place in its group.
+bool UpdateGroupStream(int iOperation, int iStreamId, CTvwallStreamModelEx& model)
+{
+    Korvane::tagGroupData group;
+    Korvane::tagStreamData stream;
+    if (!IHostStreamCatalogue::Get()->FindGroupAndStream(iStreamId, &group, &stream)) return true;
+    if (iOperation == 1 || iOperation == 2) {
+        int position = -1;
+        if (!IHostWallServices::Get()->IsStreamInGroup(group.iGroupID, iStreamId, &position) || position < 0)
+            return false;
+        if (iOperation == 1)
+            model.AddStreamToGroup(group.iGroupID, position);
+        else
+            model.AddStream(group.iGroupID, position);
+    } else if (iOperation == 3) {
+        model.RemoveStream(group.iGroupID, iStreamId);
+    }
+    return true;
+}
+
 }  // namespace
 
 DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
@@ -125,6 +214,25 @@ DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
 {
     // The form names the frame "DisplayMainFrame" unless it has a name already.
     m_ui->setupUi(this);
+    SetUpControls();
+
+    // The start-up records the data directory before anything opens a database.
+    Init();
+
+    ApplyStyleSheet();
+    SetUpScene();
+    SetUpTrees();
+    ConnectPage();
+    UpdateToolState(false);
+    SetUpTreeMenu();
+    StartProgress();
+
+    OnRefreshFrame();
+}
+
+// The tool bar's buttons and the zoom slider; the controls the page does not use are hidden.
+void DisplayMainFrame::SetUpControls()
+{
     m_ui->label_3->hide();
     m_ui->comboBox_3->hide();
     m_ui->pushButton->hide();
@@ -157,15 +265,24 @@ DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
     connect(m_ui->m_pBtnPtz, &QAbstractButton::clicked, this, &DisplayMainFrame::OnBtnPtzClick);
     m_ui->m_pBtnPtz->setToolTip(tr("PTZ"));
 
-    // The start-up records the data directory before anything opens a database.
-    Init();
+    m_ui->m_phorizontalSliderLarge->setRange(1, 6);
+    m_ui->m_phorizontalSliderLarge->setValue(3);
+    connect(m_ui->m_phorizontalSliderLarge, &QSlider::valueChanged, this, &DisplayMainFrame::OnSliderLargeChange);
+    m_ui->m_phorizontalSliderLarge->hide();
+}
 
+void DisplayMainFrame::ApplyStyleSheet()
+{
     QFile qss(QStringLiteral(":/qss/Saltrel.qss"));
     QString styleSheet;
     if (qss.open(QIODevice::ReadOnly)) styleSheet = QString::fromLatin1(qss.readAll());
     styleSheet += QStringLiteral("QFrame#DisplayMainFrame{background-color: rgb(204, 204, 204);}");
     setStyleSheet(styleSheet);
+}
 
+// The canvas in the page's grid and the PTZ panel, hidden until asked for.
+void DisplayMainFrame::SetUpScene()
+{
     m_pTvwallScene = new TvwallScene(this);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHorizontalStretch(0);
@@ -177,14 +294,23 @@ DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
 
     m_pPTZWnd = new CPTZControlWnd(this, 1);
     m_pPTZWnd->hide();
+}
 
+// The screen combo on the first screen and the stream tree's model.
+void DisplayMainFrame::SetUpTrees()
+{
     FillScreenCombo();
     if (m_ui->comboBox->count() > 0) m_ui->comboBox->setCurrentIndex(0);
 
     m_ui->m_pGroupTree->SetDrawBranches(true);
     if (QAbstractItemModel* model = ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree))
         m_ui->m_pGroupTree->setModel(model);
+}
 
+// The signals of the canvas, the combo (connected only once it is filled), the reset button and the
+// tree's double click.
+void DisplayMainFrame::ConnectPage()
+{
     connect(m_pTvwallScene, &TvwallScene::SigSelectRubberBand, this, &DisplayMainFrame::OnSigSelectRubberBand);
     connect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &DisplayMainFrame::OnScreenBackGroundChanged);
@@ -202,9 +328,11 @@ DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
 
     m_ui->m_pLocationViewWidget->SetView(m_ui->m_pGroupTree);
     connect(m_ui->m_pGroupTree, &TreeView::ItemDoubleClicked, this, &DisplayMainFrame::OnGroupTreeDbClick);
+}
 
-    UpdateToolState(false);
-
+// The tree's expand and shrink actions and its signals.
+void DisplayMainFrame::SetUpTreeMenu()
+{
     const int expandState = m_ui->m_pGroupTree->GetExpandState();
     m_pActionExpandAll =
         new QAction(QIcon(QLatin1String(expandState == 2 ? kCheckedIcon : kUncheckedIcon)), tr("All Expand"), this);
@@ -217,18 +345,15 @@ DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
     connect(m_ui->m_pGroupTree, &QTreeView::expanded, this, &DisplayMainFrame::OnExpandStateChanged);
     connect(m_ui->m_pGroupTree, &QTreeView::collapsed, this, &DisplayMainFrame::OnExpandStateChanged);
     connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame, Qt::AutoConnection);
+}
 
-    m_ui->m_phorizontalSliderLarge->setRange(1, 6);
-    m_ui->m_phorizontalSliderLarge->setValue(3);
-    connect(m_ui->m_phorizontalSliderLarge, &QSlider::valueChanged, this, &DisplayMainFrame::OnSliderLargeChange);
-    m_ui->m_phorizontalSliderLarge->hide();
-
+// The page stays disabled while the start-up progress runs.
+void DisplayMainFrame::StartProgress()
+{
     m_pBigScreenTimer = new QTimer(this);
     setEnabled(false);
     connect(m_pBigScreenTimer, &QTimer::timeout, this, &DisplayMainFrame::OnGetBigScreenTimer);
     m_pBigScreenTimer->start(PROGRESS_TICK_MS);
-
-    OnRefreshFrame();
 }
 
 DisplayMainFrame::~DisplayMainFrame()
@@ -455,88 +580,26 @@ bool DisplayMainFrame::UpdateGroup(int operation, int kind, int id)
     if (!model) return false;
 
     if (kind == 1) {
-        CMatrixManage* matrices = CMatrixManage::GetInstance();
-        if (operation == 1) {
-            _tagMatrix row;
-            std::memset(static_cast<void*>(&row), 0, sizeof(row));
-            std::vector<Korvane::tagUnreadablePassword> badPorts;
-            if (MatrixDataProcess::GetMatrixCheckingPort(row, id, badPorts)) {
-                Korvane::CHandle<CMatrixDev> matrix = matrices->AddMatrix(row);
-                if (!matrix.Empty()) {
-                    // No login to another port than the stored one.
-                    if (!badPorts.empty()) matrix->SetStoredPortError(badPorts.front().error.GetMessage());
-                    _tag_struct_Item item;
-                    item.iKind = _tag_struct_Item::enumMatrixGroup;
-                    item.hMatrix = matrix;
-                    model->AddGroup(item);
-                    matrix->Login();
-                    CTvwallCtrlCenter::GetInstance()->RegisterMatrix(matrix);
-                }
-            }
-        } else if (operation == 2) {
-            Korvane::CHandle<CMatrixDev> matrix;
-            if (matrices->FindMatrix(id, matrix)) {
-                const _tagMatrix current = matrix->GetMatrixInfo();
-                _tagMatrix row;
-                std::memset(static_cast<void*>(&row), 0, sizeof(row));
-                std::vector<Korvane::tagUnreadablePassword> badPorts;
-                if (MatrixDataProcess::GetMatrixCheckingPort(row, id, badPorts)) {
-                    const bool moved = std::strncmp(current.szDeviceIP, row.szDeviceIP, sizeof(row.szDeviceIP)) != 0 ||
-                                       static_cast<uint16_t>(current.wPort) != static_cast<uint16_t>(row.wPort);
-                    if (moved) matrix->Logout();
-                    matrix->SetMatrixInfo(row);
-                    if (!badPorts.empty()) matrix->SetStoredPortError(badPorts.front().error.GetMessage());
-                    if (moved) matrix->Login();
-                }
-            }
-        } else if (operation == 3) {
-            Korvane::CHandle<CMatrixDev> matrix;
-            if (matrices->FindMatrix(id, matrix)) matrices->RemoveMatrix(id);
-        }
+        if (operation == 1)
+            AddHostMatrix(id, *model);
+        else if (operation == 2)
+            ModifyHostMatrix(id);
+        else if (operation == 3)
+            RemoveHostMatrix(id);
         return true;
     }
     if (kind == 2) return true;
-
     if (kind == 3) {
-        _tag_struct_Item item;
-        item.iKind = _tag_struct_Item::enumStreamGroup;
-        item.iGroupID = id;
-        if (operation == 1 || operation == 2) {
-            Korvane::tagGroupData group;
-            std::vector<Korvane::tagStreamData> streams;
-            if (IHostStreamCatalogue::Get()->FindGroup(id, &group, &streams)) {
-                if (operation == 1)
-                    model->AddGroup(item);
-                else
-                    model->ModifyGroup(item);
-            }
-        } else if (operation == 3) {
-            model->RemoveGroup(item);
-        }
+        UpdateStreamGroup(operation, id, *model);
         return true;
     }
-
-    // A stream.
-    Korvane::tagGroupData group;
-    Korvane::tagStreamData stream;
-    if (!IHostStreamCatalogue::Get()->FindGroupAndStream(id, &group, &stream)) return true;
-    if (operation == 1 || operation == 2) {
-        int position = -1;
-        if (!IHostWallServices::Get()->IsStreamInGroup(group.iGroupID, id, &position) || position < 0) return false;
-        if (operation == 1)
-            model->AddStreamToGroup(group.iGroupID, position);
-        else
-            model->AddStream(group.iGroupID, position);
-    } else if (operation == 3) {
-        model->RemoveStream(group.iGroupID, id);
-    }
-    return true;
+    return UpdateGroupStream(operation, id, *model);
 }
 
 bool DisplayMainFrame::MonitorAlarmShow(int streamId)
 {
     std::vector<tagMonitorInfoUseType> windows;
-    CMonitorInfoMgr::GetInstance()->FindSubWindowsByState(windows, 2);
+    CMonitorInfoMgr::GetInstance()->FindSubWindowsByState(windows, MonitorInfo_Base::enumUsageAlarm);
     if (windows.empty()) return false;
     const tagMonitorInfoUseType alarmWindow = windows.front();
 
@@ -1028,11 +1091,7 @@ void DisplayMainFrame::MarkPlayingStream(const char* pszAddress, unsigned short 
 
 bool DisplayMainFrame::UpdateToolState(bool bReadBack)
 {
-    QWidget* const buttons[] = {m_ui->m_pBtnStart,  m_ui->m_pBtnStop,    m_ui->m_pBtnCycle,  m_ui->m_pBtnPauseCycle,
-                                m_ui->m_pBtnSplit1, m_ui->m_pBtnSplit4,  m_ui->m_pBtnSplit9, m_ui->m_pBtnSplit16,
-                                m_ui->m_pBtnAlarm,  m_ui->m_pBtnPreview, m_ui->m_pBtnPtz,    m_ui->m_pBtnReset};
-    for (QWidget* button : buttons)
-        button->setEnabled(false);
+    ApplyToolState(tagToolState());
 
     CTvwallStreamModelEx* model = StreamModel();
     Q_ASSERT_X(nullptr != model, "UpdateToolState", "NULL != pModel");
@@ -1040,70 +1099,118 @@ bool DisplayMainFrame::UpdateToolState(bool bReadBack)
     model->ClearPlayingState();
 
     // Without the right no control is enabled.
-    if (!m_bTVWallRight || !m_pTvwallScene) return false;
-    const MONITORINFO_ID selection = SelectedMonitor();
-    if (selection.iInfoID == g_ciInvalidID) return false;
-    RefreshPTZPanel(selection);
+    const MONITORINFO_ID selection = m_bTVWallRight && m_pTvwallScene ? SelectedMonitor() : MONITORINFO_ID();
+    const tagToolInput input = ReadToolInput(selection, bReadBack);
+    const tagToolState state = DecideToolState(input);
+    ApplyToolState(state);
+    // The last known state stays; the operator sees that it could not be read.
+    if (input.bReadFailed) ShowInformation(tr("The window state could not be read from the decoder."), this);
+    if (state.bPtz) MarkWindowStreams(selection, input.bCycling, *model);
+    return state.bResult;
+}
 
-    const int kind = selection.enumInfoType;
-    if (kind == nameMonitorInfoData::enumScreenCtrlMonitor || kind == nameMonitorInfoData::enumScreenCtrlRoveMonitor) {
-        m_ui->m_pBtnReset->setEnabled(true);
-        return true;
-    }
+DisplayMainFrame::tagToolInput DisplayMainFrame::ReadToolInput(const MONITORINFO_ID& struSelection, bool bReadBack)
+{
+    tagToolInput input;
+    if (struSelection.iInfoID == g_ciInvalidID) return input;
+    input.bSelected = true;
+    RefreshPTZPanel(struSelection);
+    input.iKind = struSelection.enumInfoType;
+    if (input.iKind == nameMonitorInfoData::enumScreenCtrlMonitor ||
+        input.iKind == nameMonitorInfoData::enumScreenCtrlRoveMonitor)
+        return input;
 
     CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
-    std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(selection);
+    std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(struSelection);
     int decoderKey = -1;
     int outputNo = -1;
     if (!info || !info->GetBindKey1(decoderKey) || !info->GetBindKey2(outputNo) || decoderKey < 0 || outputNo < 0)
-        return false;
+        return input;
     HDecoder decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
     Korvane::CHandle<Korvane::CDecOutput> output;
-    if (decoder.Empty() || !decoder->FindOutputByNo(outputNo, output) || output.Empty()) return false;
+    if (decoder.Empty() || !decoder->FindOutputByNo(outputNo, output) || output.Empty()) return input;
+    input.bBound = true;
+    for (const auto& type : output->GetDivideTypes())
+        input.vecDivideTypes.push_back(static_cast<int>(type));
 
-    const bool plain = kind == nameMonitorInfoData::enumNormalMonitor;
-    if (plain) {
-        for (const auto& type : output->GetDivideTypes()) {
-            const int windows = static_cast<int>(type);
-            if (windows == 1) m_ui->m_pBtnSplit1->setEnabled(true);
-            if (windows == 4) m_ui->m_pBtnSplit4->setEnabled(true);
-            if (windows == 9) m_ui->m_pBtnSplit9->setEnabled(true);
-            if (windows == 16) m_ui->m_pBtnSplit16->setEnabled(true);
-        }
-        m_ui->m_pBtnAlarm->setEnabled(true);
-        m_ui->m_pBtnPreview->setEnabled(true);
-    }
+    // A plain monitor acts on its selected window, the other kinds on window 0.
     int window = 0;
-    if (plain && !info->GetParam4(window)) return false;
-    if (window < 0 || window > 15) return false;
+    if (input.iKind == nameMonitorInfoData::enumNormalMonitor && !info->GetParam4(window)) return input;
+    input.iWindow = window;
+    if (window < 0 || window > 15) return input;
 
-    int state = 0;
-    if (bReadBack && !infos->LoadWindowStateFromDevice(selection)) {
-        // The last known state stays; the operator sees that it could not be read, and a live window
-        // keeps its Stop button.
-        ShowInformation(tr("The window state could not be read from the decoder."), this);
-        info = infos->GetMonitorInfo(selection);
-        if (info && info->GetSubWindowValue1(window, state) && state == 1) m_ui->m_pBtnStop->setEnabled(true);
-        return false;
-    }
-    info = infos->GetMonitorInfo(selection);
-    if (!info || !info->GetSubWindowValue1(window, state) || state == 0) return true;
-    if (state == 2) {
-        m_ui->m_pBtnStart->setEnabled(true);
-        return true;
-    }
-    if (state != 1) return true;
-    m_ui->m_pBtnStop->setEnabled(true);
+    input.bReadFailed = bReadBack && !infos->LoadWindowStateFromDevice(struSelection);
+    info = infos->GetMonitorInfo(struSelection);
+    input.bHaveDisplay = info && info->GetSubWindowValue1(window, input.iDisplay);
+    if (input.bReadFailed || !input.bHaveDisplay || input.iDisplay != MonitorInfo_Base::enumDisplayShowing)
+        return input;
+    info->GetSubWindowFlag1(window, input.bCycling);
+    if (input.bCycling) info->GetSubWindowValue2(window, input.iCycle);
+    return input;
+}
 
+DisplayMainFrame::tagToolState DisplayMainFrame::DecideToolState(const tagToolInput& input)
+{
+    tagToolState state;
+    if (!input.bSelected) return state;
+    if (input.iKind == nameMonitorInfoData::enumScreenCtrlMonitor ||
+        input.iKind == nameMonitorInfoData::enumScreenCtrlRoveMonitor) {
+        state.bReset = true;
+        state.bResult = true;
+        return state;
+    }
+    if (!input.bBound) return state;
+    if (input.iKind == nameMonitorInfoData::enumNormalMonitor) {
+        for (int windows : input.vecDivideTypes) {
+            state.bSplit1 = state.bSplit1 || windows == 1;
+            state.bSplit4 = state.bSplit4 || windows == 4;
+            state.bSplit9 = state.bSplit9 || windows == 9;
+            state.bSplit16 = state.bSplit16 || windows == 16;
+        }
+        state.bAlarm = true;
+        state.bPreview = true;
+    }
+    if (input.iWindow < 0 || input.iWindow > 15) return state;
+    const bool showing = input.bHaveDisplay && input.iDisplay == MonitorInfo_Base::enumDisplayShowing;
+    // A window that could not be read back keeps its Stop button when it was live.
+    if (input.bReadFailed) {
+        state.bStop = showing;
+        return state;
+    }
+    state.bResult = true;
+    if (input.bHaveDisplay && input.iDisplay == MonitorInfo_Base::enumDisplayStopped) state.bStart = true;
+    if (!showing) return state;
+    state.bStop = true;
+    state.bCycle = input.bCycling && input.iCycle == MonitorInfo_Base::enumCyclePaused;
+    state.bPauseCycle = input.bCycling && input.iCycle == MonitorInfo_Base::enumCycleRunning;
+    state.bPtz = true;
+    return state;
+}
+
+void DisplayMainFrame::ApplyToolState(const tagToolState& state)
+{
+    m_ui->m_pBtnStart->setEnabled(state.bStart);
+    m_ui->m_pBtnStop->setEnabled(state.bStop);
+    m_ui->m_pBtnCycle->setEnabled(state.bCycle);
+    m_ui->m_pBtnPauseCycle->setEnabled(state.bPauseCycle);
+    m_ui->m_pBtnSplit1->setEnabled(state.bSplit1);
+    m_ui->m_pBtnSplit4->setEnabled(state.bSplit4);
+    m_ui->m_pBtnSplit9->setEnabled(state.bSplit9);
+    m_ui->m_pBtnSplit16->setEnabled(state.bSplit16);
+    m_ui->m_pBtnAlarm->setEnabled(state.bAlarm);
+    m_ui->m_pBtnPreview->setEnabled(state.bPreview);
+    m_ui->m_pBtnPtz->setEnabled(state.bPtz);
+    m_ui->m_pBtnReset->setEnabled(state.bReset);
+}
+
+void DisplayMainFrame::MarkWindowStreams(const MONITORINFO_ID& struSelection, bool bCycling,
+                                         CTvwallStreamModelEx& model)
+{
+    std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(struSelection);
+    if (!info) return;
     std::vector<unsigned int> groups;
     std::vector<int> positions;
-    bool cycling = false;
-    info->GetSubWindowFlag1(window, cycling);
-    if (cycling) {
-        int cycleState = 0;
-        info->GetSubWindowValue2(window, cycleState);
-        if (cycleState == 2) m_ui->m_pBtnCycle->setEnabled(true);
-        if (cycleState == 1) m_ui->m_pBtnPauseCycle->setEnabled(true);
+    if (bCycling) {
         std::unique_ptr<BRONTEL_CYCLE_DECODE_LIST> list(new BRONTEL_CYCLE_DECODE_LIST);
         std::memset(static_cast<void*>(list.get()), 0, sizeof(*list));
         if (info->GetLayoutData(list.get(), sizeof(*list))) {
@@ -1122,9 +1229,7 @@ bool DisplayMainFrame::UpdateToolState(bool bReadBack)
             MarkPlayingStream(source.sDeviceAddress, source.wDevicePort, source.byChannel, groups, positions);
         }
     }
-    if (!groups.empty()) model->SetStreamPlaying(groups, positions);
-    m_ui->m_pBtnPtz->setEnabled(true);
-    return true;
+    if (!groups.empty()) model.SetStreamPlaying(groups, positions);
 }
 
 void DisplayMainFrame::RefreshPTZPanel(const MONITORINFO_ID& struSelection)
@@ -1194,7 +1299,7 @@ void DisplayMainFrame::OnBtnPreviewClick()
     std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(selection);
     int window = -1;
     if (!info || !info->GetParam4(window) || window < 0 || window > 15) return;
-    CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(selection, window, 1);
+    CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(selection, window, MonitorInfo_Base::enumUsagePreview);
 }
 
 void DisplayMainFrame::OnBtnAlarmClick()
@@ -1205,10 +1310,11 @@ void DisplayMainFrame::OnBtnAlarmClick()
     int window = -1;
     if (!info || !info->GetParam4(window) || window < 0 || window > 15) return;
     std::vector<tagMonitorInfoUseType> alarms;
-    CMonitorInfoMgr::GetInstance()->FindSubWindowsByState(alarms, 2);
+    CMonitorInfoMgr::GetInstance()->FindSubWindowsByState(alarms, MonitorInfo_Base::enumUsageAlarm);
     for (const tagMonitorInfoUseType& alarm : alarms)
-        CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(alarm.struMonitorID, alarm.iIndex, 1);
-    CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(selection, window, 2);
+        CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(alarm.struMonitorID, alarm.iIndex,
+                                                          MonitorInfo_Base::enumUsagePreview);
+    CTvwallCtrlCenter::GetInstance()->SetSubAreaUsage(selection, window, MonitorInfo_Base::enumUsageAlarm);
 }
 
 void DisplayMainFrame::OnBtnPtzClick()

@@ -28,6 +28,7 @@ class QTimer;
 class CPTZControlWnd;
 class CTvwallStreamModelEx;
 class TvwallScene;
+struct tagBigScreenInfo;
 
 // The TV-wall page. Building it is the module's start-up.
 class DisplayMainFrame : public CBaseFrame {
@@ -92,6 +93,37 @@ public:
     // decoder first.
     bool UpdateToolState(bool bReadBack);
 
+    // What the tool bar is decided from: the selected monitor and the state of its window.
+    struct tagToolInput {
+        bool bSelected = false;           // a monitor is selected on a page with the right
+        int iKind = 0;                    // the selection's kind
+        bool bBound = false;              // its decoder output was found
+        std::vector<int> vecDivideTypes;  // the output's divisions (window counts)
+        int iWindow = -1;                 // the window acted on, -1 when unknown
+        bool bReadFailed = false;         // reading the window back from the decoder failed
+        bool bHaveDisplay = false;        // the window's display state was read
+        int iDisplay = 0;
+        bool bCycling = false;  // a showing window cycles a list
+        int iCycle = 0;
+    };
+    // The tool buttons it enables, and UpdateToolState's answer.
+    struct tagToolState {
+        bool bStart = false;
+        bool bStop = false;
+        bool bCycle = false;
+        bool bPauseCycle = false;
+        bool bSplit1 = false;
+        bool bSplit4 = false;
+        bool bSplit9 = false;
+        bool bSplit16 = false;
+        bool bAlarm = false;
+        bool bPreview = false;
+        bool bPtz = false;  // the window shows a source: its streams are marked playing too
+        bool bReset = false;
+        bool bResult = false;
+    };
+    static tagToolState DecideToolState(const tagToolInput& input);
+
 Q_SIGNALS:
     void RefreshFrameSiganl();
 
@@ -138,6 +170,15 @@ private:
     // Gives a decoder its decode-resource object from its current record.
     void RegisterWithControlCentre(const HDecoder& decoder);
 
+    // The constructor's steps.
+    void SetUpControls();
+    void ApplyStyleSheet();
+    void SetUpScene();
+    void SetUpTrees();
+    void ConnectPage();
+    void SetUpTreeMenu();
+    void StartProgress();
+
     CTvwallStreamModelEx* StreamModel() const;
     // The tree's current item, null when none.
     QStandardItem* CurrentTreeItem() const;
@@ -156,7 +197,32 @@ private:
     // Places the device big screen of the tree's current row on the block of plain monitors that starts
     // at the selected one.
     void PlaceDeviceBigScreen(bool bMatrix);
+    // Its steps, each false when it stopped: the tree row to the device record; the refusals of the
+    // record, its cells and their outputs; the outputs bound in one transaction; the big screen created
+    // and stored, undone when either fails.
+    struct tagDevicePlacement;
+    bool ResolveDeviceBigScreen(tagDevicePlacement& placement);
+    bool CheckDeviceBigScreen(tagDevicePlacement& placement);
+    bool CheckPlacedCell(tagDevicePlacement& placement, size_t uIndex);
+    bool BindDeviceBigScreen(tagDevicePlacement& placement);
+    void StoreDeviceBigScreen(tagDevicePlacement& placement);
+    // The steps of a rubber-band join, each false when it stopped (a join written to the device is
+    // undone): the selection's checks, the join on the device, the big screen's monitor, its stored
+    // row, and the big screen shown.
+    struct tagRubberBandJoin;
+    bool CheckRubberBand(tagRubberBandJoin& join);
+    bool JoinRubberBandOnDevice(tagRubberBandJoin& join);
+    bool CreateJoinedMonitor(const tagRubberBandJoin& join, MONITORINFO_ID& struCreated, Monitor*& pWidget);
+    bool StoreJoinedBigScreen(const tagRubberBandJoin& join, const MONITORINFO_ID& struCreated,
+                              tagBigScreenInfo& struStored);
+    void ShowJoinedBigScreen(const tagRubberBandJoin& join, const MONITORINFO_ID& struCreated, Monitor* pWidget,
+                             const tagBigScreenInfo& struStored);
     void RefreshPTZPanel(const MONITORINFO_ID& struSelection);
+    // The tool bar's steps: what the selection and its window are (with bReadBack read from the
+    // decoder), the buttons set, and the streams of a showing window marked playing.
+    tagToolInput ReadToolInput(const MONITORINFO_ID& struSelection, bool bReadBack);
+    void ApplyToolState(const tagToolState& state);
+    void MarkWindowStreams(const MONITORINFO_ID& struSelection, bool bCycling, CTvwallStreamModelEx& model);
     // True when the selected window cycles a list with at least one entry in use.
     bool HasCyclingList(const MONITORINFO_ID& struSelection) const;
     void MarkPlayingStream(const char* pszAddress, unsigned short wPort, unsigned char byChannel,

@@ -24,7 +24,6 @@
 #include "tvwall/CTvwallStreamModelEx.h"
 #include "tvwall/LogCategory.h"
 #include "tvwall/MainMonitorInfo.h"
-#include "tvwall/ModelManager.h"
 #include "tvwall/MonitorInfo_Base.h"
 #include "tvwall/MonitorMgr.h"
 #include "tvwall/TvwallFactory.h"
@@ -56,8 +55,9 @@ bool CheckCell(const MONITORINFO_ID& id, tagCellBinding& binding, int& iCode)
     std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(id);
     if (!info) return false;
     int state = 0;
-    // A plain monitor already joined into a big screen has the state 3.
-    if (id.enumInfoType != nameMonitorInfoData::enumNormalMonitor || (info->GetMonitorType(state) && state == 3)) {
+    // A plain monitor already joined into a big screen is no cell for another one.
+    if (id.enumInfoType != nameMonitorInfoData::enumNormalMonitor ||
+        (info->GetMonitorType(state) && state == MonitorInfo_Base::enumCellJoined)) {
         iCode = 1;
         return false;
     }
@@ -103,7 +103,7 @@ void UndoPlacement(const MONITORINFO_ID& struCreated, const std::vector<tagPlace
     MonitorMgr::GetInstance()->DeleteMonitor(struCreated);
     infos->RemoveMonitorInfo(struCreated);
     for (const tagPlacedCell& cell : vecPlaced) {
-        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cell.id, 1);
+        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cell.id, MonitorInfo_Base::enumCellAlone);
         if (std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id)) {
             info->SetParentMonitorID(MONITORINFO_ID());
             info->ClearBinding();
@@ -138,7 +138,82 @@ void CountShape(const QRect& first, const QRect& cell, bool bFirst, int& iRows, 
     }
 }
 
+// The creation record of a big screen on the cells that start at the first one; the cells are added by the caller.
+tagMonitorCreateData BigScreenRecord(int iScreenLsh, bool bMatrix, const tagRowColumn& struShape,
+                                     const MonitorInfo_Base& first, int iDeviceKey, int iScreenNo, int iOutputNo,
+                                     int iValue)
+{
+    tagMonitorCreateData create;
+    create.iScreenLsh = iScreenLsh;
+    create.enumInfoType = bMatrix ? nameMonitorInfoData::enumMainMonitor : nameMonitorInfoData::enumDecoderMainMonitor;
+    create.struRowColumn = struShape;
+    create.iRowIndex = first.GetParam1();
+    create.iColumnIndex = first.GetParam2();
+    if (bMatrix) {
+        create.struMatrixJoinScreenData.iMatrixKey = iDeviceKey;
+        create.struMatrixJoinScreenData.iScreenNo = iScreenNo;
+        create.struMatrixJoinScreenData.iOutputNo = iOutputNo;
+        create.struMatrixJoinScreenData.iValue = iValue;
+    } else {
+        create.struDecoderJoinScreenData.iDecoderKey = iDeviceKey;
+        create.struDecoderJoinScreenData.iScreenNo = iScreenNo;
+        create.struDecoderJoinScreenData.iOutputNo = iOutputNo;
+        create.struDecoderJoinScreenData.iValue = iValue;
+    }
+    return create;
+}
+
+// The view of a matrix or decoder big screen.
+std::unique_ptr<MonitorInfo_Base> BigScreenView(const MONITORINFO_ID& struID, bool bMatrix)
+{
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    if (bMatrix) return infos->CreateMainMonitorInfo(struID);
+    return infos->CreateDecoderMainMonitorInfo(struID);
+}
+
 }  // namespace
+
+// A rubber-band selection being joined into a big screen.
+struct DisplayMainFrame::tagRubberBandJoin {
+    std::vector<MONITORINFO_ID> vecCells;
+    std::unique_ptr<MonitorInfo_Base> pFirst;
+    HDecoder hDecoder;
+    Korvane::tagDecoderData struDecoder;
+    bool bStandAlone = false;
+    int iRows = 0;
+    int iColumns = 0;
+    int iScreenLsh = 0;
+    // What the device gave the join.
+    int iScreenNo = -1;
+    int iChannel = -1;
+    int iMainOutput = -1;
+    int iMainSlot = -1;
+
+    int Kind() const
+    {
+        return bStandAlone ? nameMonitorInfoData::enumDecoderMainMonitor : nameMonitorInfoData::enumMainMonitor;
+    }
+    int DeviceKey() const { return bStandAlone ? struDecoder.uLsh : struDecoder.uLshMatrix; }
+};
+
+// A device big screen of the tree being placed on the wall.
+struct DisplayMainFrame::tagDevicePlacement {
+    bool bMatrix = false;
+    const char* pszPrefix = nullptr;
+    MONITORINFO_ID struSelection;
+    HDecoder hDecoder;
+    Korvane::CHandle<CMatrixDev> hMatrix;
+    CBigScreenMgr_Base* pList = nullptr;
+    int iBigScreenId = -1;
+    tagDeviceBigScreenInfo struDevice;
+    tagBRONTEL_BIGSCREENCFG struJoin{};
+    int iRows = 0;
+    int iColumns = 0;
+    std::vector<MONITORINFO_ID> vecCells;
+    HDecoder hMainDecoder;
+    std::vector<tagPlacedCell> vecPlaced;
+    tagMonitorCreateData struCreate;
+};
 
 QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderId)
 {
@@ -276,9 +351,9 @@ void DisplayMainFrame::RollBackJoin(int iKind, int iDeviceKey, int iScreenNo,
     else
         CBigScreenCtrl::GetInstance()->ClearJoinConfig_Decoder(iDeviceKey, iScreenNo);
     for (const MONITORINFO_ID& cell : vecCells) {
-        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cell, 1);
+        CTvwallCtrlCenter::GetInstance()->SetMonitorJoinState(cell, MonitorInfo_Base::enumCellAlone);
         if (std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(cell)) {
-            info->SetMonitorType(1);
+            info->SetMonitorType(MonitorInfo_Base::enumCellAlone);
             info->SetParentMonitorID(MONITORINFO_ID());
         }
     }
@@ -294,167 +369,157 @@ void DisplayMainFrame::RollBackJoin(int iKind, int iDeviceKey, int iScreenNo,
 void DisplayMainFrame::OnSigSelectRubberBand()
 {
     if (!m_bTVWallRight) return;
-    std::vector<MONITORINFO_ID> cells;
-    m_pTvwallScene->GetSelectedMonitorIDs(cells);
-    if (cells.empty()) return;
+    tagRubberBandJoin join;
+    m_pTvwallScene->GetSelectedMonitorIDs(join.vecCells);
+    if (join.vecCells.empty()) return;
     // The device and the checks see the cells row by row.
-    SortCells(cells);
-
-    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
-    std::unique_ptr<MonitorInfo_Base> first;
-    HDecoder decoder;
-    Korvane::tagDecoderData decoderData;
-    bool standAlone = false;
-    int rows = 0;
-    int columns = 0;
-    int screenLsh = 0;
-    // The checks of the selection, with their notice on failure.
-    auto checkSelection = [&]() -> bool {
-        if (!m_bTVWallRight) return false;
-        first = infos->GetMonitorInfo(cells.front());
-        if (!first) return false;
-        // The big screen goes on the screen shown: its cells must still lie there.
-        screenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
-        int cellScreen = -1;
-        if (!first->GetScreenLsh(cellScreen) || cellScreen != screenLsh) return false;
-        int decoderKey = -1;
-        first->GetBindKey1(decoderKey);
-        decoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
-        if (decoder.Empty()) {
-            ShowInformation(GetJoinErrorText(2, -1), this);
-            return false;
-        }
-        decoderData = decoder->GetDecoderData();
-        standAlone = decoderData.uLshMatrix < 1;
-        int code = 0;
-        int failedDecoder = -1;
-        if (standAlone) {
-            if (decoderData.wSubSysType != 701) return false;
-            if (!CheckDecoderJoinScreens(cells, code, rows, columns)) {
-                ShowInformation(GetJoinErrorText(code, -1), this);
-                return false;
-            }
-        } else if (!CheckMatrixJoinScreens(cells, code, failedDecoder, rows, columns)) {
-            ShowInformation(GetJoinErrorText(code, failedDecoder), this);
-            return false;
-        }
-        // A selection that is no full rectangle has no shape to join.
-        if (rows * columns != static_cast<int>(cells.size())) {
-            ShowInformation(GetJoinErrorText(standAlone ? 22 : 0, -1), this);
-            return false;
-        }
-        return true;
-    };
-    if (!checkSelection()) return;
+    SortCells(join.vecCells);
+    if (!CheckRubberBand(join)) return;
     if (ShowWarnDialog(tr("Join Screen"), tr("Do you want to join the screen?"), this) != 1) {
         m_pTvwallScene->ClearSelection();
         return;
     }
     // The question's loop may have changed the cells meanwhile: what is written is checked again.
-    if (!checkSelection()) return;
+    if (!CheckRubberBand(join)) return;
+    if (!JoinRubberBandOnDevice(join)) return;
+    MONITORINFO_ID created;
+    Monitor* widget = nullptr;
+    if (!CreateJoinedMonitor(join, created, widget)) return;
+    tagBigScreenInfo stored;
+    if (!StoreJoinedBigScreen(join, created, stored)) return;
+    ShowJoinedBigScreen(join, created, widget, stored);
+}
 
-    const int kind = standAlone ? nameMonitorInfoData::enumDecoderMainMonitor : nameMonitorInfoData::enumMainMonitor;
-    const int deviceKey = standAlone ? decoderData.uLsh : decoderData.uLshMatrix;
-    int screenNo = -1;
-    int channel = -1;
-    int mainOutput = -1;
-    int mainSlot = -1;
-    const tagRowColumn shape(rows, columns);
-    if (standAlone) {
-        if (!infos->FindFreeDecoderScreenNo(deviceKey, &screenNo)) return;
+bool DisplayMainFrame::CheckRubberBand(tagRubberBandJoin& join)
+{
+    if (!m_bTVWallRight) return false;
+    join.pFirst = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(join.vecCells.front());
+    if (!join.pFirst) return false;
+    // The big screen goes on the screen shown: its cells must still lie there.
+    join.iScreenLsh = static_cast<int>(m_ui->comboBox->currentData().toUInt());
+    int cellScreen = -1;
+    if (!join.pFirst->GetScreenLsh(cellScreen) || cellScreen != join.iScreenLsh) return false;
+    int decoderKey = -1;
+    join.pFirst->GetBindKey1(decoderKey);
+    join.hDecoder = Korvane::CDecoderMgr::GetInstance()->FindDecoderByID(decoderKey);
+    if (join.hDecoder.Empty()) {
+        ShowInformation(GetJoinErrorText(2, -1), this);
+        return false;
+    }
+    join.struDecoder = join.hDecoder->GetDecoderData();
+    join.bStandAlone = join.struDecoder.uLshMatrix < 1;
+    int code = 0;
+    int failedDecoder = -1;
+    if (join.bStandAlone) {
+        if (join.struDecoder.wSubSysType != 701) return false;
+        if (!CheckDecoderJoinScreens(join.vecCells, code, join.iRows, join.iColumns)) {
+            ShowInformation(GetJoinErrorText(code, -1), this);
+            return false;
+        }
+    } else if (!CheckMatrixJoinScreens(join.vecCells, code, failedDecoder, join.iRows, join.iColumns)) {
+        ShowInformation(GetJoinErrorText(code, failedDecoder), this);
+        return false;
+    }
+    // A selection that is no full rectangle has no shape to join.
+    if (join.iRows * join.iColumns != static_cast<int>(join.vecCells.size())) {
+        ShowInformation(GetJoinErrorText(join.bStandAlone ? 22 : 0, -1), this);
+        return false;
+    }
+    return true;
+}
+
+bool DisplayMainFrame::JoinRubberBandOnDevice(tagRubberBandJoin& join)
+{
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    CTvwallCtrlCenter* centre = CTvwallCtrlCenter::GetInstance();
+    const tagRowColumn shape(join.iRows, join.iColumns);
+    if (join.bStandAlone) {
+        if (!infos->FindFreeDecoderScreenNo(join.DeviceKey(), &join.iScreenNo)) return false;
         int error = 0;
-        if (!CTvwallCtrlCenter::GetInstance()->JoinDecoderBigScreen(cells.front(), screenNo, shape, cells, &channel,
-                                                                    &mainOutput, &error)) {
+        if (!centre->JoinDecoderBigScreen(join.vecCells.front(), join.iScreenNo, shape, join.vecCells, &join.iChannel,
+                                          &join.iMainOutput, &error)) {
             ShowInformation(error == -1 ? tr("Output distribution channel decoding, please reconfigure output")
                                         : tr("Join the big screen failed"),
                             this);
-            return;
+            return false;
         }
-    } else {
-        if (!infos->FindFreeMainScreenNo(deviceKey, &screenNo)) return;
-        if (!CTvwallCtrlCenter::GetInstance()->JoinMatrixBigScreen(deviceKey, screenNo, shape, cells, &mainSlot,
-                                                                   &channel, &mainOutput)) {
-            ShowInformation(tr("Join the big screen failed"), this);
-            return;
-        }
+        return true;
     }
+    if (!infos->FindFreeMainScreenNo(join.DeviceKey(), &join.iScreenNo)) return false;
+    if (!centre->JoinMatrixBigScreen(join.DeviceKey(), join.iScreenNo, shape, join.vecCells, &join.iMainSlot,
+                                     &join.iChannel, &join.iMainOutput)) {
+        ShowInformation(tr("Join the big screen failed"), this);
+        return false;
+    }
+    return true;
+}
 
-    tagMonitorCreateData create;
-    create.iScreenLsh = screenLsh;
-    create.enumInfoType = static_cast<nameMonitorInfoData::MonitorInfoType>(kind);
-    create.struRowColumn = shape;
-    create.iRowIndex = first->GetParam1();
-    create.iColumnIndex = first->GetParam2();
-    create.vecCellIDs = cells;
-    if (standAlone) {
-        create.struDecoderJoinScreenData.iDecoderKey = deviceKey;
-        create.struDecoderJoinScreenData.iScreenNo = screenNo;
-        create.struDecoderJoinScreenData.iOutputNo = mainOutput;
-        create.struDecoderJoinScreenData.iValue = channel;
-    } else {
-        create.struMatrixJoinScreenData.iMatrixKey = deviceKey;
-        create.struMatrixJoinScreenData.iScreenNo = screenNo;
-        create.struMatrixJoinScreenData.iOutputNo = mainOutput;
-        create.struMatrixJoinScreenData.iValue = channel;
-    }
+bool DisplayMainFrame::CreateJoinedMonitor(const tagRubberBandJoin& join, MONITORINFO_ID& struCreated,
+                                           Monitor*& pWidget)
+{
+    tagMonitorCreateData create =
+        BigScreenRecord(join.iScreenLsh, !join.bStandAlone, tagRowColumn(join.iRows, join.iColumns), *join.pFirst,
+                        join.DeviceKey(), join.iScreenNo, join.iMainOutput, join.iChannel);
+    create.vecCellIDs = join.vecCells;
     // Not one the factory takes: the join is undone.
-    if (!IsCompleteBigScreen(create, !standAlone)) {
-        RollBackJoin(kind, deviceKey, screenNo, cells, MONITORINFO_ID());
-        return;
+    if (!IsCompleteBigScreen(create, !join.bStandAlone)) {
+        RollBackJoin(join.Kind(), join.DeviceKey(), join.iScreenNo, join.vecCells, MONITORINFO_ID());
+        return false;
     }
-    const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(create);
-    Monitor* widget = nullptr;
-    if (created.iInfoID == g_ciInvalidID || !MonitorMgr::GetInstance()->FindMonitor(created, widget) || !widget) {
-        RollBackJoin(kind, deviceKey, screenNo, cells, created);
-        return;
+    struCreated = TvwallFactory::GetInstance()->CreateMonitor(create);
+    pWidget = nullptr;
+    if (struCreated.iInfoID == g_ciInvalidID || !MonitorMgr::GetInstance()->FindMonitor(struCreated, pWidget) ||
+        !pWidget) {
+        RollBackJoin(join.Kind(), join.DeviceKey(), join.iScreenNo, join.vecCells, struCreated);
+        return false;
     }
+    return true;
+}
 
+bool DisplayMainFrame::StoreJoinedBigScreen(const tagRubberBandJoin& join, const MONITORINFO_ID& struCreated,
+                                            tagBigScreenInfo& struStored)
+{
+    const bool bMatrix = !join.bStandAlone;
     // The big screen's main output: on the decoder itself, or on the matrix board of the main slot.
-    HDecoder mainDecoder = decoder;
-    if (!standAlone && !Korvane::CDecoderMgr::GetInstance()->FindDecoderByMatrixSlot(deviceKey, mainSlot, mainDecoder))
+    HDecoder mainDecoder = join.hDecoder;
+    if (bMatrix &&
+        !Korvane::CDecoderMgr::GetInstance()->FindDecoderByMatrixSlot(join.DeviceKey(), join.iMainSlot, mainDecoder))
         mainDecoder = HDecoder();
     Korvane::CHandle<Korvane::CDecOutput> output;
-    if (mainDecoder.Empty() || !mainDecoder->FindOutputByNo(mainOutput, output) || output.Empty()) {
+    if (mainDecoder.Empty() || !mainDecoder->FindOutputByNo(join.iMainOutput, output) || output.Empty()) {
         // A big screen without its main output cannot be shown: the join is undone.
-        RollBackJoin(kind, deviceKey, screenNo, cells, created);
-        return;
+        RollBackJoin(join.Kind(), join.DeviceKey(), join.iScreenNo, join.vecCells, struCreated);
+        return false;
     }
-
-    tagBigScreenInfo stored;
     bool haveKeys = false;
-    if (standAlone) {
-        std::unique_ptr<CDecoderMainMonitorInfo> view = infos->CreateDecoderMainMonitorInfo(created);
-        if (view) {
-            view->InitFromDecoderOutput(mainDecoder->GetDecoderData(), output->GetOutputData());
-            view->SetValue(channel);
-            haveKeys = view->GetMonitorKeys(stored);
-        }
-    } else {
-        std::unique_ptr<MainMonitorInfo> view = infos->CreateMainMonitorInfo(created);
-        if (view) {
-            view->InitFromDecoderOutput(mainDecoder->GetDecoderData(), output->GetOutputData());
-            view->SetValue(channel);
-            haveKeys = view->GetMonitorKeys(stored);
-        }
+    if (std::unique_ptr<MonitorInfo_Base> view = BigScreenView(struCreated, bMatrix)) {
+        view->InitFromDecoderOutput(mainDecoder->GetDecoderData(), output->GetOutputData());
+        view->SetValue(join.iChannel);
+        haveKeys = view->GetMonitorKeys(struStored);
     }
     // A big screen whose row cannot be stored would be lost at the next start: the join is undone.
-    if (!haveKeys || !CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored)) {
-        RollBackJoin(kind, deviceKey, screenNo, cells, created);
-        return;
+    if (!haveKeys || !CTvwallCtrlCenter::GetInstance()->SaveBigScreen(struStored)) {
+        RollBackJoin(join.Kind(), join.DeviceKey(), join.iScreenNo, join.vecCells, struCreated);
+        return false;
     }
+    return true;
+}
 
-    m_pTvwallScene->AddMonitor(created, widget, nullptr);
-    m_pTvwallScene->SetMonitorSceneMode(created, 1, true);
+void DisplayMainFrame::ShowJoinedBigScreen(const tagRubberBandJoin& join, const MONITORINFO_ID& struCreated,
+                                           Monitor* pWidget, const tagBigScreenInfo& struStored)
+{
+    m_pTvwallScene->AddMonitor(struCreated, pWidget, nullptr);
+    m_pTvwallScene->SetMonitorSceneMode(struCreated, 1, true);
     m_pTvwallScene->UpdateScene();
     m_pTvwallScene->ClearSelection();
-    m_pTvwallScene->RefreshMonitor(created);
-    if (standAlone) {
-        if (CBigScreenMgr_Base* list = decoder->GetBigScreenMgr()) list->AddBigScreen(stored);
+    m_pTvwallScene->RefreshMonitor(struCreated);
+    if (join.bStandAlone) {
+        if (CBigScreenMgr_Base* list = join.hDecoder->GetBigScreenMgr()) list->AddBigScreen(struStored);
         LogOperation(1716);
     } else {
         Korvane::CHandle<CMatrixDev> matrix;
-        if (CMatrixManage::GetInstance()->FindMatrix(deviceKey, matrix) && !matrix.Empty()) {
-            if (CBigScreenMgr_Base* list = matrix->GetBigScreenMgr()) list->AddBigScreen(stored);
+        if (CMatrixManage::GetInstance()->FindMatrix(join.DeviceKey(), matrix) && !matrix.Empty()) {
+            if (CBigScreenMgr_Base* list = matrix->GetBigScreenMgr()) list->AddBigScreen(struStored);
         }
         LogOperation(1711);
     }
@@ -473,19 +538,29 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
 
 void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
 {
-    const char* const prefix = bMatrix ? "[Vistrel][DisplayMainFrame][OnSetMatrixBigScreen] faild:"
-                                       : "[Vistrel][DisplayMainFrame][OnSetDecoderBigScreen] faild:";
-    auto* model = qobject_cast<QStandardItemModel*>(m_ui->m_pGroupTree->model());
-    const QModelIndex index = m_ui->m_pGroupTree->currentIndex();
-    QStandardItem* item = model && index.isValid() ? model->itemFromIndex(index) : nullptr;
-    const MONITORINFO_ID selection = m_pTvwallScene->GetSelectedMonitor();
+    tagDevicePlacement placement;
+    placement.bMatrix = bMatrix;
+    placement.pszPrefix = bMatrix ? "[Vistrel][DisplayMainFrame][OnSetMatrixBigScreen] faild:"
+                                  : "[Vistrel][DisplayMainFrame][OnSetDecoderBigScreen] faild:";
+    if (!ResolveDeviceBigScreen(placement)) return;
+    if (!CheckDeviceBigScreen(placement)) return;
+    if (!BindDeviceBigScreen(placement)) return;
+    StoreDeviceBigScreen(placement);
+}
+
+bool DisplayMainFrame::ResolveDeviceBigScreen(tagDevicePlacement& placement)
+{
+    const bool bMatrix = placement.bMatrix;
+    const char* const prefix = placement.pszPrefix;
+    QStandardItem* item = CurrentTreeItem();
+    placement.struSelection = m_pTvwallScene->GetSelectedMonitor();
     if (!item) {
         if (!bMatrix) qCDebug(lcTvwall, "%sNULL == pSelectItem", prefix);
-        return;
+        return false;
     }
-    if (selection.iInfoID == g_ciInvalidID) {
+    if (placement.struSelection.iInfoID == g_ciInvalidID) {
         if (!bMatrix) qCDebug(lcTvwall, "%sg_ciInvalidID == sel_monitor.iInfoID", prefix);
-        return;
+        return false;
     }
     const int itemKind =
         bMatrix ? static_cast<int>(CItemMatrixBigScreen::enumKind) : static_cast<int>(CItemDecoderBigScreen::enumKind);
@@ -493,124 +568,124 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
         bMatrix ? static_cast<int>(CItemGroup_Matrix::enumKind) : static_cast<int>(CItemGroup_Decoder::enumKind);
     if (item->type() != QStandardItem::UserType + itemKind) {
         if (!bMatrix) qCDebug(lcTvwall, "%sNULL == pDecoderBig", prefix);
-        return;
+        return false;
     }
     if (!item->parent() || item->parent()->type() != QStandardItem::UserType + groupKind) {
         if (!bMatrix) qCDebug(lcTvwall, "%sNULL == pDecoder", prefix);
-        return;
+        return false;
     }
 
-    HDecoder decoder;
-    Korvane::CHandle<CMatrixDev> matrix;
-    CBigScreenMgr_Base* list = nullptr;
-    int bigScreenId = -1;
     if (bMatrix) {
-        matrix = static_cast<CItemGroup_Matrix*>(item->parent())->GetMatrix();
-        bigScreenId = static_cast<CItemMatrixBigScreen*>(item)->GetBigScreenID();
-        if (!matrix.Empty()) list = matrix->GetBigScreenMgr();
+        placement.hMatrix = static_cast<CItemGroup_Matrix*>(item->parent())->GetMatrix();
+        placement.iBigScreenId = static_cast<CItemMatrixBigScreen*>(item)->GetBigScreenID();
+        if (!placement.hMatrix.Empty()) placement.pList = placement.hMatrix->GetBigScreenMgr();
     } else {
-        decoder = static_cast<CItemGroup_Decoder*>(item->parent())->GetDecoder();
-        bigScreenId = static_cast<CItemDecoderBigScreen*>(item)->GetBigScreenID();
-        if (!decoder.Empty()) list = decoder->GetBigScreenMgr();
+        placement.hDecoder = static_cast<CItemGroup_Decoder*>(item->parent())->GetDecoder();
+        placement.iBigScreenId = static_cast<CItemDecoderBigScreen*>(item)->GetBigScreenID();
+        if (!placement.hDecoder.Empty()) placement.pList = placement.hDecoder->GetBigScreenMgr();
     }
-    tagDeviceBigScreenInfo device;
-    if (!list || !list->GetDeviceBigScreen(bigScreenId, device)) {
+    if (!placement.pList || !placement.pList->GetDeviceBigScreen(placement.iBigScreenId, placement.struDevice)) {
         if (bMatrix)
             qCDebug(lcTvwall, "%sGetDeviceBigScreen faild", prefix);
         else
-            qCDebug(lcTvwall, "%sGetDeviceBigScreen faild, BigScreenID:%d.", prefix, bigScreenId);
-        return;
+            qCDebug(lcTvwall, "%sGetDeviceBigScreen faild, BigScreenID:%d.", prefix, placement.iBigScreenId);
+        return false;
     }
-    tagBRONTEL_BIGSCREENCFG join;
-    std::memcpy(&join, device.struJoinInfo, sizeof(join));
-    const int rows = join.byRows;
-    const int columns = join.byColumns;
+    std::memcpy(&placement.struJoin, placement.struDevice.struJoinInfo, sizeof(placement.struJoin));
+    placement.iRows = placement.struJoin.byRows;
+    placement.iColumns = placement.struJoin.byColumns;
+    return true;
+}
+
+bool DisplayMainFrame::CheckDeviceBigScreen(tagDevicePlacement& placement)
+{
+    const bool bMatrix = placement.bMatrix;
+    const char* const prefix = placement.pszPrefix;
+    const int rows = placement.iRows;
+    const int columns = placement.iColumns;
     // The record holds no more cells than that.
     if (rows * columns > CBigScreenCtrl::MAX_BIGSCREENNUM) {
         qCDebug(lcTvwall, "%sthe device bigscreen info has %d screens", prefix, rows * columns);
-        return;
+        return false;
     }
-
-    std::vector<MONITORINFO_ID> cells;
-    if (!CScreenBackGroundMgr::GetInstance()->IsNormalMonitorBlock(m_iCurScreenLsh, selection.iInfoID, rows, columns,
-                                                                   cells)) {
+    if (!CScreenBackGroundMgr::GetInstance()->IsNormalMonitorBlock(m_iCurScreenLsh, placement.struSelection.iInfoID,
+                                                                   rows, columns, placement.vecCells)) {
         qCDebug(lcTvwall, "%sFindScreenMonitorInfoIDs faild", prefix);
-        return;
+        return false;
     }
-    if (rows < 1 || columns < 1 || static_cast<int>(cells.size()) != rows * columns) {
+    if (rows < 1 || columns < 1 || static_cast<int>(placement.vecCells.size()) != rows * columns) {
         ShowInformation(tr("Insufficient number of the large screen monitor."), this);
-        return;
+        return false;
     }
-    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
-    std::unique_ptr<MonitorInfo_Base> selected = infos->GetMonitorInfo(selection);
-    if (!selected) return;
+    std::unique_ptr<MonitorInfo_Base> selected =
+        CMonitorInfoMgr::GetInstance()->GetMonitorInfo(placement.struSelection);
+    if (!selected) return false;
 
     // The main decoder: the decoder itself, or the matrix board on the main slot.
-    HDecoder mainDecoder = decoder;
-    if (bMatrix && !Korvane::CDecoderMgr::GetInstance()->FindDecoderByMatrixSlot(matrix->GetMatrixLsh(),
-                                                                                 join.byMainSource, mainDecoder)) {
-        qCDebug(lcTvwall, "%sFindDecoderBySlotNo faild, MainSlotNo:%d.", prefix, join.byMainSource);
-        return;
+    placement.hMainDecoder = placement.hDecoder;
+    if (bMatrix && !Korvane::CDecoderMgr::GetInstance()->FindDecoderByMatrixSlot(
+                       placement.hMatrix->GetMatrixLsh(), placement.struJoin.byMainSource, placement.hMainDecoder)) {
+        qCDebug(lcTvwall, "%sFindDecoderBySlotNo faild, MainSlotNo:%d.", prefix, placement.struJoin.byMainSource);
+        return false;
     }
 
     // Every cell and its output are checked before anything is bound.
-    std::vector<tagPlacedCell> placed;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const int child = static_cast<int>(i);
-        std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cells[i]);
-        if (!info) return;
-        int bound = -1;
-        MONITORINFO_ID parent;
-        if ((info->GetBindKey1(bound) && bound >= 0) || (info->GetParentMonitorID(parent) && parent.IsValid())) {
-            qCDebug(lcTvwall, "%sthe child monitor has a decoder info,childIndex:%d", prefix, child);
-            return;
-        }
-        const tagBRONTEL_SINGLESCREENCFG& entry = join.struCells[i];
-        if (entry.byPosition == 0 || entry.byPosition == 255 || entry.byOutputNo == 0 || entry.byOutputNo == 255) {
-            qCDebug(lcTvwall, "%sthe device bigscreen info has a invalid screen,childIndex:%d", prefix, child);
-            return;
-        }
-        tagPlacedCell cell;
-        cell.id = cells[i];
-        cell.hDecoder = decoder;
-        if (bMatrix && !Korvane::CDecoderMgr::GetInstance()->FindDecoderByMatrixSlot(matrix->GetMatrixLsh(),
-                                                                                     entry.bySlot, cell.hDecoder)) {
-            qCDebug(lcTvwall, "%sfind the childoutput faild,childIndex %d, child slotNo:%d.", prefix, child,
-                    entry.bySlot);
-            return;
-        }
-        if (cell.hDecoder.Empty() || !cell.hDecoder->FindOutputByNo(entry.byOutputNo, cell.hOutput) ||
-            cell.hOutput.Empty()) {
-            qCDebug(lcTvwall, "%sfind the childoutput faild,childIndex %d, child %s:%d.", prefix, child,
-                    bMatrix ? "dispNum" : "dispnum", entry.byOutputNo);
-            return;
-        }
-        cell.struBefore = cell.hOutput->GetOutputData();
-        placed.push_back(cell);
+    for (size_t i = 0; i < placement.vecCells.size(); ++i) {
+        if (!CheckPlacedCell(placement, i)) return false;
     }
 
-    tagMonitorCreateData create;
-    create.iScreenLsh = m_iCurScreenLsh;
-    create.enumInfoType = bMatrix ? nameMonitorInfoData::enumMainMonitor : nameMonitorInfoData::enumDecoderMainMonitor;
-    create.struRowColumn = tagRowColumn(rows, columns);
-    create.iRowIndex = selected->GetParam1();
-    create.iColumnIndex = selected->GetParam2();
-    if (bMatrix) {
-        create.struMatrixJoinScreenData.iMatrixKey = matrix->GetMatrixLsh();
-        create.struMatrixJoinScreenData.iScreenNo = device.uScreenIndex;
-        create.struMatrixJoinScreenData.iOutputNo = device.uOutputNo;
-        create.struMatrixJoinScreenData.iValue = device.uValue1;
-    } else {
-        create.struDecoderJoinScreenData.iDecoderKey = decoder->GetDecoderID();
-        create.struDecoderJoinScreenData.iScreenNo = device.uScreenIndex;
-        create.struDecoderJoinScreenData.iOutputNo = device.uOutputNo;
-        create.struDecoderJoinScreenData.iValue = device.uValue1;
-    }
+    const tagDeviceBigScreenInfo& device = placement.struDevice;
+    const int deviceKey = bMatrix ? placement.hMatrix->GetMatrixLsh() : placement.hDecoder->GetDecoderID();
+    placement.struCreate = BigScreenRecord(m_iCurScreenLsh, bMatrix, tagRowColumn(rows, columns), *selected, deviceKey,
+                                           device.uScreenIndex, device.uOutputNo, device.uValue1);
     // Not one the factory takes: nothing is bound.
-    if (!IsCompleteBigScreen(create, bMatrix)) {
+    if (!IsCompleteBigScreen(placement.struCreate, bMatrix)) {
         qCDebug(lcTvwall, "%sthe device bigscreen info has no main output or channel", prefix);
-        return;
+        return false;
     }
+    return true;
+}
+
+bool DisplayMainFrame::CheckPlacedCell(tagDevicePlacement& placement, size_t uIndex)
+{
+    const char* const prefix = placement.pszPrefix;
+    const int child = static_cast<int>(uIndex);
+    std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(placement.vecCells[uIndex]);
+    if (!info) return false;
+    int bound = -1;
+    MONITORINFO_ID parent;
+    if ((info->GetBindKey1(bound) && bound >= 0) || (info->GetParentMonitorID(parent) && parent.IsValid())) {
+        qCDebug(lcTvwall, "%sthe child monitor has a decoder info,childIndex:%d", prefix, child);
+        return false;
+    }
+    const tagBRONTEL_SINGLESCREENCFG& entry = placement.struJoin.struCells[uIndex];
+    if (entry.byPosition == 0 || entry.byPosition == 255 || entry.byOutputNo == 0 || entry.byOutputNo == 255) {
+        qCDebug(lcTvwall, "%sthe device bigscreen info has a invalid screen,childIndex:%d", prefix, child);
+        return false;
+    }
+    tagPlacedCell cell;
+    cell.id = placement.vecCells[uIndex];
+    cell.hDecoder = placement.hDecoder;
+    if (placement.bMatrix && !Korvane::CDecoderMgr::GetInstance()->FindDecoderByMatrixSlot(
+                                 placement.hMatrix->GetMatrixLsh(), entry.bySlot, cell.hDecoder)) {
+        qCDebug(lcTvwall, "%sfind the childoutput faild,childIndex %d, child slotNo:%d.", prefix, child, entry.bySlot);
+        return false;
+    }
+    if (cell.hDecoder.Empty() || !cell.hDecoder->FindOutputByNo(entry.byOutputNo, cell.hOutput) ||
+        cell.hOutput.Empty()) {
+        qCDebug(lcTvwall, "%sfind the childoutput faild,childIndex %d, child %s:%d.", prefix, child,
+                placement.bMatrix ? "dispNum" : "dispnum", entry.byOutputNo);
+        return false;
+    }
+    cell.struBefore = cell.hOutput->GetOutputData();
+    placement.vecPlaced.push_back(cell);
+    return true;
+}
+
+bool DisplayMainFrame::BindDeviceBigScreen(tagDevicePlacement& placement)
+{
+    CMonitorInfoMgr* infos = CMonitorInfoMgr::GetInstance();
+    const std::vector<tagPlacedCell>& placed = placement.vecPlaced;
     // The output rows of every cell are written together (one database, whatever their decoders) or not at all.
     const bool bBound = placed.front().hDecoder->StoreAllOrNone([&] {
         for (const tagPlacedCell& cell : placed) {
@@ -619,7 +694,7 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
             info->InitFromDecoderOutput(cell.hDecoder->GetDecoderData(), cell.hOutput->GetOutputData());
             cell.hOutput->SetPosition(m_iCurScreenLsh, info->GetParam1(), info->GetParam2());
             cell.hOutput->SetDivideType(1);
-            cell.hOutput->SetScreenType(3);
+            cell.hOutput->SetScreenType(MonitorInfo_Base::enumCellJoined);
         }
         return true;
     });
@@ -629,23 +704,28 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
             if (std::unique_ptr<MonitorInfo_Base> info = infos->GetMonitorInfo(cell.id)) info->ClearBinding();
         }
         ShowInformation(tr("Join the big screen failed"), this);
-        return;
+        return false;
     }
     for (const tagPlacedCell& cell : placed)
-        create.vecCellIDs.push_back(cell.id);
+        placement.struCreate.vecCellIDs.push_back(cell.id);
+    return true;
+}
 
-    const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(create);
+void DisplayMainFrame::StoreDeviceBigScreen(tagDevicePlacement& placement)
+{
+    const bool bMatrix = placement.bMatrix;
+    const MONITORINFO_ID created = TvwallFactory::GetInstance()->CreateMonitor(placement.struCreate);
     std::unique_ptr<MonitorInfo_Base> view;
-    if (created.IsValid())
-        view = bMatrix ? std::unique_ptr<MonitorInfo_Base>(infos->CreateMainMonitorInfo(created))
-                       : std::unique_ptr<MonitorInfo_Base>(infos->CreateDecoderMainMonitorInfo(created));
+    if (created.IsValid()) view = BigScreenView(created, bMatrix);
     if (!view) {
         // The cells and outputs bound above are given back.
-        UndoPlacement(created, placed);
+        UndoPlacement(created, placement.vecPlaced);
         return;
     }
+    const HDecoder& mainDecoder = placement.hMainDecoder;
     Korvane::CHandle<Korvane::CDecOutput> mainOutput;
-    if (!mainDecoder.Empty() && mainDecoder->FindOutputByNo(device.uOutputNo, mainOutput) && !mainOutput.Empty()) {
+    if (!mainDecoder.Empty() && mainDecoder->FindOutputByNo(placement.struDevice.uOutputNo, mainOutput) &&
+        !mainOutput.Empty()) {
         view->InitFromDecoderOutput(mainDecoder->GetDecoderData(), mainOutput->GetOutputData());
         MonitorMgr::GetInstance()->RefreshMonitor(created);
     } else if (!mainDecoder.Empty()) {
@@ -653,31 +733,25 @@ void DisplayMainFrame::PlaceDeviceBigScreen(bool bMatrix)
     }
     if (bMatrix) TvwallFactory::GetInstance()->RecreateMonitor(m_iCurScreenLsh, created);
 
-    list->SetDeviceBigScreenState(bigScreenId, true);
+    CBigScreenMgr_Base* list = placement.pList;
+    list->SetDeviceBigScreenState(placement.iBigScreenId, true);
     tagBigScreenInfo stored;
-    bool haveKeys = false;
-    if (bMatrix) {
-        if (std::unique_ptr<MainMonitorInfo> keys = infos->CreateMainMonitorInfo(created))
-            haveKeys = keys->GetMonitorKeys(stored);
-    } else if (std::unique_ptr<CDecoderMainMonitorInfo> keys = infos->CreateDecoderMainMonitorInfo(created)) {
-        haveKeys = keys->GetMonitorKeys(stored);
-    }
+    std::unique_ptr<MonitorInfo_Base> keys = BigScreenView(created, bMatrix);
     // Not stored, the big screen would be gone at the next start: the placement is undone.
-    if (!haveKeys || !CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored)) {
-        list->SetDeviceBigScreenState(bigScreenId, false);
-        UndoPlacement(created, placed);
+    if (!keys || !keys->GetMonitorKeys(stored) || !CTvwallCtrlCenter::GetInstance()->SaveBigScreen(stored)) {
+        list->SetDeviceBigScreenState(placement.iBigScreenId, false);
+        UndoPlacement(created, placement.vecPlaced);
         OnScreenBackGroundChanged();
         ShowInformation(tr("Join the big screen failed"), this);
         return;
     }
     // The device's list knows it as stored: its next refresh marks it shown, not free.
     list->AddBigScreen(stored);
-    if (CTvwallStreamModelEx* streams =
-            dynamic_cast<CTvwallStreamModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumStreamTree))) {
+    if (CTvwallStreamModelEx* streams = StreamModel()) {
         if (bMatrix)
-            streams->RemoveMatrixBigScreen(matrix, bigScreenId);
+            streams->RemoveMatrixBigScreen(placement.hMatrix, placement.iBigScreenId);
         else
-            streams->RemoveDecoderBigScreen(decoder, bigScreenId);
+            streams->RemoveDecoderBigScreen(placement.hDecoder, placement.iBigScreenId);
     }
     OnScreenBackGroundChanged();
 }

@@ -3,7 +3,6 @@
 #include "tvwall/MainMonitorInfoData.h"
 #include "tvwall/MonitorInfoData.h"
 
-#include "data/tagBigScreenInfo.h"
 #include "data/tagDecoderOutputData.h"
 #include "foundation/Functional.h"
 
@@ -91,25 +90,10 @@ bool MainMonitorInfo::GetScreenNo(int& iScreenNo) const
     return true;
 }
 
-bool MainMonitorInfo::GetMonitorKeys(tagBigScreenInfo& struInfo) const
+bool MainMonitorInfo::GetBigScreenDevice(int& iMatrixKey, int& iDecoderKey, int& iScreenNo) const
 {
-    int matrixKey = 0;
-    int screenNo = -1;
-    int screenLsh = -1;
-    int row = -1;
-    int column = -1;
-    if (!GetMatrixKey(matrixKey)) return false;
-    struInfo.uMatrixLsh = matrixKey;
-    struInfo.uDecLsh = 0;
-    if (!GetScreenNo(screenNo)) return false;
-    struInfo.uBigScreenID = screenNo;
-    if (!GetScreenLsh(screenLsh)) return false;
-    struInfo.uBackGroundLsh = screenLsh;
-    if (!GetParam1(row)) return false;
-    struInfo.uXPos = row;
-    if (!GetParam2(column)) return false;
-    struInfo.uYPos = column;
-    return true;
+    iDecoderKey = 0;
+    return GetMatrixKey(iMatrixKey) && GetScreenNo(iScreenNo);
 }
 
 bool MainMonitorInfo::Init(const tagJoinScreenInitData& struInitData)

@@ -5,7 +5,6 @@
 #include "tvwall/tagJoinScreenInitData.h"
 
 class MainMonitorInfoData;
-struct tagBigScreenInfo;
 
 class MainMonitorInfo : public MonitorInfo_Base {
 public:
@@ -33,11 +32,12 @@ public:
     // Also names the big screen "Screen(n)", n the number + 1.
     bool SetScreenNo(int iScreenNo);
     bool GetScreenNo(int& iScreenNo) const;
-    // The keys of the stored big-screen row; false at the first one that cannot be read.
-    bool GetMonitorKeys(tagBigScreenInfo& struInfo) const;
 
     // Spans the big screen over its cells; false, writing nothing, without cells, rows or columns.
     bool Init(const tagJoinScreenInitData& struInitData);
+
+protected:
+    bool GetBigScreenDevice(int& iMatrixKey, int& iDecoderKey, int& iScreenNo) const override;
 
 private:
     MainMonitorInfoData* m_pMainInfoData;

@@ -225,7 +225,7 @@ void Monitor::SetMonitorInfoID(const MONITORINFO_ID& struID)
     // Every window, the hidden ones too: a pooled widget still shows the marks of the monitor it
     // showed before, and a later split reveals them.
     for (int i = 0; i < GetSubAreaCount(); ++i) {
-        int usage = 1;
+        int usage = MonitorInfo_Base::enumUsagePreview;
         info->GetSubWindowState(i, usage);
         m_vecSubArea[static_cast<size_t>(i)]->SetState(usage);
     }
@@ -353,8 +353,8 @@ void Monitor::OnAreaNumChange(int iPreNum, int iCurNum)
     PrepareSubAreas(iCurNum);
     std::unique_ptr<MonitorInfo_Base> info = InfoOf(m_struMonitorID);
     for (int i = qMax(0, iCurNum); i < GetSubAreaCount(); ++i) {
-        m_vecSubArea[static_cast<size_t>(i)]->SetState(1);
-        if (info) info->SetSubWindowState(i, 1);
+        m_vecSubArea[static_cast<size_t>(i)]->SetState(MonitorInfo_Base::enumUsagePreview);
+        if (info) info->SetSubWindowState(i, MonitorInfo_Base::enumUsagePreview);
     }
 }
 

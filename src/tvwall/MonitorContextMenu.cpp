@@ -91,9 +91,9 @@ void MonitorContextMenu::FillMenu(QMenu& menu, const MenuTable& table, const Mon
 
     int iDisplay = 0;
     info.GetSubWindowValue1(iWindow, iDisplay);
-    if (iDisplay == 2) {
+    if (iDisplay == MonitorInfo_Base::enumDisplayStopped) {
         Enable(menu, Monitor::enumStartDecode);
-    } else if (iDisplay == 1) {
+    } else if (iDisplay == MonitorInfo_Base::enumDisplayShowing) {
         Enable(menu, Monitor::enumStopDecode);
         for (int value = Monitor::enumEnlarge; value <= Monitor::enumPictureAdjust; ++value)
             if (table.count(value)) Enable(menu, value);
@@ -102,8 +102,8 @@ void MonitorContextMenu::FillMenu(QMenu& menu, const MenuTable& table, const Mon
         if (bCycles) {
             int iCycle = 0;
             info.GetSubWindowValue2(iWindow, iCycle);
-            if (iCycle == 2) Enable(menu, Monitor::enumStartCycleDecode);
-            if (iCycle == 1) Enable(menu, Monitor::enumStopCycleDecode);
+            if (iCycle == MonitorInfo_Base::enumCyclePaused) Enable(menu, Monitor::enumStartCycleDecode);
+            if (iCycle == MonitorInfo_Base::enumCycleRunning) Enable(menu, Monitor::enumStopCycleDecode);
         }
         bool bAudio = false;
         info.GetSubWindowFlag2(iWindow, bAudio);

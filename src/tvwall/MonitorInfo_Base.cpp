@@ -8,6 +8,7 @@
 
 #include <vistrel/DecoderData.h>
 
+#include "data/tagBigScreenInfo.h"
 #include "data/tagDecoderOutputData.h"
 
 #include <QTextCodec>
@@ -547,7 +548,36 @@ void MonitorInfo_Base::ClearBinding()
     SetBindKey2(-1);
     ResetDefaultName();
     SetCellCount(1);
-    SetSubWindowState(0, 1);
+    SetSubWindowState(0, enumUsagePreview);
+}
+
+bool MonitorInfo_Base::GetBigScreenDevice(int& iMatrixKey, int& iDecoderKey, int& iScreenNo) const
+{
+    (void)iMatrixKey;
+    (void)iDecoderKey;
+    (void)iScreenNo;
+    return false;
+}
+
+bool MonitorInfo_Base::GetMonitorKeys(tagBigScreenInfo& struInfo) const
+{
+    int matrixKey = 0;
+    int decoderKey = 0;
+    int screenNo = -1;
+    int screenLsh = -1;
+    int row = -1;
+    int column = -1;
+    if (!GetBigScreenDevice(matrixKey, decoderKey, screenNo)) return false;
+    struInfo.uMatrixLsh = matrixKey;
+    struInfo.uDecLsh = decoderKey;
+    struInfo.uBigScreenID = screenNo;
+    if (!GetScreenLsh(screenLsh)) return false;
+    struInfo.uBackGroundLsh = screenLsh;
+    if (!GetParam1(row)) return false;
+    struInfo.uXPos = row;
+    if (!GetParam2(column)) return false;
+    struInfo.uYPos = column;
+    return true;
 }
 
 void MonitorInfo_Base::ResetDefaultName()

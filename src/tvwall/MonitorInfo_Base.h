@@ -12,6 +12,7 @@
 #include <vector>
 
 class MonitorInfoData;
+struct tagBigScreenInfo;
 
 namespace Korvane {
 struct tagDecoderData;
@@ -20,6 +21,15 @@ struct tagDecoderOutputData;
 
 class MonitorInfo_Base {
 public:
+    // Usage of a sub-window.
+    enum WindowUsage { enumUsagePreview = 1, enumUsageAlarm = 2 };
+    // Display state of a sub-window.
+    enum WindowDisplay { enumDisplayIdle = 0, enumDisplayShowing = 1, enumDisplayStopped = 2 };
+    // Cycling state of a sub-window that cycles a list (0 not set).
+    enum WindowCycle { enumCycleRunning = 1, enumCyclePaused = 2 };
+    // Monitor type of a plain cell: alone, or a cell of a big screen.
+    enum CellJoin { enumCellAlone = 1, enumCellJoined = 3 };
+
     virtual ~MonitorInfo_Base();
 
     MonitorInfo_Base(const MonitorInfo_Base&) = delete;
@@ -81,13 +91,13 @@ public:
     bool SetLayoutData(const void* pData, size_t uSize);
     bool GetLayoutData(void* pData, size_t uSize) const;
     bool ClearLayoutData();
-    // Usage of one sub-window (0..15): 1 preview, 2 alarm.
+    // Usage of one sub-window (0..15): WindowUsage.
     bool SetSubWindowState(int iIndex, int iUsage);
     bool GetSubWindowState(int iIndex, int& iUsage) const;
-    // Display state: 0 idle, 1 showing, 2 stopped.
+    // Display state: WindowDisplay.
     bool SetSubWindowValue1(int iIndex, int iValue);
     bool GetSubWindowValue1(int iIndex, int& iValue) const;
-    // Cycling state: 1 running, 2 paused.
+    // Cycling state: WindowCycle.
     bool SetSubWindowValue2(int iIndex, int iValue);
     bool GetSubWindowValue2(int iIndex, int& iValue) const;
     // The window cycles a list of sources.
@@ -123,6 +133,9 @@ public:
     void ClearBinding();
     // Names an unbound monitor "row-column" (from 1).
     void ResetDefaultName();
+    // The keys of a big screen's stored row: its device keys and number, then its screen and first cell;
+    // false at the first one that cannot be read, and for a kind that is no big screen.
+    bool GetMonitorKeys(tagBigScreenInfo& struInfo) const;
 
 protected:
     explicit MonitorInfo_Base(MonitorInfoData* pBaseInfoData);
@@ -142,6 +155,8 @@ protected:
     }
     // Names the monitor with printf-style arguments (the name is cut as SetName cuts it).
     bool SetNameF(const char* pszFormat, ...);
+    // A big screen's matrix key (0 on a decoder), decoder key (0 on a matrix) and number; false here.
+    virtual bool GetBigScreenDevice(int& iMatrixKey, int& iDecoderKey, int& iScreenNo) const;
 
 private:
     MonitorInfoData* m_pBaseInfoData;

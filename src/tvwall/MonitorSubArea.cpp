@@ -96,7 +96,7 @@ void MonitorSubArea::SetState(int iUsage)
     if (iUsage == m_iState) return;
     m_iState = iUsage;
     // The opaque face may be repainted without this frame: it learns of the alarm at once.
-    m_pAreaLabel->SetAlarm(m_iState == 2);
+    m_pAreaLabel->SetAlarm(m_iState == MonitorInfo_Base::enumUsageAlarm);
     update();
     m_pAreaLabel->update();
 }
@@ -128,7 +128,9 @@ void MonitorSubArea::RefreshTitle()
     std::unique_ptr<MonitorInfo_Base> info = CMonitorInfoMgr::GetInstance()->GetMonitorInfo(m_struMonitorID);
     int type = 0;
     char name[65] = {0};
-    if (!info || !info->GetMonitorType(type) || type != 3 || !info->GetName(name, sizeof(name))) return;
+    if (!info || !info->GetMonitorType(type) || type != MonitorInfo_Base::enumCellJoined ||
+        !info->GetName(name, sizeof(name)))
+        return;
     m_pTitleLabel->setText(PublicControlFunc::MultiByteToQString(name));
     m_pTitleLabel->show();
 }
@@ -144,7 +146,7 @@ void MonitorSubArea::paintEvent(QPaintEvent* event)
 {
     // The face paints every pixel it covers; the frame shows only where the title takes a strip.
     if (m_pAreaLabel->geometry() != rect()) QFrame::paintEvent(event);
-    m_pAreaLabel->SetAlarm(m_iState == 2);
+    m_pAreaLabel->SetAlarm(m_iState == MonitorInfo_Base::enumUsageAlarm);
 }
 
 void MonitorSubArea::resizeEvent(QResizeEvent* event)

@@ -157,7 +157,7 @@ MONITORINFO_ID TvwallFactory::CreateMainMonitor(const tagMonitorCreateData& Init
         std::unique_ptr<MonitorInfo_Base> cell = registry->GetMonitorInfo(cellID);
         if (!cell) continue;
         cell->SetParentMonitorID(id);
-        cell->SetMonitorType(3);
+        cell->SetMonitorType(MonitorInfo_Base::enumCellJoined);
     }
     return Register(view.release(), id, true);
 }
@@ -197,7 +197,7 @@ MONITORINFO_ID TvwallFactory::CreateDecoderMainMonitor(const tagMonitorCreateDat
         std::unique_ptr<MonitorInfo_Base> cell = registry->GetMonitorInfo(cellID);
         if (!cell) continue;
         cell->SetParentMonitorID(id);
-        cell->SetMonitorType(3);
+        cell->SetMonitorType(MonitorInfo_Base::enumCellJoined);
     }
     return Register(view.release(), id, true);
 }
