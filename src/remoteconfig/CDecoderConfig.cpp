@@ -155,8 +155,20 @@ void CDecoderConfig::InitialMembers()
 
 void CDecoderConfig::InitialControls()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    InitialStatusAndGeneral();
+    InitialNetwork();
+    InitialAlarm();
+    InitialUserAndException();
+    InitialLogQuery();
+    FillLogMainTypes();
+    InitialLogFilters();
+    InitialOther();
+    InitialInfoTexts();
+}
 
+void CDecoderConfig::InitialStatusAndGeneral()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     // Status: read-only display.
     for (QWidget* field : std::initializer_list<QWidget*>{
              ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_AlarmInNumber,
@@ -168,8 +180,11 @@ void CDecoderConfig::InitialControls()
     ui.m_plineEdit_DeviceName->setMaxLength(32);
     ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
     ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+}
 
-    // Network.
+void CDecoderConfig::InitialNetwork()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     AddItems(ui.m_pcomboBox_NICType,
              {tr("10M Half-Dup"), tr("10M Full-Dup"), tr("100M Half-Dup"), tr("100M Full-Dup"),
               tr("10M/100M/1000M Auto"), tr("1000M Full-Dup")},
@@ -180,8 +195,11 @@ void CDecoderConfig::InitialControls()
     ui.m_plineEdit_Mask->setMaxLength(15);
     ui.m_plineEdit_Gateway->setMaxLength(15);
     ui.m_plineEdit_MAC->setEnabled(false);
+}
 
-    // Alarm.
+void CDecoderConfig::InitialAlarm()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     ui.m_plineEdit_AlarmInIP->setEnabled(false);
     ui.m_plineEdit_AlarmInName->setMaxLength(32);
     AddItems(ui.m_pcomboBox_AlarmInStatus, {tr("NO"), tr("NC")}, {0, 1});
@@ -193,17 +211,28 @@ void CDecoderConfig::InitialControls()
              {tr("5s"), tr("10s"), tr("30s"), tr("1m"), tr("2m"), tr("5m"), tr("10m"), tr("Manual")},
              {0, 1, 2, 3, 4, 5, 6, 7});
     ui.m_pComboboxAlarmOutSchedule->addItem(tr("Custom"));
+}
 
+void CDecoderConfig::InitialUserAndException()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     // User.
     ui.m_pUserTreeView->SetHeaderLabels({tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     ui.m_pUserTreeView->setColumnWidth(0, 100);
 
     // Exception.
     ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
+}
 
-    // Log.
+void CDecoderConfig::InitialLogQuery()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     AddItems(ui.m_pQueryModecomboBox, {tr("All"), tr("By Type"), tr("By Time"), tr("By Type and Time")}, {0, 1, 2, 3});
-    FillLogMainTypes();
+}
+
+void CDecoderConfig::InitialLogFilters()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     ui.m_pMainTypecomboBox->setEnabled(false);
     ui.m_pMinorTypecomboBox->addItem(tr("All"), 0);
     ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
@@ -220,8 +249,11 @@ void CDecoderConfig::InitialControls()
     const int widths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
     for (int column = 0; column < 9; ++column)
         ui.m_pLogTreeView->setColumnWidth(column, widths[column]);
+}
 
-    // Other.
+void CDecoderConfig::InitialOther()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     QStringList rates;
     QList<int> rateValues;
     const char* const rateTexts[] = {"50",   "75",   "110",   "150",   "300",   "600",   "1200",  "2400",
@@ -241,8 +273,11 @@ void CDecoderConfig::InitialControls()
     ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
     ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
                                          tr("Upgrade Files") + QStringLiteral(" (*.mav *.dav)"));
+}
 
-    // Info texts.
+void CDecoderConfig::InitialInfoTexts()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     ui.m_pStatusInfoLabel->setText(
         InfoText(tr("Display device information, "), tr("including device type, channel number, etc.")));
     ui.m_pGeneralInfoLabel->setText(
