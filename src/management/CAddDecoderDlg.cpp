@@ -2,6 +2,7 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenServer.h"
+#include "devices/DeviceTypeCodes.h"
 #include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
@@ -413,7 +414,7 @@ bool CAddDecoderDlg::Rewrite(const std::string& name, const std::string& address
 {
     try {
         // A screen server keeps its row in its own table.
-        if (m_hDecoder->GetDeviceKind() == 1) {
+        if (m_hDecoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer) {
             if (m_hDecoder->IsLogin()) m_hDecoder->Logout();
             return m_hDecoder->SetLoginInfo(name, address, port, user, password);
         }
@@ -520,7 +521,7 @@ bool CAddDecoderDlg::ProveModified(const Fields& f, const std::string& password,
                                    const Korvane::tagDecoderData& scratch) const
 {
     // A screen server is no decoder type: its test login asks for the server ability instead.
-    if (m_hDecoder->GetDeviceKind() == 1)
+    if (m_hDecoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer)
         return Korvane::CScreenServer::TestLogin(Device(f.address), f.port, Device(f.user), password);
     int error = 0;
     return Korvane::CDecoderMgr::GetInstance()->CheckDecoderLegal(scratch, error);
@@ -530,7 +531,8 @@ void CAddDecoderDlg::RestoreOld()
 {
     const Korvane::tagDecoderData& old = m_struOldData;
     const int oldType = old.uLoginType;
-    if (m_hDecoder->GetDeviceKind() == 1 || oldType == 0 || oldType == 1 || oldType == 2) {
+    if (m_hDecoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer || oldType == 0 || oldType == 1 ||
+        oldType == 2) {
         Rewrite(Stored(old.szName), oldType == 2 ? Stored(old.szIPServerAddr) : Stored(old.szAddress), old.wPort,
                 Stored(old.szUserName), Stored(old.szUserPwd), Stored(old.szIDForLoginIPServer), oldType);
     }

@@ -2,6 +2,7 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/DeviceCaps.h"
+#include "devices/DeviceTypeCodes.h"
 #include "remoteconfig/CRemoteLogTrans.h"
 #include "remoteconfig/DecoderConfigSdk.h"
 #include "widgets/CInformationDlg.h"
@@ -24,8 +25,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr unsigned short kTypeCardServer = 201;
 
 template <typename T>
 bool Differs(const T& block, const T& loaded)
@@ -314,7 +313,7 @@ bool CDecoderConfig::ShowDeviceInfo()
     if (!GetFirstDeviceConfig()) return false;
     ShowDeviceInfo_Status();
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const bool cardServer = m_wDeviceType == kTypeCardServer;
+    const bool cardServer = m_wDeviceType == DeviceTypeCodes::kCardServer;
 
     ui.m_pcomboBox_ExceptionType->clear();
     ui.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
@@ -345,8 +344,9 @@ bool CDecoderConfig::GetFirstDeviceConfig()
     if (DecoderConfigSdk::GetDeviceConfig(m_lUserID, &m_struDeviceCfg) != 0) return false;
     // The block keeps the device's own type; the pages follow the effective one.
     m_wDeviceType = m_struDeviceCfg.wDeviceType;
-    if (m_wDeviceType == 255 && m_struDeviceCfg.szSerialNumber[3] == '6' && m_struDeviceCfg.szSerialNumber[4] == '4')
-        m_wDeviceType = 701;
+    if (m_wDeviceType == DeviceTypeCodes::kUnreportedType && m_struDeviceCfg.szSerialNumber[3] == '6' &&
+        m_struDeviceCfg.szSerialNumber[4] == '4')
+        m_wDeviceType = DeviceTypeCodes::kTamoHdDecoder;
 
     if (DecoderConfigSdk::GetAlarmOutConfig(m_lUserID, m_struAlarmOutCfg, &m_struIPAlarmOutList, nullptr) != 0)
         MarkPageFailed(PageAlarm);
@@ -541,7 +541,7 @@ void CDecoderConfig::SaveDeviceInfo_Network()
         m_iRetNetwork = DecoderConfigSdk::SetNetConfig(m_lUserID, &m_struNetCfg);
         NoteWrite(m_iRetNetwork);
         if (m_iRetNetwork == 0) {
-            const bool ownRules = m_wDeviceType == 200 || m_wDeviceType == 201 || m_wDeviceType == 202;
+            const bool ownRules = DeviceTypeCodes::HasOwnNetworkRules(m_wDeviceType);
             const tagNetworkData& was = m_struNetCfgLoaded;
             if (ownRules || m_struNetCfg.wDevicePort != was.wDevicePort || m_struNetCfg.dwPPPoEOn != was.dwPPPoEOn ||
                 TextDiffers(m_struNetCfg.szPPPoEUser, was.szPPPoEUser, sizeof(was.szPPPoEUser)) ||
@@ -681,7 +681,7 @@ bool CDecoderConfig::CheckValueValid()
             return refuse(tr("Device name cannot contain the following symbol (')."));
         // A card server's number field cannot be edited: its stored number goes back as it came.
         const int number = ui.m_plineEdit_DeviceNumber->text().trimmed().toInt();
-        if (m_wDeviceType != kTypeCardServer && (number < 1 || number > 255))
+        if (m_wDeviceType != DeviceTypeCodes::kCardServer && (number < 1 || number > 255))
             return refuse(tr("Device No. ranges is 1-255."));
     }
     if (IsPageSaved(PageNetwork, m_bLoadNetwork)) {
@@ -697,7 +697,7 @@ bool CDecoderConfig::CheckValueValid()
             !PublicControlFunc::IsValidIPv4Address(gateway))
             return refuse(tr("Default gateway is not correct."));
     }
-    if (IsPageSaved(PageAlarm, m_bLoadAlarm) && m_wDeviceType != kTypeCardServer) {
+    if (IsPageSaved(PageAlarm, m_bLoadAlarm) && m_wDeviceType != DeviceTypeCodes::kCardServer) {
         if (ui.m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
             return refuse(tr("Alarm name cannot contain the following symbol (')."));
         // Names edited on other inputs were stored into their records when the selection moved.
