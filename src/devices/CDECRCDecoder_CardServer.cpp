@@ -8,7 +8,6 @@
 
 namespace {
 
-const unsigned int kCardAbility = 544;
 const int kHDCard = 2;
 
 }  // namespace
@@ -41,8 +40,8 @@ bool CDECRCDecoder_CardServer::Login()
     std::memset(m_byCardAbility, 0, sizeof(m_byCardAbility));
     const uint32_t size = sizeof(m_byCardAbility);
     std::memcpy(m_byCardAbility, &size, sizeof(size));
-    if (!BRONTEL_GetDeviceAbility(m_iUserID, kCardAbility, nullptr, 0, reinterpret_cast<char*>(m_byCardAbility),
-                                  sizeof(m_byCardAbility))) {
+    if (!BRONTEL_GetDeviceAbility(m_iUserID, BRONTEL_ABILITY_CARD_SERVER, nullptr, 0,
+                                  reinterpret_cast<char*>(m_byCardAbility), sizeof(m_byCardAbility))) {
         SetDecChanInfo(0, 0);
         return true;
     }

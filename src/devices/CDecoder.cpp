@@ -220,19 +220,82 @@ int CDecoder::LoginToDevice(unsigned char* pDeviceInfo, int& addressResult)
     return BRONTEL_Login_V30(m_strLoginAddress.c_str(), m_struDecoderData.wPort, user.c_str(), password.c_str(), pInfo);
 }
 
+bool CDecoder::RefusesUnusableLoginData()
+{
+    if (m_strPortError.empty() && m_strPasswordError.empty()) return false;
+    // A login without the password would only be refused, or count against the account;
+    // another port than the stored one would reach another service, or another device.
+    const bool portError = !m_strPortError.empty();
+    m_bLoginPending = false;
+    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[CDecoder]Login decoder failed, decoder name: '%s', %s",
+             FieldText(m_struDecoderData.szName).c_str(), (portError ? m_strPortError : m_strPasswordError).c_str());
+    SetErrorCode(2, 0, portError ? DECODER_ERROR_PORT_INVALID : DECODER_ERROR_PASSWORD_UNREADABLE);
+    return true;
+}
+
+void CDecoder::KeepLoginFailure(int addressResult)
+{
+    const std::string name = FieldText(m_struDecoderData.szName);
+    m_strLoginAddress.clear();
+    if (addressResult == LOGIN_ADDRESS_NOT_AN_ADDRESS) {
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[CDecoder]Login decoder failed, decoder name: '%s', the IP server answered no address", name.c_str());
+        SetErrorCode(2, 0, DECODER_ERROR_RESOLVE);
+        return;
+    }
+    const int error = static_cast<int>(BRONTEL_GetLastError());
+    const char* pText = BRONTEL_GetErrorMsg(nullptr);
+    WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+             "[CDecoder]Login decoder failed, decoder name: '%s', error code: %d, error message: '%s'", name.c_str(),
+             error, pText ? pText : "");
+    SetErrorCode(2, 1, error);
+}
+
+void CDecoder::DropLogin()
+{
+    BRONTEL_Logout_V30(m_iUserID);
+    m_iUserID = -1;
+    m_strLoginAddress.clear();
+}
+
+int CDecoder::AdoptLoggedInDevice(const tagLoginDeviceInfo& info)
+{
+    const std::string name = FieldText(m_struDecoderData.szName);
+    const uint16_t type = DecoderTypeOf(info);
+    if (!DeviceCaps::GetInstance()->IsInTypeSet1(type)) {
+        DropLogin();
+        qCDebug(lcDevices, "[Vistrel][CDecoder]Login refused: decoder '%s' is of device type %d, not a decoder type",
+                name.c_str(), static_cast<int>(type));
+        SetErrorCode(2, 0, DECODER_ERROR_NOT_DECODER);
+        return ADOPT_NOT_DECODER;
+    }
+    const tagDecoderData before = m_struDecoderData;
+    m_struDecoderData.wSubSysType = type;
+
+    const std::string serial = info.GetSerial();
+    const bool serialChanged = !IsEqualField(m_struDecoderData.szIdentifier, serial);
+    if (serialChanged) CopyToField(m_struDecoderData.szIdentifier, serial);
+    const bool stored = DeviceTypeCodes::HasAbilitiesInLoginInfo(type) ? RefreshFromLoginInfo(info, serialChanged)
+                                                                       : RefreshAbility(serialChanged);
+    if (!stored) {
+        // The rows and outputs stay as they were; the next login (or patrol pass) tries again.
+        DropLogin();
+        m_struDecoderData = before;
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                 "[CDecoder]Login decoder failed, decoder name: '%s', the outputs the device reports could not be "
+                 "stored",
+                 name.c_str());
+        SetErrorCode(2, 0, DECODER_ERROR_OUTPUTS_NOT_STORED);
+        return ADOPT_NOT_STORED;
+    }
+    return ADOPT_OK;
+}
+
 bool CDecoder::Login()
 {
     Vekt_Guard guard(&m_mutex);
     if (IsLogin()) return true;
-    if (!m_strPortError.empty() || !m_strPasswordError.empty()) {
-        // A login without the password would only be refused, or count against the account;
-        // another port than the stored one would reach another service, or another device.
-        const bool portError = !m_strPortError.empty();
-        m_bLoginPending = false;
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[CDecoder]Login decoder failed, decoder name: '%s', %s",
-                 FieldText(m_struDecoderData.szName).c_str(),
-                 (portError ? m_strPortError : m_strPasswordError).c_str());
-        SetErrorCode(2, 0, portError ? DECODER_ERROR_PORT_INVALID : DECODER_ERROR_PASSWORD_UNREADABLE);
+    if (RefusesUnusableLoginData()) {
         // Observers are told without the decoder's lock: they may ask the managers, whose locks come first.
         guard.Release();
         Notify(enumEventLoginFailed);
@@ -255,23 +318,8 @@ bool CDecoder::Login()
         return false;
     }
     m_bLoginPending = false;
-
-    const std::string name = FieldText(m_struDecoderData.szName);
     if (loginId < 0) {
-        m_strLoginAddress.clear();
-        if (addressResult == LOGIN_ADDRESS_NOT_AN_ADDRESS) {
-            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                     "[CDecoder]Login decoder failed, decoder name: '%s', the IP server answered no address",
-                     name.c_str());
-            SetErrorCode(2, 0, DECODER_ERROR_RESOLVE);
-        } else {
-            const int error = static_cast<int>(BRONTEL_GetLastError());
-            const char* pText = BRONTEL_GetErrorMsg(nullptr);
-            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                     "[CDecoder]Login decoder failed, decoder name: '%s', error code: %d, error message: '%s'",
-                     name.c_str(), error, pText ? pText : "");
-            SetErrorCode(2, 1, error);
-        }
+        KeepLoginFailure(addressResult);
         guard.Release();
         Notify(enumEventLoginFailed);
         return false;
@@ -280,35 +328,9 @@ bool CDecoder::Login()
 
     tagLoginDeviceInfo info;
     ReadLoginDeviceInfo(&deviceInfo, sizeof(deviceInfo), info);
-    const uint16_t type = DecoderTypeOf(info);
-    if (!DeviceCaps::GetInstance()->IsInTypeSet1(type)) {
-        BRONTEL_Logout_V30(m_iUserID);
-        m_iUserID = -1;
-        m_strLoginAddress.clear();
-        qCDebug(lcDevices, "[Vistrel][CDecoder]Login refused: decoder '%s' is of device type %d, not a decoder type",
-                name.c_str(), static_cast<int>(type));
-        SetErrorCode(2, 0, DECODER_ERROR_NOT_DECODER);
-        return false;
-    }
-    const tagDecoderData before = m_struDecoderData;
-    m_struDecoderData.wSubSysType = type;
-
-    const std::string serial = info.GetSerial();
-    const bool serialChanged = !IsEqualField(m_struDecoderData.szIdentifier, serial);
-    if (serialChanged) CopyToField(m_struDecoderData.szIdentifier, serial);
-    const bool stored =
-        type == 20 || type == 4 ? RefreshFromLoginInfo(info, serialChanged) : RefreshAbility(serialChanged);
-    if (!stored) {
-        // The rows and outputs stay as they were; the next login (or patrol pass) tries again.
-        BRONTEL_Logout_V30(m_iUserID);
-        m_iUserID = -1;
-        m_strLoginAddress.clear();
-        m_struDecoderData = before;
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                 "[CDecoder]Login decoder failed, decoder name: '%s', the outputs the device reports could not be "
-                 "stored",
-                 name.c_str());
-        SetErrorCode(2, 0, DECODER_ERROR_OUTPUTS_NOT_STORED);
+    const int adopted = AdoptLoggedInDevice(info);
+    if (adopted == ADOPT_NOT_DECODER) return false;
+    if (adopted == ADOPT_NOT_STORED) {
         guard.Release();
         Notify(enumEventLoginFailed);
         return false;
@@ -320,7 +342,8 @@ bool CDecoder::Login()
     if (m_bReopenAlarm && SetupAlarmChan(true, false)) m_bReopenAlarm = false;
     guard.Release();
     Notify(enumEventLogin);
-    WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[CDecoder]Login decoder successful, decoder name: '%s'", name.c_str());
+    WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[CDecoder]Login decoder successful, decoder name: '%s'",
+             FieldText(m_struDecoderData.szName).c_str());
     return true;
 }
 
@@ -929,7 +952,7 @@ bool CDecoder::RefreshAbility(bool force)
     Vekt_Guard guard(&m_mutex);
     if (!IsLogin()) return true;
     const int type = m_struDecoderData.wSubSysType;
-    if (type == 20 || type == 4) return true;
+    if (DeviceTypeCodes::HasAbilitiesInLoginInfo(type)) return true;
     tagAbilityRecord record;
     const bool read = type == DeviceTypeCodes::kCardServer ? ReadBoardAbilities(record) : ReadStandardAbility(record);
     // A device that does not answer leaves everything as it was.

@@ -188,7 +188,18 @@ private:
     // The login on the device by login type: the SDK's id (any negative value is a failure),
     // or -1 with addressResult telling why no login was tried.
     int LoginToDevice(unsigned char* pDeviceInfo, int& addressResult);
-    // Types 20 and 4; false as RefreshAbility.
+    // The steps of Login, under the decoder's mutex; none of them tells the observers.
+    // True (logged, error kept) when the stored port or password cannot be used for a login.
+    bool RefusesUnusableLoginData();
+    // Logs a failed SDK login (or an IP server that answered no address) and keeps its error.
+    void KeepLoginFailure(int addressResult);
+    // Logs the session out again, before the decoder counts as logged in.
+    void DropLogin();
+    enum { ADOPT_OK = 0, ADOPT_NOT_DECODER = 1, ADOPT_NOT_STORED = 2 };
+    // Takes the type, serial and abilities of the logged-in device; on a refusal the session is
+    // dropped, the record left as it was and the error kept.
+    int AdoptLoggedInDevice(const tagLoginDeviceInfo& info);
+    // Types whose abilities come with the login; false as RefreshAbility.
     bool RefreshFromLoginInfo(const tagLoginDeviceInfo& info, bool serialChanged);
 
     struct tagAbilityRecord;

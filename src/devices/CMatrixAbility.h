@@ -22,7 +22,6 @@ struct tagMatrixBoardAbility {
 class CMatrixAbility {
 public:
     enum {
-        ABILITY_NUMBER = 560,
         ABILITY_SIZE = 25624,
         SCREEN_COUNT = 11,
         VALUE_17 = 17,

@@ -101,7 +101,7 @@ bool CMatrixDev::LoginLocked()
     // Read once, at the first successful login; a failed read is tried again at the next one.
     if (m_ability.IsEmpty()) {
         std::vector<char> vecAbility(CMatrixAbility::ABILITY_SIZE, 0);
-        if (BRONTEL_GetDeviceAbility(m_iUserID, CMatrixAbility::ABILITY_NUMBER, nullptr, 0, vecAbility.data(),
+        if (BRONTEL_GetDeviceAbility(m_iUserID, BRONTEL_ABILITY_MATRIX, nullptr, 0, vecAbility.data(),
                                      CMatrixAbility::ABILITY_SIZE))
             m_ability.Assign(vecAbility.data(), vecAbility.size());
     }

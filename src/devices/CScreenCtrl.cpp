@@ -12,14 +12,6 @@ namespace Korvane {
 
 namespace {
 
-const unsigned int SCREEN_CTRL_ABILITY = 1536;
-const unsigned int CMD_GET_CTRL_CFG = 1601;
-const unsigned int CMD_GET_DISPLAY_CFG = 1611;
-const unsigned int CMD_SET_DISPLAY_CFG = 1610;
-const unsigned int CMD_GET_SIGNAL_SOURCES = 1608;
-const unsigned int WINDOW_OPEN = 1;
-const unsigned int WINDOW_CLOSE = 2;
-const unsigned int ALL_WINDOWS = 0xFFFF;
 const int WINDOW_BLOCK_SIZE = 44;
 const int CTRL_TYPE_WITH_BASE = 3;
 
@@ -59,7 +51,7 @@ bool CScreenCtrl::ReadDisplayCfg(ScreenDisplayBlock& block) const
     const uint32_t size = SCREEN_DISPLAY_CFG_SIZE;
     std::memcpy(block.data(), &size, sizeof(size));
     unsigned int returned = 0;
-    return BRONTEL_GetDVRConfig(m_iLoginID, CMD_GET_DISPLAY_CFG, CtrlChannel(), block.data(),
+    return BRONTEL_GetDVRConfig(m_iLoginID, BRONTEL_GET_SCREEN_DISPLAY_CFG, CtrlChannel(), block.data(),
                                 static_cast<unsigned int>(block.size()), &returned);
 }
 
@@ -87,7 +79,7 @@ bool CScreenCtrl::GetScreenCtrlCfg()
     std::vector<char> ability(SCREEN_CTRL_ABILITY_SIZE, 0);
     const uint32_t size = SCREEN_CTRL_ABILITY_SIZE;
     std::memcpy(ability.data(), &size, sizeof(size));
-    if (!BRONTEL_GetDeviceAbility(m_iLoginID, SCREEN_CTRL_ABILITY, nullptr, 0, ability.data(),
+    if (!BRONTEL_GetDeviceAbility(m_iLoginID, BRONTEL_ABILITY_SCREEN_CTRL, nullptr, 0, ability.data(),
                                   static_cast<unsigned int>(ability.size())))
         return false;
     ReadScreenCtrlAbility(ability.data(), ability.size(), m_byAbility);
@@ -98,7 +90,7 @@ bool CScreenCtrl::SetScreenCtrlCfg(int rows, int columns, int displayFormat, int
 {
     if (m_iLoginID < 0) return false;
     ScreenDisplayBlock block = BuildScreenDisplayCfg(rows, columns, outputType, static_cast<uint32_t>(displayFormat));
-    if (!BRONTEL_SetDVRConfig(m_iLoginID, CMD_SET_DISPLAY_CFG, CtrlChannel(), block.data(),
+    if (!BRONTEL_SetDVRConfig(m_iLoginID, BRONTEL_SET_SCREEN_DISPLAY_CFG, CtrlChannel(), block.data(),
                               static_cast<unsigned int>(block.size())))
         return false;
     m_byDisplayCfg = block;
@@ -121,7 +113,7 @@ bool CScreenCtrl::RefreshSignals()
     const uint32_t size = SCREEN_SIGNAL_SOURCES_SIZE;
     std::memcpy(sources.data(), &size, sizeof(size));
     unsigned int returned = 0;
-    if (!BRONTEL_GetDVRConfig(m_iLoginID, CMD_GET_SIGNAL_SOURCES, CtrlChannel(), sources.data(),
+    if (!BRONTEL_GetDVRConfig(m_iLoginID, BRONTEL_GET_SIGNAL_SOURCES, CtrlChannel(), sources.data(),
                               static_cast<unsigned int>(sources.size()), &returned))
         return false;
     ReadSignalSources(sources.data(), sources.size(), m_vcSignals);
@@ -131,7 +123,7 @@ bool CScreenCtrl::RefreshSignals()
     std::vector<uint8_t> ctrl(SCREEN_CTRL_CFG_SIZE, 0);
     const uint32_t ctrlSize = SCREEN_CTRL_CFG_SIZE;
     std::memcpy(ctrl.data(), &ctrlSize, sizeof(ctrlSize));
-    if (!BRONTEL_GetDVRConfig(m_iLoginID, CMD_GET_CTRL_CFG, CtrlChannel(), ctrl.data(),
+    if (!BRONTEL_GetDVRConfig(m_iLoginID, BRONTEL_GET_SCREEN_CTRL_CFG, CtrlChannel(), ctrl.data(),
                               static_cast<unsigned int>(ctrl.size()), &returned))
         return false;
     tagScreenCtrlCfg cfg;
@@ -178,7 +170,7 @@ bool CScreenCtrl::SendWindow(int window, unsigned int command, const tagScreenCt
     BRONTEL_SCREEN_WINDOW block;
     std::memset(&block, 0, sizeof(block));
     block.dwSize = WINDOW_BLOCK_SIZE;
-    unsigned int key = static_cast<unsigned int>(CtrlChannel()) | ALL_WINDOWS;
+    unsigned int key = static_cast<unsigned int>(CtrlChannel()) | BRONTEL_ALL_WINDOWS;
     if (pSignal) {
         block.byEnable = 1;
         block.bySignalType = static_cast<uint8_t>(pSignal->uSignalType);
@@ -201,7 +193,7 @@ bool CScreenCtrl::OpenWindow(int signalIndex, QRect rect, int& window)
     if (!ToDevice(rect, geometry)) return false;
     const bool withBase = m_struData.uCtrlType == CTRL_TYPE_WITH_BASE;
     const int number = withBase ? m_struData.uSignalBase3 + window : (signal.uSignalNo & 0xFF);
-    if (!SendWindow(number, WINDOW_OPEN, &signal, geometry)) return false;
+    if (!SendWindow(number, BRONTEL_WINDOW_OPEN, &signal, geometry)) return false;
     window = withBase ? window + m_struData.uSignalBase3 : signal.uSignalNo;
     return true;
 }
@@ -212,7 +204,7 @@ bool CScreenCtrl::MoveWindow(int signalIndex, QRect rect, int window)
     if (!GetSignalAt(signalIndex, signal)) return false;
     uint16_t geometry[4];
     if (!ToDevice(rect, geometry)) return false;
-    return SendWindow(window, WINDOW_OPEN, &signal, geometry);
+    return SendWindow(window, BRONTEL_WINDOW_OPEN, &signal, geometry);
 }
 
 bool CScreenCtrl::CloseWindow(int window, int signalIndex)
@@ -220,12 +212,12 @@ bool CScreenCtrl::CloseWindow(int window, int signalIndex)
     tagScreenCtrlSignal signal;
     if (!GetSignalAt(signalIndex, signal)) return false;
     const uint16_t geometry[4] = {0, 0, 1, 1};
-    return SendWindow(window, WINDOW_CLOSE, &signal, geometry);
+    return SendWindow(window, BRONTEL_WINDOW_CLOSE, &signal, geometry);
 }
 
 bool CScreenCtrl::CloseAllWindows()
 {
-    return SendWindow(0, WINDOW_CLOSE, nullptr, nullptr);
+    return SendWindow(0, BRONTEL_WINDOW_CLOSE, nullptr, nullptr);
 }
 
 // ---- Texts --------------------------------------------------------------------------------------------------------

@@ -15,13 +15,6 @@ namespace Korvane {
 
 namespace {
 
-const unsigned int SCREEN_SERVER_ABILITY = 1552;
-const unsigned int CMD_GET_CTRL_CFG = 1601;
-const unsigned int CMD_SET_CTRL_CFG = 1602;
-const unsigned int CMD_GET_DISPLAY_CFG = 1611;
-const unsigned int CMD_GET_SERIAL_CFG = 1042;
-const unsigned int CMD_SET_SERIAL_CFG = 1043;
-const unsigned int CMD_GET_SERVER_PORTS = 1614;
 const int SCREEN_SERVER_KIND = 1;
 
 int CtrlChannel(int ctrlNo)
@@ -208,8 +201,8 @@ int CScreenServer::LoginWithAbility(const std::string& address, unsigned short p
     if (loginId < 0) return -1;
 
     ability = SizedBlock(SCREEN_SERVER_ABILITY_SIZE);
-    if (!BRONTEL_GetDeviceAbility(loginId, SCREEN_SERVER_ABILITY, nullptr, 0, reinterpret_cast<char*>(ability.data()),
-                                  static_cast<unsigned int>(ability.size()))) {
+    if (!BRONTEL_GetDeviceAbility(loginId, BRONTEL_ABILITY_SCREEN_SERVER, nullptr, 0,
+                                  reinterpret_cast<char*>(ability.data()), static_cast<unsigned int>(ability.size()))) {
         // Left open, the next login would take the server as logged in without its controllers.
         BRONTEL_Logout_V30(loginId);
         return -1;
@@ -246,7 +239,7 @@ bool CScreenServer::OpenDeviceLogin()
 
     // No size word in this block; a failed read leaves every port 0.
     std::vector<uint8_t> ports(SCREEN_SERVER_PORTS_SIZE, 0);
-    ReadConfig(loginId, CMD_GET_SERVER_PORTS, -1, ports);
+    ReadConfig(loginId, BRONTEL_GET_SERVER_PORTS, -1, ports);
     ReadServerPorts(ports.data(), ports.size(), m_iSerialPorts);
     return true;
 }
@@ -296,7 +289,7 @@ void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
 
     for (int n = 0; n < SCREEN_MAX_CTRLS; ++n) {
         std::vector<uint8_t> block = SizedBlock(SCREEN_CTRL_CFG_SIZE);
-        bAnswered[n] = ReadConfig(loginId, CMD_GET_CTRL_CFG, CtrlChannel(n), block);
+        bAnswered[n] = ReadConfig(loginId, BRONTEL_GET_SCREEN_CTRL_CFG, CtrlChannel(n), block);
         tagScreenCtrlCfg cfg;
         ReadScreenCtrlCfg(block.data(), block.size(), cfg);
         if (!cfg.bPresent) continue;
@@ -308,7 +301,7 @@ void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
         CScreenCtrl::FormatPortText(record);
 
         std::vector<uint8_t> display = SizedBlock(SCREEN_DISPLAY_CFG_SIZE);
-        const bool bDisplayRead = ReadConfig(loginId, CMD_GET_DISPLAY_CFG, CtrlChannel(n), display);
+        const bool bDisplayRead = ReadConfig(loginId, BRONTEL_GET_SCREEN_DISPLAY_CFG, CtrlChannel(n), display);
         tagScreenDisplayCfg displayCfg;
         ReadScreenDisplayCfg(display.data(), display.size(), displayCfg);
         record.uRowNum = displayCfg.iRows;
@@ -323,7 +316,7 @@ void CScreenServer::ReadScreenCtrlsFromDevice(int loginId)
 
         if (cfg.iSerialFlag == 0) {
             std::vector<uint8_t> serial = SizedBlock(SCREEN_SERIAL_CFG_SIZE);
-            ReadConfig(loginId, CMD_GET_SERIAL_CFG, CtrlChannel(n), serial);
+            ReadConfig(loginId, BRONTEL_GET_SCREEN_SERIAL_CFG, CtrlChannel(n), serial);
             tagScreenSerialCfg serialCfg;
             ReadScreenSerialCfg(serial.data(), serial.size(), serialCfg);
             record.uBaudRate = serialCfg.iBaudRate;
@@ -432,7 +425,7 @@ bool CScreenServer::RemoveScreenCtrl(int index)
     const tagScreenCtrlData& data = pCtrl->GetScreenCtrlData();
     // Only the size word: the controller reads as absent.
     const std::vector<uint8_t> block = SizedBlock(SCREEN_CTRL_CFG_SIZE);
-    if (!BRONTEL_SetDVRConfig(GetUserID(), CMD_SET_CTRL_CFG, CtrlChannel(data.uCtrlNo), block.data(),
+    if (!BRONTEL_SetDVRConfig(GetUserID(), BRONTEL_SET_SCREEN_CTRL_CFG, CtrlChannel(data.uCtrlNo), block.data(),
                               static_cast<unsigned int>(block.size())))
         return false;
 
@@ -460,11 +453,11 @@ bool CScreenServer::AddScreenCtrl(tagScreenCtrlData& record, bool modify)
     const int loginId = GetUserID();
     const std::vector<uint8_t> cfg =
         BuildScreenCtrlCfg(record.uCtrlType, record.szName, sizeof(record.szName), record.uPortNum);
-    if (!BRONTEL_SetDVRConfig(loginId, CMD_SET_CTRL_CFG, CtrlChannel(ctrlNo), cfg.data(),
+    if (!BRONTEL_SetDVRConfig(loginId, BRONTEL_SET_SCREEN_CTRL_CFG, CtrlChannel(ctrlNo), cfg.data(),
                               static_cast<unsigned int>(cfg.size())))
         return false;
     std::vector<uint8_t> readBack = SizedBlock(SCREEN_CTRL_CFG_SIZE);
-    if (!ReadConfig(loginId, CMD_GET_CTRL_CFG, CtrlChannel(ctrlNo), readBack)) return false;
+    if (!ReadConfig(loginId, BRONTEL_GET_SCREEN_CTRL_CFG, CtrlChannel(ctrlNo), readBack)) return false;
     tagScreenCtrlCfg answer;
     ReadScreenCtrlCfg(readBack.data(), readBack.size(), answer);
     record.uSignalBase1 = answer.iSignalBases[0];
@@ -474,7 +467,7 @@ bool CScreenServer::AddScreenCtrl(tagScreenCtrlData& record, bool modify)
     const std::vector<uint8_t> serial =
         BuildScreenSerialCfg(record.uBaudRate, record.uDataBit, record.uStopBit, record.uParity);
     const int serialChannel = CtrlChannel(ctrlNo) | (record.uPortNum & 0xFFFF);
-    if (!BRONTEL_SetDVRConfig(loginId, CMD_SET_SERIAL_CFG, serialChannel, serial.data(),
+    if (!BRONTEL_SetDVRConfig(loginId, BRONTEL_SET_SCREEN_SERIAL_CFG, serialChannel, serial.data(),
                               static_cast<unsigned int>(serial.size())))
         return false;
 

@@ -96,7 +96,7 @@ bool DECRCCMatrix::Login()
 
     m_vcBoards.clear();
     std::vector<char> ability(CMatrixAbility::ABILITY_SIZE, 0);
-    if (BRONTEL_GetDeviceAbility(m_iUserID, CMatrixAbility::ABILITY_NUMBER, nullptr, 0, ability.data(),
+    if (BRONTEL_GetDeviceAbility(m_iUserID, BRONTEL_ABILITY_MATRIX, nullptr, 0, ability.data(),
                                  static_cast<unsigned int>(ability.size()))) {
         CMatrixAbility reader;
         reader.Assign(ability.data(), ability.size());

@@ -2,6 +2,7 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenServer.h"
+#include "devices/DeviceTypeCodes.h"
 #include "foundation/CError.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
@@ -166,74 +167,212 @@ bool CAddDecoderDlg::OtherDevice(const std::function<bool(const Korvane::tagDeco
     return false;
 }
 
+// When a rule applies, what it refuses, and the message it shows at its input.
+struct CAddDecoderDlg::FieldRule {
+    enum class When { Always, Renamed, PublicDomain, PrivateDomain, WithDeviceId };
+    // Missing: an empty text, or port 0.
+    enum class Check { Missing, Apostrophe, Taken };
+    unsigned passes;
+    When when;
+    Input input;
+    Check check;
+    const char* message;
+};
+
+const std::vector<CAddDecoderDlg::FieldRule>& CAddDecoderDlg::FieldRules()
+{
+    using W = FieldRule::When;
+    using C = FieldRule::Check;
+    const unsigned add = enumPassAdd;
+    const unsigned modify = enumPassModify;
+    static const std::vector<FieldRule> rules = {
+        {add | modify, W::Always, Input::Name, C::Missing,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Nick name cannot be empty.")},
+        {add, W::Always, Input::Name, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Nick name cannot contain the following symbol (').")},
+        {add, W::Always, Input::Name, C::Taken, QT_TRANSLATE_NOOP("CAddDecoderDlg", "This nick name already exist.")},
+        {modify, W::Renamed, Input::Name, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Nick name cannot contain the following symbol (').")},
+        {modify, W::Renamed, Input::Name, C::Taken,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "This nick name already exist.")},
+        {add | modify, W::PublicDomain, Input::Address, C::Missing,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "IP address cannot be empty.")},
+        {add, W::PrivateDomain, Input::Address, C::Missing,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Address cannot be empty.")},
+        {modify, W::PrivateDomain, Input::Address, C::Missing,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "DNS address cannot be empty.")},
+        {add | modify, W::PublicDomain, Input::Address, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "IP address cannot contain the following symbol (').")},
+        {add, W::PrivateDomain, Input::Address, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Address cannot contain the following symbol (').")},
+        {modify, W::PrivateDomain, Input::Address, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "DNS address cannot contain the following symbol (').")},
+        {add, W::PublicDomain, Input::Address, C::Taken,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "This device already exist.")},
+        {modify, W::PublicDomain, Input::Address, C::Taken,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "This decoder already exist.")},
+        {enumPassAddDeviceId, W::WithDeviceId, Input::DeviceId, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "device serial cannot contain the following symbol (').")},
+        {add | enumPassAddDeviceId, W::WithDeviceId, Input::DeviceId, C::Taken,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "This device already exist.")},
+        {add | modify, W::Always, Input::User, C::Missing,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "User name cannot be empty.")},
+        {add | modify, W::Always, Input::User, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "User name cannot contain the following symbol (').")},
+        // An empty password field keeps the stored password when modifying.
+        {add, W::Always, Input::Password, C::Missing, QT_TRANSLATE_NOOP("CAddDecoderDlg", "Password cannot be empty.")},
+        {add | modify, W::Always, Input::Password, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Password cannot contain the following symbol (').")},
+        {modify, W::WithDeviceId, Input::DeviceId, C::Apostrophe,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Decoder serial cannot contain the following symbol (').")},
+        {modify, W::WithDeviceId, Input::DeviceId, C::Taken,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "This decoder already exist.")},
+        {add | modify, W::Always, Input::Port, C::Missing,
+         QT_TRANSLATE_NOOP("CAddDecoderDlg", "Port No. ranges from 1 to 65535.")},
+    };
+    return rules;
+}
+
+bool CAddDecoderDlg::CheckFields(unsigned pass, const Fields& fields)
+{
+    for (const FieldRule& rule : FieldRules()) {
+        if ((rule.passes & pass) != 0 && Refuses(rule, fields))
+            return FieldFailed(InputField(rule.input), tr(rule.message));
+    }
+    return true;
+}
+
+bool CAddDecoderDlg::Refuses(const FieldRule& rule, const Fields& fields) const
+{
+    using W = FieldRule::When;
+    switch (rule.when) {
+        case W::Always:
+            break;
+        case W::Renamed:
+            if (Device(fields.name) == Stored(m_hDecoder->GetDecoderData().szName)) return false;
+            break;
+        case W::PublicDomain:
+            if (fields.privateDomain) return false;
+            break;
+        case W::PrivateDomain:
+            if (!fields.privateDomain) return false;
+            break;
+        case W::WithDeviceId:
+            if (!fields.privateDomain || fields.deviceId.isEmpty()) return false;
+            break;
+    }
+    const QString* texts[] = {&fields.name, &fields.address, nullptr, &fields.user, &fields.password, &fields.deviceId};
+    const QString* text = texts[static_cast<int>(rule.input)];
+    switch (rule.check) {
+        case FieldRule::Check::Missing:
+            return text ? text->isEmpty() : fields.port == 0;
+        case FieldRule::Check::Apostrophe:
+            return text && text->contains(kApostrophe);
+        case FieldRule::Check::Taken:
+            return Taken(rule.input, fields);
+    }
+    return false;
+}
+
+bool CAddDecoderDlg::Taken(Input input, const Fields& fields) const
+{
+    const std::string name = Device(fields.name);
+    const std::string address = Device(fields.address);
+    const std::string deviceId = Device(fields.deviceId);
+    if (m_iMode == enumModeAdd) {
+        const Korvane::CDecoderMgr* manager = Korvane::CDecoderMgr::GetInstance();
+        if (input == Input::Name) return !manager->FindDecoderByName(name).Empty();
+        if (input == Input::Address) return !manager->FindDecoderByAddress(address, fields.port).Empty();
+        return input == Input::DeviceId && !manager->FindDecoderBySN(deviceId).Empty();
+    }
+    return OtherDevice([&](const Korvane::tagDecoderData& other) {
+        switch (input) {
+            case Input::Name:
+                return Stored(other.szName) == name;
+            case Input::Address:
+                return Stored(other.szAddress) == address && other.wPort == fields.port;
+            case Input::DeviceId:
+                return Stored(other.szIdentifier) == deviceId;
+            default:
+                return false;
+        }
+    });
+}
+
+QLineEdit* CAddDecoderDlg::InputField(Input input) const
+{
+    switch (input) {
+        case Input::Name:
+            return m_ui->m_pEditName;
+        case Input::Address:
+            return m_ui->m_pEditIP_DNS;
+        case Input::Port:
+            return m_ui->m_pEditPort;
+        case Input::User:
+            return m_ui->m_pEditUserName;
+        case Input::Password:
+            return m_ui->m_pEditPsw;
+        case Input::DeviceId:
+            break;
+    }
+    return m_ui->m_pEditSerial;
+}
+
 void CAddDecoderDlg::OnAddDecoder()
 {
     if (m_iMode != enumModeAdd) return;
-    Korvane::CDecoderMgr* manager = Korvane::CDecoderMgr::GetInstance();
     const Fields f = ReadFields();
-    const bool dns = f.privateDomain;
-    if (f.name.isEmpty()) return void(FieldFailed(m_ui->m_pEditName, tr("Nick name cannot be empty.")));
-    if (f.name.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditName, tr("Nick name cannot contain the following symbol (').")));
-    if (!manager->FindDecoderByName(Device(f.name)).Empty())
-        return void(FieldFailed(m_ui->m_pEditName, tr("This nick name already exist.")));
-    if (f.address.isEmpty())
-        return void(
-            FieldFailed(m_ui->m_pEditIP_DNS, dns ? tr("Address cannot be empty.") : tr("IP address cannot be empty.")));
-    if (f.address.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditIP_DNS, dns ? tr("Address cannot contain the following symbol (').")
-                                                         : tr("IP address cannot contain the following symbol (').")));
-    if (!dns && !manager->FindDecoderByAddress(Device(f.address), f.port).Empty())
-        return void(FieldFailed(m_ui->m_pEditIP_DNS, tr("This device already exist.")));
-    if (dns && !f.deviceId.isEmpty() && !manager->FindDecoderBySN(Device(f.deviceId)).Empty())
-        return void(FieldFailed(m_ui->m_pEditSerial, tr("This device already exist.")));
-    if (f.user.isEmpty()) return void(FieldFailed(m_ui->m_pEditUserName, tr("User name cannot be empty.")));
-    if (f.user.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditUserName, tr("User name cannot contain the following symbol (').")));
-    if (f.password.isEmpty()) return void(FieldFailed(m_ui->m_pEditPsw, tr("Password cannot be empty.")));
-    if (f.password.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditPsw, tr("Password cannot contain the following symbol (').")));
-    if (f.port == 0) return void(FieldFailed(m_ui->m_pEditPort, tr("Port No. ranges from 1 to 65535.")));
+    if (!CheckFields(enumPassAdd, f)) return;
 
     DecodeDevModel* table = DeviceTable();
     if (table && table->rowCount() >= enumMaxDevices) {
         ShowNotice(tr("Decoder number already achieved maximum."));
         return;
     }
-
+    if (!CheckFields(enumPassAddDeviceId, f)) return;
     Korvane::tagDecoderData record;
+    if (!FillNewRecord(f, record)) {
+        ShowNotice(tr("Add failed(Login failed)!"));
+        return;
+    }
+    if (!ProveNewDecoder(record)) return;
+    record.uGuardState = 1;
+    const HDecoder added = AddAndLogin(record);
+    if (added.Empty()) {
+        ShowNotice(tr("Add failed(Login failed)!"));
+        return;
+    }
+    ListAdded(added, table);
+    m_hDecoder = added;
+    accept();
+}
+
+bool CAddDecoderDlg::FillNewRecord(const Fields& f, Korvane::tagDecoderData& record)
+{
+    Korvane::CDecoderMgr* manager = Korvane::CDecoderMgr::GetInstance();
     const std::string name = Device(f.name);
     const std::string address = Device(f.address);
     const std::string user = Device(f.user);
     const std::string password = f.password.toStdString();
-    bool filled = false;
-    if (dns) {
-        const QString deviceId = m_ui->m_pEditSerial->text().trimmed();
-        if (!deviceId.isEmpty()) {
-            if (deviceId.contains(kApostrophe))
-                return void(
-                    FieldFailed(m_ui->m_pEditSerial, tr("device serial cannot contain the following symbol (').")));
-            if (!manager->FindDecoderBySN(Device(deviceId)).Empty())
-                return void(FieldFailed(m_ui->m_pEditSerial, tr("This device already exist.")));
-        }
-        filled = manager->FillDecoderDataByIPServer(name, f.port, user, password, address, Device(deviceId), record);
-    } else if (PublicControlFunc::IsValidIPv4Address(f.address)) {
-        filled = manager->FillDecoderDataLocked(name, address, f.port, user, password, record, 0);
-    } else {
-        filled = manager->FillDecoderDataByHostNameLocked(name, address, f.port, user, password, record, 0);
-    }
-    if (!filled) {
-        ShowNotice(tr("Add failed(Login failed)!"));
-        return;
-    }
+    if (f.privateDomain)
+        return manager->FillDecoderDataByIPServer(name, f.port, user, password, address, Device(f.deviceId), record);
+    if (PublicControlFunc::IsValidIPv4Address(f.address))
+        return manager->FillDecoderDataLocked(name, address, f.port, user, password, record, 0);
+    return manager->FillDecoderDataByHostNameLocked(name, address, f.port, user, password, record, 0);
+}
+
+bool CAddDecoderDlg::ProveNewDecoder(const Korvane::tagDecoderData& record)
+{
     int error = 0;
-    if (!manager->CheckDecoderLegal(record, error)) {
-        ShowNotice(error == Korvane::CDecoderMgr::CHECK_NOT_DECODER
-                       ? tr("The device you added is not a decoder device!")
-                       : tr("Add failed(Login failed)!"));
-        return;
-    }
-    record.uGuardState = 1;
+    if (Korvane::CDecoderMgr::GetInstance()->CheckDecoderLegal(record, error)) return true;
+    ShowNotice(error == Korvane::CDecoderMgr::CHECK_NOT_DECODER ? tr("The device you added is not a decoder device!")
+                                                                : tr("Add failed(Login failed)!"));
+    return false;
+}
+
+HDecoder CAddDecoderDlg::AddAndLogin(Korvane::tagDecoderData& record)
+{
+    Korvane::CDecoderMgr* manager = Korvane::CDecoderMgr::GetInstance();
     HDecoder added;
     try {
         added = manager->AddDecoder(record, true);
@@ -247,17 +386,16 @@ void CAddDecoderDlg::OnAddDecoder()
         if (!added.Empty()) RemoveQuietly(added);
         added = HDecoder();
     }
-    if (added.Empty()) {
-        ShowNotice(tr("Add failed(Login failed)!"));
-        return;
-    }
+    return added;
+}
+
+void CAddDecoderDlg::ListAdded(const HDecoder& added, DecodeDevModel* table)
+{
     CTvwallCtrlCenter::GetInstance()->RegisterDecoder(added);
     if (table) table->AddDecoder(added);
     if (auto* tree =
             dynamic_cast<TvwallGroupModelEx*>(ModelManager::GetInstance()->GetModel(ModelManager::enumDecoderTree)))
         tree->AddDecoder(added);
-    m_hDecoder = added;
-    accept();
 }
 
 void CAddDecoderDlg::RemoveQuietly(const HDecoder& decoder)
@@ -276,7 +414,7 @@ bool CAddDecoderDlg::Rewrite(const std::string& name, const std::string& address
 {
     try {
         // A screen server keeps its row in its own table.
-        if (m_hDecoder->GetDeviceKind() == 1) {
+        if (m_hDecoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer) {
             if (m_hDecoder->IsLogin()) m_hDecoder->Logout();
             return m_hDecoder->SetLoginInfo(name, address, port, user, password);
         }
@@ -301,98 +439,30 @@ void CAddDecoderDlg::OnModifyDecoder()
 {
     if (m_iMode != enumModeModify || m_hDecoder.Empty()) return;
     const Fields f = ReadFields();
-    const bool dns = f.privateDomain;
-    const Korvane::tagDecoderData current = m_hDecoder->GetDecoderData();
+    if (!CheckFields(enumPassModify, f)) return;
+
     const std::string name = Device(f.name);
     const std::string address = Device(f.address);
-    const std::string user = Device(f.user);
-    const std::string deviceId = Device(f.deviceId);
-    if (f.name.isEmpty()) return void(FieldFailed(m_ui->m_pEditName, tr("Nick name cannot be empty.")));
-    if (name != Stored(current.szName)) {
-        if (f.name.contains(kApostrophe))
-            return void(FieldFailed(m_ui->m_pEditName, tr("Nick name cannot contain the following symbol (').")));
-        if (OtherDevice([&](const Korvane::tagDecoderData& other) { return Stored(other.szName) == name; }))
-            return void(FieldFailed(m_ui->m_pEditName, tr("This nick name already exist.")));
-    }
-    if (f.address.isEmpty())
-        return void(FieldFailed(m_ui->m_pEditIP_DNS,
-                                dns ? tr("DNS address cannot be empty.") : tr("IP address cannot be empty.")));
-    if (f.address.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditIP_DNS, dns ? tr("DNS address cannot contain the following symbol (').")
-                                                         : tr("IP address cannot contain the following symbol (').")));
-    if (!dns && OtherDevice([&](const Korvane::tagDecoderData& other) {
-            return Stored(other.szAddress) == address && other.wPort == f.port;
-        }))
-        return void(FieldFailed(m_ui->m_pEditIP_DNS, tr("This decoder already exist.")));
-    if (f.user.isEmpty()) return void(FieldFailed(m_ui->m_pEditUserName, tr("User name cannot be empty.")));
-    if (f.user.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditUserName, tr("User name cannot contain the following symbol (').")));
-    // An empty password field keeps the stored password.
-    if (f.password.contains(kApostrophe))
-        return void(FieldFailed(m_ui->m_pEditPsw, tr("Password cannot contain the following symbol (').")));
-    if (dns && !f.deviceId.isEmpty()) {
-        if (f.deviceId.contains(kApostrophe))
-            return void(
-                FieldFailed(m_ui->m_pEditSerial, tr("Decoder serial cannot contain the following symbol (').")));
-        if (OtherDevice([&](const Korvane::tagDecoderData& other) { return Stored(other.szIdentifier) == deviceId; }))
-            return void(FieldFailed(m_ui->m_pEditSerial, tr("This decoder already exist.")));
-    }
-    if (f.port == 0) return void(FieldFailed(m_ui->m_pEditPort, tr("Port No. ranges from 1 to 65535.")));
-
-    const Korvane::tagDecoderData& old = m_struOldData;
-    const std::string oldPassword = Stored(old.szUserPwd);
-    const std::string password = f.password.isEmpty() ? oldPassword : f.password.toStdString();
-    bool changed = user != Stored(old.szUserName) || password != oldPassword || f.port != old.wPort;
-    if (dns)
-        changed = changed || address != Stored(old.szIPServerAddr) || deviceId != Stored(old.szIDForLoginIPServer) ||
-                  old.uLoginType != 2;
-    else
-        changed = changed || address != Stored(old.szAddress) || old.uLoginType == 2;
-    if (!changed && name == Stored(old.szName)) {
+    const std::string password = f.password.isEmpty() ? Stored(m_struOldData.szUserPwd) : f.password.toStdString();
+    const bool changed = LoginDataChanged(f, password);
+    if (!changed && name == Stored(m_struOldData.szName)) {
         accept();
         return;
     }
-
-    // The values as a new record would take them; the edited device is no duplicate of itself.
+    const int loginType = f.privateDomain ? 2 : (PublicControlFunc::IsValidIPv4Address(f.address) ? 0 : 1);
     Korvane::tagDecoderData scratch;
-    const int loginType = dns ? 2 : (PublicControlFunc::IsValidIPv4Address(f.address) ? 0 : 1);
-    bool filled = false;
-    if (dns) {
-        filled =
-            !name.empty() && !address.empty() && !user.empty() && !password.empty() &&
-            !OtherDevice([&](const Korvane::tagDecoderData& other) {
-                return Stored(other.szName) == name || (!deviceId.empty() && Stored(other.szIdentifier) == deviceId);
-            });
-        if (filled) {
-            CopyToField(scratch.szName, name);
-            scratch.wPort = f.port;
-            CopyToField(scratch.szUserName, user);
-            CopyToField(scratch.szUserPwd, password);
-            CopyToField(scratch.szIDForLoginIPServer, deviceId);
-            CopyToField(scratch.szIPServerAddr, address);
-            scratch.uLoginType = 2;
-        }
-    } else {
-        filled = Korvane::CDecoderMgr::FillDecoderData(name, address, f.port, user, password, loginType == 0, scratch,
-                                                       m_hDecoder->GetDeviceKind());
-    }
-    if (!filled) {
+    if (!FillModified(f, password, loginType, scratch)) {
         ShowNotice(tr("Modify failed!"));
         return;
     }
     if (changed) {
-        // A screen server is no decoder type: its test login asks for the server ability instead.
-        int error = 0;
-        const bool legal = m_hDecoder->GetDeviceKind() == 1
-                               ? Korvane::CScreenServer::TestLogin(address, f.port, user, password)
-                               : Korvane::CDecoderMgr::GetInstance()->CheckDecoderLegal(scratch, error);
-        if (!legal) {
+        if (!ProveModified(f, password, scratch)) {
             ShowNotice(tr("Modify failed(Login failed)!"));
             return;
         }
         m_hDecoder->Logout();
     }
-    if (!Rewrite(name, address, f.port, user, password, deviceId, loginType)) {
+    if (!Rewrite(name, address, f.port, Device(f.user), password, Device(f.deviceId), loginType)) {
         // Nothing was written: the device goes back on line as it was.
         m_hDecoder->Login();
         ShowNotice(tr("Modify failed!"));
@@ -402,13 +472,70 @@ void CAddDecoderDlg::OnModifyDecoder()
         accept();
         return;
     }
-    const int oldType = old.uLoginType;
-    if (m_hDecoder->GetDeviceKind() == 1 || oldType == 0 || oldType == 1 || oldType == 2) {
-        Rewrite(Stored(old.szName), oldType == 2 ? Stored(old.szIPServerAddr) : Stored(old.szAddress), old.wPort,
-                Stored(old.szUserName), oldPassword, Stored(old.szIDForLoginIPServer), oldType);
-    }
+    RestoreOld();
     m_hDecoder->Login();
     ShowNotice(tr("Modify failed(Login failed)!"));
+}
+
+bool CAddDecoderDlg::LoginDataChanged(const Fields& f, const std::string& password) const
+{
+    const Korvane::tagDecoderData& old = m_struOldData;
+    const std::string address = Device(f.address);
+    const bool changed =
+        Device(f.user) != Stored(old.szUserName) || password != Stored(old.szUserPwd) || f.port != old.wPort;
+    if (f.privateDomain)
+        return changed || address != Stored(old.szIPServerAddr) ||
+               Device(f.deviceId) != Stored(old.szIDForLoginIPServer) || old.uLoginType != 2;
+    return changed || address != Stored(old.szAddress) || old.uLoginType == 2;
+}
+
+bool CAddDecoderDlg::FillModified(const Fields& f, const std::string& password, int loginType,
+                                  Korvane::tagDecoderData& scratch) const
+{
+    // The values as a new record would take them; the edited device is no duplicate of itself.
+    const std::string name = Device(f.name);
+    const std::string address = Device(f.address);
+    const std::string user = Device(f.user);
+    const std::string deviceId = Device(f.deviceId);
+    if (!f.privateDomain)
+        return Korvane::CDecoderMgr::FillDecoderData(name, address, f.port, user, password, loginType == 0, scratch,
+                                                     m_hDecoder->GetDeviceKind());
+    const bool filled =
+        !name.empty() && !address.empty() && !user.empty() && !password.empty() &&
+        !OtherDevice([&](const Korvane::tagDecoderData& other) {
+            return Stored(other.szName) == name || (!deviceId.empty() && Stored(other.szIdentifier) == deviceId);
+        });
+    if (filled) {
+        CopyToField(scratch.szName, name);
+        scratch.wPort = f.port;
+        CopyToField(scratch.szUserName, user);
+        CopyToField(scratch.szUserPwd, password);
+        CopyToField(scratch.szIDForLoginIPServer, deviceId);
+        CopyToField(scratch.szIPServerAddr, address);
+        scratch.uLoginType = 2;
+    }
+    return filled;
+}
+
+bool CAddDecoderDlg::ProveModified(const Fields& f, const std::string& password,
+                                   const Korvane::tagDecoderData& scratch) const
+{
+    // A screen server is no decoder type: its test login asks for the server ability instead.
+    if (m_hDecoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer)
+        return Korvane::CScreenServer::TestLogin(Device(f.address), f.port, Device(f.user), password);
+    int error = 0;
+    return Korvane::CDecoderMgr::GetInstance()->CheckDecoderLegal(scratch, error);
+}
+
+void CAddDecoderDlg::RestoreOld()
+{
+    const Korvane::tagDecoderData& old = m_struOldData;
+    const int oldType = old.uLoginType;
+    if (m_hDecoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer || oldType == 0 || oldType == 1 ||
+        oldType == 2) {
+        Rewrite(Stored(old.szName), oldType == 2 ? Stored(old.szIPServerAddr) : Stored(old.szAddress), old.wPort,
+                Stored(old.szUserName), Stored(old.szUserPwd), Stored(old.szIDForLoginIPServer), oldType);
+    }
 }
 
 void CAddDecoderDlg::TiroxSearch()

@@ -1,6 +1,7 @@
 #include "management/CDeviceManageDlg.h"
 
 #include "devices/CDecoderMgr.h"
+#include "devices/DeviceTypeCodes.h"
 #include "management/CAddDecoderDlg.h"
 #include "management/DecodeDevModel.h"
 #include "management/QtTirox.h"
@@ -215,7 +216,8 @@ void CDeviceManageDlg::OnConfigDeviceClicked()
         return;
     }
     if (CModalSeam::Exec(&dialog) == 1 && dialog.HasWrittenBlocks())
-        Report(decoder->GetDeviceKind() == 1 ? enumLogConfigServer : enumLogConfig);
+        Report(decoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer ? enumLogConfigServer
+                                                                                    : enumLogConfig);
 }
 
 void CDeviceManageDlg::OnShowTIROX()

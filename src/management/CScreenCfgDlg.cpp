@@ -8,6 +8,7 @@
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DECRCError.h"
 #include "devices/DECRCRecords.h"
+#include "devices/DeviceTypeCodes.h"
 #include "foundation/Functional.h"
 #include "tvwall/CDecodeState.h"
 #include "tvwall/CDecoderItem.h"
@@ -184,7 +185,7 @@ void CScreenCfgDlg::OnMonitorDropSlot(int draggedKind, int draggedNumber, MONITO
 
 bool CScreenCfgDlg::IsPartnerBound(const Korvane::tagDecoderData& decoder, const Korvane::tagDecoderOutputData& output)
 {
-    if (decoder.wSubSysType != 701) return false;
+    if (decoder.wSubSysType != DeviceTypeCodes::kTamoHdDecoder) return false;
     int iPartner = -1;
     if (output.uOutputType == enumVGA)
         iPartner = output.uOutputNo - decoder.uVGAOutputStartNo + decoder.uHDMIOutputStartNo;
@@ -264,7 +265,7 @@ void CScreenCfgDlg::DropOutput(const MONITORINFO_ID& target)
                         false);
         return;
     }
-    if (D.wSubSysType == 28) {
+    if (D.wSubSysType == DeviceTypeCodes::kTamoDecoder) {
         std::vector<MONITORINFO_ID> vecBound;
         if (CMonitorInfoMgr::GetInstance()->FindMonitorInfoIDs(D.uLsh, vecBound)) {
             ShowInformation(tr("Pindor only support one output at the same time."), this, false);
@@ -398,7 +399,8 @@ void CScreenCfgDlg::TreeViewRightClicked(QModelIndex& miItem)
         menu.addAction(m_pShrinkAction);
         menu.addSeparator();
         QAction* pModify = nullptr;
-        if (hDecoder->GetDecoderKind() == 8) pModify = menu.addAction(tr("Modify Decoder Info"));
+        if (hDecoder->GetDecoderKind() == DeviceTypeCodes::kKindMatrixBoard)
+            pModify = menu.addAction(tr("Modify Decoder Info"));
         QAction* pStatus = menu.addAction(tr("Get Decoder Status"));
         const QString strChosen = RunMenu(menu);
         if (strChosen.isEmpty()) return;

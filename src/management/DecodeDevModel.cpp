@@ -3,6 +3,7 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CScreenCtrl.h"
 #include "devices/CScreenServer.h"
+#include "devices/DeviceTypeCodes.h"
 #include "foundation/CError.h"
 #include "widgets/PublicControlFunc.h"
 
@@ -140,9 +141,12 @@ void DecodeDevModel::BuildRow(int row, const HDecoder& decoder, bool identifierF
     QStandardItem* name = Cell(DeviceText(data.szName));
     setItem(row, enumColumnName, name);
     name->setData(static_cast<unsigned int>(data.uLsh), enumRoleDeviceID);
-    name->setData(data.uDeviceKind == 1 ? 1 : 0, enumRoleDeviceKind);
+    name->setData(data.uDeviceKind == DeviceTypeCodes::kDeviceKindScreenServer
+                      ? DeviceTypeCodes::kDeviceKindScreenServer
+                      : DeviceTypeCodes::kDeviceKindDecoder,
+                  enumRoleDeviceKind);
     QString serial = DeviceText(data.szIdentifier);
-    if (data.uDeviceKind == 1) {
+    if (data.uDeviceKind == DeviceTypeCodes::kDeviceKindScreenServer) {
         AppendControllers(name, decoder);
         if (!identifierForServer) serial = QString::fromLatin1(kScreenServerText);
     }
@@ -190,7 +194,7 @@ bool DecodeDevModel::RemoveRow(int row, QModelIndex parent)
     }
     if (parent.model() != this || parent.parent().isValid()) return false;
     HDecoder server = GetDecoderOfRow(parent.row());
-    if (server.Empty() || server->GetDeviceKind() != 1) return false;
+    if (server.Empty() || server->GetDeviceKind() != DeviceTypeCodes::kDeviceKindScreenServer) return false;
     if (!Korvane::CDecoderMgr::GetInstance()->ConfigScreenServer(server, row)) return false;
     QStandardItem* serverItem = itemFromIndex(parent.sibling(parent.row(), enumColumnName));
     return serverItem && row >= 0 && row < serverItem->rowCount() && (serverItem->removeRow(row), true);
@@ -211,7 +215,9 @@ HDecoder DecodeDevModel::GetDecoderOfRow(int row)
     const int kind = cell->data(enumRoleDeviceKind).toInt();
     for (const HDecoder& decoder : m_vsHDecoders) {
         if (decoder.Empty()) continue;
-        const int deviceKind = decoder->GetDeviceKind() == 1 ? 1 : 0;
+        const int deviceKind = decoder->GetDeviceKind() == DeviceTypeCodes::kDeviceKindScreenServer
+                                   ? DeviceTypeCodes::kDeviceKindScreenServer
+                                   : DeviceTypeCodes::kDeviceKindDecoder;
         if (static_cast<unsigned int>(decoder->GetDecoderID()) == id && deviceKind == kind) return decoder;
     }
     return HDecoder();
@@ -231,7 +237,7 @@ bool DecodeDevModel::RefreshRow(const HDecoder& decoder)
     const Korvane::tagDecoderData data = decoder->GetDecoderData();
     setData(index(row, enumColumnName), DeviceText(data.szName), Qt::DisplayRole);
     QString serial = DeviceText(data.szIdentifier);
-    if (data.uDeviceKind == 1) {
+    if (data.uDeviceKind == DeviceTypeCodes::kDeviceKindScreenServer) {
         QStandardItem* name = item(row, enumColumnName);
         while (name->rowCount() > 0)
             name->removeRow(0);

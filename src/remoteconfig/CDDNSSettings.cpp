@@ -1,12 +1,12 @@
 #include "remoteconfig/CDDNSSettings.h"
 
+#include "devices/DeviceTypeCodes.h"
 #include "remoteconfig/DeviceTextField.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CRegExpValidator.h"
 #include "widgets/CToolTip.h"
 
 #include "ui_CDDNSSettings.h"
-
 
 #include <cstring>
 
@@ -76,7 +76,7 @@ void CDDNSSettings::ShowDDNSInfo()
     protocols->addItem(tr("Dyndns"), 1);
     protocols->addItem(tr("PeanutHull"), 2);
     const unsigned short type = m_struDeviceCfg.wDeviceType;
-    if (type != 200 && type != 201 && type != 202) protocols->addItem(tr("No-IP"), 3);
+    if (!DeviceTypeCodes::HasOwnNetworkRules(type)) protocols->addItem(tr("No-IP"), 3);
 
     const bool enabled = m_struDDNSCfg.byEnable != 0;
     ui->m_pcheckBox_EnableDDNS->setChecked(enabled);

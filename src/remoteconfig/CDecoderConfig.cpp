@@ -2,6 +2,7 @@
 
 #include "devices/CDecoderMgr.h"
 #include "devices/DeviceCaps.h"
+#include "devices/DeviceTypeCodes.h"
 #include "remoteconfig/CRemoteLogTrans.h"
 #include "remoteconfig/DecoderConfigSdk.h"
 #include "widgets/CInformationDlg.h"
@@ -24,8 +25,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr unsigned short kTypeCardServer = 201;
 
 template <typename T>
 bool Differs(const T& block, const T& loaded)
@@ -155,8 +154,20 @@ void CDecoderConfig::InitialMembers()
 
 void CDecoderConfig::InitialControls()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    InitialStatusAndGeneral();
+    InitialNetwork();
+    InitialAlarm();
+    InitialUserAndException();
+    InitialLogQuery();
+    FillLogMainTypes();
+    InitialLogFilters();
+    InitialOther();
+    InitialInfoTexts();
+}
 
+void CDecoderConfig::InitialStatusAndGeneral()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     // Status: read-only display.
     for (QWidget* field : std::initializer_list<QWidget*>{
              ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_AlarmInNumber,
@@ -168,8 +179,11 @@ void CDecoderConfig::InitialControls()
     ui.m_plineEdit_DeviceName->setMaxLength(32);
     ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
     ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+}
 
-    // Network.
+void CDecoderConfig::InitialNetwork()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     AddItems(ui.m_pcomboBox_NICType,
              {tr("10M Half-Dup"), tr("10M Full-Dup"), tr("100M Half-Dup"), tr("100M Full-Dup"),
               tr("10M/100M/1000M Auto"), tr("1000M Full-Dup")},
@@ -180,8 +194,11 @@ void CDecoderConfig::InitialControls()
     ui.m_plineEdit_Mask->setMaxLength(15);
     ui.m_plineEdit_Gateway->setMaxLength(15);
     ui.m_plineEdit_MAC->setEnabled(false);
+}
 
-    // Alarm.
+void CDecoderConfig::InitialAlarm()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     ui.m_plineEdit_AlarmInIP->setEnabled(false);
     ui.m_plineEdit_AlarmInName->setMaxLength(32);
     AddItems(ui.m_pcomboBox_AlarmInStatus, {tr("NO"), tr("NC")}, {0, 1});
@@ -193,17 +210,28 @@ void CDecoderConfig::InitialControls()
              {tr("5s"), tr("10s"), tr("30s"), tr("1m"), tr("2m"), tr("5m"), tr("10m"), tr("Manual")},
              {0, 1, 2, 3, 4, 5, 6, 7});
     ui.m_pComboboxAlarmOutSchedule->addItem(tr("Custom"));
+}
 
+void CDecoderConfig::InitialUserAndException()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     // User.
     ui.m_pUserTreeView->SetHeaderLabels({tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     ui.m_pUserTreeView->setColumnWidth(0, 100);
 
     // Exception.
     ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
+}
 
-    // Log.
+void CDecoderConfig::InitialLogQuery()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     AddItems(ui.m_pQueryModecomboBox, {tr("All"), tr("By Type"), tr("By Time"), tr("By Type and Time")}, {0, 1, 2, 3});
-    FillLogMainTypes();
+}
+
+void CDecoderConfig::InitialLogFilters()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     ui.m_pMainTypecomboBox->setEnabled(false);
     ui.m_pMinorTypecomboBox->addItem(tr("All"), 0);
     ui.m_pMinorTypecomboBox->view()->setMinimumWidth(260);
@@ -220,8 +248,11 @@ void CDecoderConfig::InitialControls()
     const int widths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
     for (int column = 0; column < 9; ++column)
         ui.m_pLogTreeView->setColumnWidth(column, widths[column]);
+}
 
-    // Other.
+void CDecoderConfig::InitialOther()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     QStringList rates;
     QList<int> rateValues;
     const char* const rateTexts[] = {"50",   "75",   "110",   "150",   "300",   "600",   "1200",  "2400",
@@ -241,8 +272,11 @@ void CDecoderConfig::InitialControls()
     ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
     ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
                                          tr("Upgrade Files") + QStringLiteral(" (*.mav *.dav)"));
+}
 
-    // Info texts.
+void CDecoderConfig::InitialInfoTexts()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
     ui.m_pStatusInfoLabel->setText(
         InfoText(tr("Display device information, "), tr("including device type, channel number, etc.")));
     ui.m_pGeneralInfoLabel->setText(
@@ -279,7 +313,7 @@ bool CDecoderConfig::ShowDeviceInfo()
     if (!GetFirstDeviceConfig()) return false;
     ShowDeviceInfo_Status();
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const bool cardServer = m_wDeviceType == kTypeCardServer;
+    const bool cardServer = m_wDeviceType == DeviceTypeCodes::kCardServer;
 
     ui.m_pcomboBox_ExceptionType->clear();
     ui.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
@@ -310,8 +344,9 @@ bool CDecoderConfig::GetFirstDeviceConfig()
     if (DecoderConfigSdk::GetDeviceConfig(m_lUserID, &m_struDeviceCfg) != 0) return false;
     // The block keeps the device's own type; the pages follow the effective one.
     m_wDeviceType = m_struDeviceCfg.wDeviceType;
-    if (m_wDeviceType == 255 && m_struDeviceCfg.szSerialNumber[3] == '6' && m_struDeviceCfg.szSerialNumber[4] == '4')
-        m_wDeviceType = 701;
+    if (m_wDeviceType == DeviceTypeCodes::kUnreportedType && m_struDeviceCfg.szSerialNumber[3] == '6' &&
+        m_struDeviceCfg.szSerialNumber[4] == '4')
+        m_wDeviceType = DeviceTypeCodes::kTamoHdDecoder;
 
     if (DecoderConfigSdk::GetAlarmOutConfig(m_lUserID, m_struAlarmOutCfg, &m_struIPAlarmOutList, nullptr) != 0)
         MarkPageFailed(PageAlarm);
@@ -506,7 +541,7 @@ void CDecoderConfig::SaveDeviceInfo_Network()
         m_iRetNetwork = DecoderConfigSdk::SetNetConfig(m_lUserID, &m_struNetCfg);
         NoteWrite(m_iRetNetwork);
         if (m_iRetNetwork == 0) {
-            const bool ownRules = m_wDeviceType == 200 || m_wDeviceType == 201 || m_wDeviceType == 202;
+            const bool ownRules = DeviceTypeCodes::HasOwnNetworkRules(m_wDeviceType);
             const tagNetworkData& was = m_struNetCfgLoaded;
             if (ownRules || m_struNetCfg.wDevicePort != was.wDevicePort || m_struNetCfg.dwPPPoEOn != was.dwPPPoEOn ||
                 TextDiffers(m_struNetCfg.szPPPoEUser, was.szPPPoEUser, sizeof(was.szPPPoEUser)) ||
@@ -646,7 +681,7 @@ bool CDecoderConfig::CheckValueValid()
             return refuse(tr("Device name cannot contain the following symbol (')."));
         // A card server's number field cannot be edited: its stored number goes back as it came.
         const int number = ui.m_plineEdit_DeviceNumber->text().trimmed().toInt();
-        if (m_wDeviceType != kTypeCardServer && (number < 1 || number > 255))
+        if (m_wDeviceType != DeviceTypeCodes::kCardServer && (number < 1 || number > 255))
             return refuse(tr("Device No. ranges is 1-255."));
     }
     if (IsPageSaved(PageNetwork, m_bLoadNetwork)) {
@@ -662,7 +697,7 @@ bool CDecoderConfig::CheckValueValid()
             !PublicControlFunc::IsValidIPv4Address(gateway))
             return refuse(tr("Default gateway is not correct."));
     }
-    if (IsPageSaved(PageAlarm, m_bLoadAlarm) && m_wDeviceType != kTypeCardServer) {
+    if (IsPageSaved(PageAlarm, m_bLoadAlarm) && m_wDeviceType != DeviceTypeCodes::kCardServer) {
         if (ui.m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
             return refuse(tr("Alarm name cannot contain the following symbol (')."));
         // Names edited on other inputs were stored into their records when the selection moved.

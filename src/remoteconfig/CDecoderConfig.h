@@ -100,6 +100,15 @@ public slots:
     // Does nothing; nothing is connected to it.
     void OnItemEnter(QListWidgetItem* item);
     void InitialControls();
+    // The steps of InitialControls, in page order; the log's main types are filled between the two log steps.
+    void InitialStatusAndGeneral();
+    void InitialNetwork();
+    void InitialAlarm();
+    void InitialUserAndException();
+    void InitialLogQuery();
+    void InitialLogFilters();
+    void InitialOther();
+    void InitialInfoTexts();
     void InitialMembers();
 
     // Reading and writing the blocks of each page.

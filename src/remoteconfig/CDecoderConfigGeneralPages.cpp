@@ -2,6 +2,7 @@
 // dialogs the Network page opens.
 #include "remoteconfig/CDecoderConfig.h"
 
+#include "devices/DeviceTypeCodes.h"
 #include "remoteconfig/CDDNSSettings.h"
 #include "remoteconfig/CNTPSettings.h"
 #include "remoteconfig/CNetAdvanceSettings.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned short kTypeCardServer = 201;
 constexpr uint8_t kAutoAddressNotOffered = 255;
 
 QString FormatVersion(uint32_t version, uint32_t date)
@@ -81,7 +81,7 @@ void CDecoderConfig::ShowDeviceInfo_Network()
     Ui_DecodeWndConfig& ui = *m_pUi;
     const tagNetworkData& net = m_struNetCfg;
     ui.m_pcheckBox_ObtainAuto->setVisible(net.byAutoAddress != kAutoAddressNotOffered &&
-                                          m_wDeviceType != kTypeCardServer);
+                                          m_wDeviceType != DeviceTypeCodes::kCardServer);
     ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(static_cast<int>(net.dwNICType)));
     ui.m_plineEdit_IPAddress->setText(AddressText(net.struIPAddress.szIPv4, sizeof(net.struIPAddress.szIPv4)));
     ui.m_pcheckBox_ObtainAuto->setChecked(net.byAutoAddress == 1);

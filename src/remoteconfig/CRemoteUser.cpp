@@ -405,74 +405,100 @@ void CRemoteUser::OnCheckedDataChanged(const QModelIndex& topLeft)
     SetChannelRight(GetRightID(topLeft.data(Qt::DisplayRole).toString()), checked);
 }
 
-void CRemoteUser::Refuse(QWidget* field, const QString& text, bool moveFocus)
+bool CRemoteUser::Refuse(QWidget* field, const QString& text, bool moveFocus)
 {
     if (moveFocus) field->setFocus();
     CToolTip::showText(mapToGlobal(field->pos()), text);
+    return false;
 }
 
-void CRemoteUser::SlotSettings()
+CRemoteUser::Form CRemoteUser::ReadForm() const
 {
-    Ui_RemoteUser& ui = *m_pUi;
-    const QString name = ui.m_pUserName->text().trimmed();
-    const QString password = ui.m_pPassword->text().trimmed();
-    const QString verify = ui.m_pVerifyPassword->text().trimmed();
-    const QString address = ui.m_pIPAddress->text().trimmed();
-    const QString mac = ui.m_pMAC->text().trimmed();
-    const QChar quote = QLatin1Char('\'');
-    const size_t nameWidth = sizeof(m_struUserInfo.szUserName);
-
+    const Ui_RemoteUser& ui = *m_pUi;
+    Form form;
+    form.name = ui.m_pUserName->text().trimmed();
+    form.password = ui.m_pPassword->text().trimmed();
+    form.verify = ui.m_pVerifyPassword->text().trimmed();
+    form.address = ui.m_pIPAddress->text().trimmed();
+    form.mac = ui.m_pMAC->text().trimmed();
     // A name the operator cannot change is kept as the device has it.
-    const bool nameEditable = ui.m_pUserName->isEnabled();
-    const std::string nameBytes = WholeCharacterBytes(name, nameWidth);
-    if (nameEditable) {
-        if (name.isEmpty()) return Refuse(ui.m_pUserName, tr("User name cannot be empty."));
-        if (name.contains(quote))
-            return Refuse(ui.m_pUserName, tr("User name cannot contain the following symbol (')."));
-        if (m_iEditMode == enumAddUser || m_iEditMode == enumModifyUser) {
-            for (int k = 0; k < 32; ++k) {
-                if (k == m_iUserIndex) continue;
-                const tagDeviceUserInfo& other = m_struUserCfg.struUser[k];
-                if (other.szUserName[0] != 0 && FieldBytes(other.szUserName, nameWidth) == nameBytes)
-                    return Refuse(ui.m_pUserName, tr("This user name already exist."));
-            }
-        }
-    }
-    const std::string passwordBytes = password.toStdString();
-    if (password.isEmpty()) return Refuse(ui.m_pPassword, tr("Password cannot be empty."));
-    if (password.contains(quote))
-        return Refuse(ui.m_pPassword, tr("Password cannot contain the following symbol (')."));
-    if (passwordBytes.size() > sizeof(m_struUserInfo.szPassword))
-        return Refuse(ui.m_pPassword, tr("Password cannot be longer than 16 bytes."));
-    if (verify.isEmpty()) return Refuse(ui.m_pVerifyPassword, tr("Password cannot be empty."));
-    if (verify.contains(quote))
-        return Refuse(ui.m_pVerifyPassword, tr("Password cannot contain the following symbol (')."));
-    if (verify != password) return Refuse(ui.m_pVerifyPassword, tr("The password you typed do not match."));
-    if (!address.isEmpty() && address != QLatin1String("0.0.0.0") && !PublicControlFunc::IsValidIPv4Address(address))
-        return Refuse(ui.m_pIPAddress, tr("IP address is not correct."), false);
-    if (!PublicControlFunc::IsValidMacAddress(mac)) return Refuse(ui.m_pMAC, tr("MAC address is not correct."));
+    form.nameEditable = ui.m_pUserName->isEnabled();
+    form.nameBytes = WholeCharacterBytes(form.name, sizeof(m_struUserInfo.szUserName));
+    return form;
+}
 
+bool CRemoteUser::CheckName(const Form& form)
+{
+    if (!form.nameEditable) return true;
+    QWidget* field = m_pUi->m_pUserName;
+    if (form.name.isEmpty()) return Refuse(field, tr("User name cannot be empty."));
+    if (form.name.contains(QLatin1Char('\'')))
+        return Refuse(field, tr("User name cannot contain the following symbol (')."));
+    if (m_iEditMode != enumAddUser && m_iEditMode != enumModifyUser) return true;
+    const size_t nameWidth = sizeof(m_struUserInfo.szUserName);
+    for (int k = 0; k < 32; ++k) {
+        if (k == m_iUserIndex) continue;
+        const tagDeviceUserInfo& other = m_struUserCfg.struUser[k];
+        if (other.szUserName[0] != 0 && FieldBytes(other.szUserName, nameWidth) == form.nameBytes)
+            return Refuse(field, tr("This user name already exist."));
+    }
+    return true;
+}
+
+bool CRemoteUser::CheckPasswords(const Form& form)
+{
+    const QChar quote = QLatin1Char('\'');
+    QWidget* password = m_pUi->m_pPassword;
+    QWidget* verify = m_pUi->m_pVerifyPassword;
+    if (form.password.isEmpty()) return Refuse(password, tr("Password cannot be empty."));
+    if (form.password.contains(quote)) return Refuse(password, tr("Password cannot contain the following symbol (')."));
+    if (form.password.toStdString().size() > sizeof(m_struUserInfo.szPassword))
+        return Refuse(password, tr("Password cannot be longer than 16 bytes."));
+    if (form.verify.isEmpty()) return Refuse(verify, tr("Password cannot be empty."));
+    if (form.verify.contains(quote)) return Refuse(verify, tr("Password cannot contain the following symbol (')."));
+    if (form.verify != form.password) return Refuse(verify, tr("The password you typed do not match."));
+    return true;
+}
+
+bool CRemoteUser::CheckAddresses(const Form& form)
+{
+    const QString& address = form.address;
+    if (!address.isEmpty() && address != QLatin1String("0.0.0.0") && !PublicControlFunc::IsValidIPv4Address(address))
+        return Refuse(m_pUi->m_pIPAddress, tr("IP address is not correct."), false);
+    if (!PublicControlFunc::IsValidMacAddress(form.mac))
+        return Refuse(m_pUi->m_pMAC, tr("MAC address is not correct."));
+    return true;
+}
+
+void CRemoteUser::StoreForm(const Form& form)
+{
     tagDeviceUserInfo& user = m_struUserInfo;
-    const int current = ui.m_pUserComboBox->currentIndex();
+    const int current = m_pUi->m_pUserComboBox->currentIndex();
     user.byUserLevel =
-        current < 0 ? 0 : static_cast<uint8_t>(ui.m_pUserComboBox->itemData(current, Qt::UserRole).toUInt() & 0xFFu);
-    if (nameEditable) StoreBytes(user.szUserName, nameWidth, nameBytes);
-    StoreBytes(user.szPassword, sizeof(user.szPassword), passwordBytes);
-    const std::string addressBytes = (address.isEmpty() ? QStringLiteral("0.0.0.0") : address).toStdString();
+        current < 0 ? 0
+                    : static_cast<uint8_t>(m_pUi->m_pUserComboBox->itemData(current, Qt::UserRole).toUInt() & 0xFFu);
+    if (form.nameEditable) StoreBytes(user.szUserName, sizeof(user.szUserName), form.nameBytes);
+    StoreBytes(user.szPassword, sizeof(user.szPassword), form.password.toStdString());
+    const std::string addressBytes = (form.address.isEmpty() ? QStringLiteral("0.0.0.0") : form.address).toStdString();
     StoreBytes(user.struUserIP.szIPv4, sizeof(user.struUserIP.szIPv4), addressBytes);
-    if (mac == QLatin1String("00:00:00:00:00:00")) {
+    if (form.mac == QLatin1String("00:00:00:00:00:00")) {
         std::memset(user.byMAC, 0, sizeof(user.byMAC));
     } else {
         for (int n = 0; n < 6; ++n)
-            user.byMAC[n] = static_cast<uint8_t>(HexValue(mac.at(3 * n)) * 16 + HexValue(mac.at(3 * n + 1)));
+            user.byMAC[n] = static_cast<uint8_t>(HexValue(form.mac.at(3 * n)) * 16 + HexValue(form.mac.at(3 * n + 1)));
     }
+}
+
+void CRemoteUser::StoreRights()
+{
+    tagDeviceUserInfo& user = m_struUserInfo;
     uint8_t* stored = AreRightsEditable() ? ChannelArray(m_iCurRightID) : nullptr;
     if (stored) {
         uint8_t rows[64];
         ReadChannelRows(rows);
         std::memcpy(stored, rows, sizeof(rows));
     }
-    const CTreeView* rights = ui.m_pLeftTreeView;
+    const CTreeView* rights = m_pUi->m_pLeftTreeView;
     for (int row = 0; row < rights->RowCount(); ++row) {
         const int id = rights->GetItemData(row, 0, Qt::UserRole).toInt();
         const int index = GetRightArrayIndex(id);
@@ -483,5 +509,13 @@ void CRemoteUser::SlotSettings()
         else
             user.byRemoteRights[index] = granted;
     }
+}
+
+void CRemoteUser::SlotSettings()
+{
+    const Form form = ReadForm();
+    if (!CheckName(form) || !CheckPasswords(form) || !CheckAddresses(form)) return;
+    StoreForm(form);
+    StoreRights();
     accept();
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QWidget;
 class Ui_RemoteUser;
@@ -61,8 +62,26 @@ private:
     // The channel rows as a channel array: analog row i at byte i, the row of IP channel r at byte 32 + r.
     void ReadChannelRows(uint8_t (&channels)[64]) const;
     void ShowChannelRows(const uint8_t* channels);
-    // Shows a refusal of the OK check near the field.
-    void Refuse(QWidget* field, const QString& text, bool moveFocus = true);
+    // Shows a refusal of the OK check near the field; always false, so that a check can end with it.
+    bool Refuse(QWidget* field, const QString& text, bool moveFocus = true);
+    // The trimmed texts of the form; the name also as the device's bytes, cut to its field.
+    struct Form {
+        QString name;
+        QString password;
+        QString verify;
+        QString address;
+        QString mac;
+        bool nameEditable = false;
+        std::string nameBytes;
+    };
+    Form ReadForm() const;
+    // The checks of OK, in their order; each false after its refusal.
+    bool CheckName(const Form& form);
+    bool CheckPasswords(const Form& form);
+    bool CheckAddresses(const Form& form);
+    // Writes the checked form and the rights into m_struUserInfo.
+    void StoreForm(const Form& form);
+    void StoreRights();
 
     std::unique_ptr<Ui_RemoteUser> m_pUi;
     int m_iUserIndex = -1;

@@ -86,6 +86,29 @@ protected:
         Field(dialog, "m_pEditPsw")->setText(password);
     }
     static void Ok(CAddDecoderDlg* dialog) { dialog->GetOkBtn()->click(); }
+    // The form's texts and the tool tip that OK shows for them.
+    struct FieldCase {
+        const char* name;
+        const char* address;
+        const char* port;
+        const char* user;
+        const char* password;
+        bool privateDomain;
+        const char* deviceId;
+        const char* tip;
+    };
+    // OK on the dialog of the device (add mode for an empty handle) refuses with the case's tool tip.
+    void ExpectRefused(const HDecoder& decoder, const FieldCase& c)
+    {
+        auto dialog = Open(decoder);
+        dialog->findChild<QCheckBox*>("m_pCheckDNS")->setChecked(c.privateDomain);
+        Fill(dialog.get(), c.name, c.address, c.port, c.user, c.password);
+        Field(dialog.get(), "m_pEditSerial")->setText(c.deviceId);
+        CToolTip::hideText();
+        Ok(dialog.get());
+        EXPECT_EQ(CToolTip::text(), QString::fromUtf8(c.tip)) << c.tip;
+        EXPECT_EQ(dialog->result(), 0);
+    }
 };
 
 TEST_F(AddDecoderDlgTest, AddStoresTheDecoderLogsItInAndListsIt)
@@ -148,16 +171,7 @@ TEST_F(AddDecoderDlgTest, HostNameAndIPServerAreStoredWithTheirLoginTypes)
 TEST_F(AddDecoderDlgTest, FieldChecksReportTheFirstFailureInOrderAndStoreNothing)
 {
     AddDecoder(devicemanage::Decoder("192.168.1.30"));
-    struct Case {
-        const char* name;
-        const char* address;
-        const char* port;
-        const char* user;
-        const char* password;
-        bool privateDomain;
-        const char* deviceId;
-        const char* tip;
-    } cases[] = {
+    const FieldCase cases[] = {
         {"", "", "0", "", "", false, "", "Nick name cannot be empty."},
         {"a'b", "", "0", "", "", false, "", "Nick name cannot contain the following symbol (')."},
         {"Dec-192.168.1.30", "", "0", "", "", false, "", "This nick name already exist."},
@@ -173,20 +187,58 @@ TEST_F(AddDecoderDlgTest, FieldChecksReportTheFirstFailureInOrderAndStoreNothing
         {"New", "192.168.1.20", "8000", "admin", "p'w", false, "", "Password cannot contain the following symbol (')."},
         {"New", "192.168.1.20", "0", "admin", "pw", false, "", "Port No. ranges from 1 to 65535."},
         {"New", "192.168.1.20", "", "admin", "pw", false, "", "Port No. ranges from 1 to 65535."},
+        // A device ID with an apostrophe is refused only after every other field passed.
+        {"New", "172.16.0.1", "0", "admin", "pw", true, "SN'1", "Port No. ranges from 1 to 65535."},
+        {"New", "172.16.0.1", "8000", "admin", "pw", true, "SN'1",
+         "device serial cannot contain the following symbol (')."},
     };
     const size_t rows = StoredDecoders().size();
-    for (const Case& c : cases) {
-        auto dialog = Open();
-        dialog->findChild<QCheckBox*>("m_pCheckDNS")->setChecked(c.privateDomain);
-        Fill(dialog.get(), c.name, c.address, c.port, c.user, c.password);
-        Field(dialog.get(), "m_pEditSerial")->setText(c.deviceId);
-        CToolTip::hideText();
-        Ok(dialog.get());
-        EXPECT_EQ(CToolTip::text(), QString::fromUtf8(c.tip)) << c.tip;
-        EXPECT_EQ(dialog->result(), 0);
-    }
+    for (const FieldCase& c : cases)
+        ExpectRefused(HDecoder(), c);
     EXPECT_EQ(StoredDecoders().size(), rows);
     EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Login_V30"), 1);  // the fixture's own login
+}
+
+TEST_F(AddDecoderDlgTest, ModifyFieldChecksReportTheFirstFailureInOrderAndChangeNothing)
+{
+    AddDecoder(devicemanage::Decoder("192.168.1.30"));
+    BrontelControl_RemoveDevice("192.168.1.20", 8000);
+    HDecoder edited = AddDecoder(devicemanage::Decoder("192.168.1.20"), false);
+    const FieldCase cases[] = {
+        {"", "", "0", "", "p'w", false, "", "Nick name cannot be empty."},
+        {"a'b", "", "0", "", "", false, "", "Nick name cannot contain the following symbol (')."},
+        {"Dec-192.168.1.30", "", "0", "", "", false, "", "This nick name already exist."},
+        {"Dec-192.168.1.20", "", "0", "", "", false, "", "IP address cannot be empty."},
+        {"Dec-192.168.1.20", "", "0", "", "", true, "", "DNS address cannot be empty."},
+        {"Dec-192.168.1.20", "10.0.0.'", "0", "", "", false, "", "IP address cannot contain the following symbol (')."},
+        {"Dec-192.168.1.20", "srv'", "0", "", "", true, "", "DNS address cannot contain the following symbol (')."},
+        {"Dec-192.168.1.20", "192.168.1.30", "8000", "", "", false, "", "This decoder already exist."},
+        // A device ID is checked only after the user name and password.
+        {"Dec-192.168.1.20", "172.16.0.1", "8000", "", "", true, "SN'1", "User name cannot be empty."},
+        {"Dec-192.168.1.20", "192.168.1.20", "8000", "ad'min", "", false, "",
+         "User name cannot contain the following symbol (')."},
+        // An empty password keeps the stored one.
+        {"Dec-192.168.1.20", "192.168.1.20", "0", "admin", "", false, "", "Port No. ranges from 1 to 65535."},
+        {"Dec-192.168.1.20", "172.16.0.1", "0", "admin", "p'w", true, "SN'1",
+         "Password cannot contain the following symbol (')."},
+        {"Dec-192.168.1.20", "172.16.0.1", "0", "admin", "pw", true, "SN'1",
+         "Decoder serial cannot contain the following symbol (')."},
+        {"Dec-192.168.1.20", "172.16.0.1", "0", "admin", "pw", true, "SN-192.168.1.30", "This decoder already exist."},
+        {"Dec-192.168.1.20", "172.16.0.1", "0", "admin", "pw", true, "SN-192.168.1.20",
+         "Port No. ranges from 1 to 65535."},
+    };
+    const int logins = BrontelControl_CallCount("BRONTEL_Login_V30");
+    for (const FieldCase& c : cases)
+        ExpectRefused(edited, c);
+    EXPECT_EQ(BrontelControl_CallCount("BRONTEL_Login_V30"), logins);
+    const std::vector<Korvane::tagDecoderData> rows = StoredDecoders();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const Korvane::tagDecoderData& row : rows)
+        if (std::string(row.szAddress) == "192.168.1.20") {
+            EXPECT_STREQ(row.szName, "Dec-192.168.1.20");
+            EXPECT_EQ(row.wPort, 8000);
+            EXPECT_EQ(row.uLoginType, 0u);
+        }
 }
 
 TEST_F(AddDecoderDlgTest, RefusedDevicesLeaveNoRow)
