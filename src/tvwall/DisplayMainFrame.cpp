@@ -34,6 +34,7 @@
 #include "tvwall/IHostDecodeSources.h"
 #include "tvwall/IHostStreamCatalogue.h"
 #include "tvwall/IHostWallServices.h"
+#include "tvwall/ITvwallStartup.h"
 #include "tvwall/LogCategory.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/ModelManager.h"
@@ -108,10 +109,9 @@ void TerminateTexts(Korvane::tagDecoderData& decoder)
 
 }  // namespace
 
-DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
+DisplayMainFrame::DisplayMainFrame(QWidget* parent)
     : CBaseFrame(parent),
       m_ui(new Ui::DisplayMainFrame),
-      m_fnStartup(std::move(startup)),
       m_iCurScreenLsh(-1),
       m_pTvwallScene(nullptr),
       m_pPTZWnd(nullptr),
@@ -275,7 +275,7 @@ void DisplayMainFrame::ApplyManageRight()
 
 bool DisplayMainFrame::Init()
 {
-    return m_fnStartup ? m_fnStartup() : true;
+    return ITvwallStartup::Get()->Run();
 }
 
 void DisplayMainFrame::SetLoginWaitLimit(int iMilliseconds)
