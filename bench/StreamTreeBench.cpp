@@ -134,7 +134,7 @@ void ApplyPlain(QStandardItemModel& model, const std::vector<Event>& events)
 void BM_StreamTree(benchmark::State& state)
 {
     CCatalogue catalogue;
-    IHostStreamCatalogue::Install(&catalogue);
+    IHostStreamCatalogue::Port().Install(&catalogue);
     SampleCatalogue::Fill(GROUP_COUNT, STREAMS_PER_GROUP);
     const std::vector<Event> events = Events();
     using Clock = std::chrono::steady_clock;
@@ -174,7 +174,7 @@ void BM_StreamTree(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * ROW_COUNT);
 
     SampleCatalogue::Clear();
-    IHostStreamCatalogue::Install(nullptr);
+    IHostStreamCatalogue::Port().Install(nullptr);
 }
 BENCHMARK(BM_StreamTree)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -25,6 +25,8 @@ if [ -n "$changes" ]; then
   exit 1
 fi
 
+echo "== layer check"; python3 tools/check_layers.py
+
 # Every build is one of CMakePresets.json's.
 echo "== release build"
 cmake --preset release

@@ -39,8 +39,7 @@ bool CBigScreenMgr_Decoder::RefreshFromDevice()
     const Korvane::tagDecoderData record = decoder->GetDecoderData();
     if (record.wSubSysType != DeviceTypeCodes::kTamoHdDecoder || !decoder->IsLogin()) return false;
 
-    IBigScreenJoins* pCtrl = IBigScreenJoins::Installed();
-    if (!pCtrl) return true;  // no controller: every read fails
+    IBigScreenJoins* pCtrl = IBigScreenJoins::Get();
     std::vector<tagDeviceBigScreenInfo> vcFound;
     for (int i = 0; i < record.uAbilityFlag1; ++i) {
         tagBRONTEL_BIGSCREENCFG struJoin;

@@ -74,12 +74,10 @@ bool CBigScreenMgr_Matrix::RefreshFromDevice()
 
 bool CBigScreenMgr_Matrix::ReadJoinInfo(CMatrixDev& matrix, int iScreen, tagBRONTEL_BIGSCREENCFG& struJoin)
 {
-    IBigScreenJoins* joins = IBigScreenJoins::Installed();
-    return joins && joins->GetJoinScreenInfo_Matrix(matrix.GetMatrixLsh(), iScreen, &struJoin);
+    return IBigScreenJoins::Get()->GetJoinScreenInfo_Matrix(matrix.GetMatrixLsh(), iScreen, &struJoin);
 }
 
 void CBigScreenMgr_Matrix::ClearJoin(CMatrixDev& matrix, int iScreen)
 {
-    if (IBigScreenJoins* joins = IBigScreenJoins::Installed())
-        joins->ClearJoinConfig_Matrix(matrix.GetMatrixLsh(), iScreen);
+    IBigScreenJoins::Get()->ClearJoinConfig_Matrix(matrix.GetMatrixLsh(), iScreen);
 }

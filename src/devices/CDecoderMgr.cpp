@@ -13,6 +13,7 @@
 #include "devices/CScreenServer.h"
 #include "devices/DECRCCDecoderFactory.h"
 #include "devices/DECRCCDecoderMgr.h"
+#include "devices/IDecoderRegistrar.h"
 #include "devices/DecoderAbilityReader.h"
 #include "devices/DeviceCaps.h"
 #include "data/BigScreenInfoDataProcess.h"
@@ -139,25 +140,12 @@ bool CDecoderMgr::Init()
     return true;
 }
 
-namespace {
-
-std::atomic<CDecoderMgr::DecoderRegistrar> g_pfnDecoderRegistrar{nullptr};
-
-}  // namespace
-
-void CDecoderMgr::SetDecoderRegistrar(DecoderRegistrar registrar)
-{
-    g_pfnDecoderRegistrar.store(registrar);
-}
-
 void CDecoderMgr::CreateDecodeResource(const tagDecoderData& data, const HDecoder& decoder)
 {
     // A resource object left from an earlier load would keep the old record.
     DECRCCDecoderMgr::GetInstance()->RemoveDecoderByKey(data.uLsh);
-    const DecoderRegistrar registrar = g_pfnDecoderRegistrar.load();
-    if (registrar && !decoder.Empty())
-        registrar(decoder);
-    else
+    // The TV wall's control centre makes it when installed; otherwise the device layer does.
+    if (decoder.Empty() || !IDecoderRegistrar::Get()->RegisterDecoder(decoder))
         DECRCCDecoderFactory::GetInstance()->CreateDecoder(data);
 }
 

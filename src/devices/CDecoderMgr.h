@@ -38,11 +38,6 @@ public:
     void Release();
     // UnInit, then every TInfo_Decoder row deleted.
     void DeleteAll();
-    // What gives a loaded decoder its decode-resource object: the TV wall installs its registration at
-    // start-up; without one the device layer makes the object itself. Null goes back to that.
-    typedef bool (*DecoderRegistrar)(const HDecoder& decoder);
-    static void SetDecoderRegistrar(DecoderRegistrar registrar);
-
     // ---- Lookups: a copy of the first matching handle, an empty handle when none matches ----
     HDecoder FindDecoderByID(int key) const;
     // The whole name.

@@ -14,8 +14,7 @@ namespace {
 // The cell of a registered monitor, read through a plain view of its shared block.
 bool ReadCell(const MONITORINFO_ID& struID, int& iRow, int& iColumn)
 {
-    IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
-    return monitors && monitors->GetMonitorCell(struID, iRow, iColumn);
+    return IWallScreenMonitors::Get()->GetMonitorCell(struID, iRow, iColumn);
 }
 
 // The block lies inside a screen of that size.
@@ -38,8 +37,7 @@ CScreenBackGround::~CScreenBackGround()
     if (!m_bOwnsMonitors) return;
     std::vector<MONITORINFO_ID> ids;
     GetMonitorIDs(ids);
-    IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
-    if (!monitors) return;
+    IWallScreenMonitors* monitors = IWallScreenMonitors::Get();
     for (const MONITORINFO_ID& id : ids)
         monitors->RemoveMonitor(id);
 }
@@ -69,8 +67,7 @@ int CScreenBackGround::GetLsh() const
 void CScreenBackGround::GetMonitorIDs(std::vector<MONITORINFO_ID>& vecIDs) const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    if (IWallScreenMonitors* monitors = IWallScreenMonitors::Installed())
-        monitors->FindMonitorIDsByScreen(m_struMatrixBackGroundData.uLsh, vecIDs);
+    IWallScreenMonitors::Get()->FindMonitorIDsByScreen(m_struMatrixBackGroundData.uLsh, vecIDs);
 }
 
 bool CScreenBackGround::GetBlockMonitorIDs(int iRow, int iColumn, int iRows, int iColumns,

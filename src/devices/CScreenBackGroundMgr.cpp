@@ -35,7 +35,7 @@ bool CScreenBackGroundMgr::Load()
 {
     std::vector<tagMatrixBackGround> backGrounds;
     ScreenBackGroundDataProcess::GetAllBackGrounds(backGrounds);
-    IWallScreenMonitors* monitors = IWallScreenMonitors::Installed();
+    IWallScreenMonitors* monitors = IWallScreenMonitors::Get();
     for (const tagMatrixBackGround& backGround : backGrounds) {
         // No page makes a screen of more than 16 x 16 cells: a larger grid is abnormal data,
         // whose monitors would not fit in memory. That screen is left out, its row as it is.
@@ -44,10 +44,7 @@ bool CScreenBackGroundMgr::Load()
                       backGround.uLsh, backGround.uRow, backGround.uColumn);
             continue;
         }
-        if (monitors) {
-            monitors->CreateBackGroundFromDb(backGround);
-            continue;
-        }
+        if (monitors->CreateBackGroundFromDb(backGround)) continue;
         // Without the TV wall the screens still load, with no monitors.
         auto screen = std::make_unique<CScreenBackGround>(backGround);
         if (Add(screen.get())) screen.release();

@@ -2,6 +2,7 @@
 
 #include "devices/DECRCCDecoder.h"
 #include "devices/DECRCCMatrix.h"
+#include "devices/IWallOutputUse.h"
 
 DECRCCDecoderMgr* DECRCCDecoderMgr::GetInstance()
 {
@@ -14,14 +15,9 @@ DECRCCDecoderMgr::~DECRCCDecoderMgr()
     RemoveAll();
 }
 
-void DECRCCDecoderMgr::SetCallBack(const ResourceCallBack& fnCallBack)
-{
-    m_fnCallBack = fnCallBack;
-}
-
 bool DECRCCDecoderMgr::CheckCallBack(int decoderKey, int outputNo, int windowNo) const
 {
-    return m_fnCallBack ? m_fnCallBack(decoderKey, outputNo, windowNo) : true;
+    return !IWallOutputUse::Get()->IsWindowHeld(decoderKey, outputNo, windowNo);
 }
 
 bool DECRCCDecoderMgr::AddDecoder(DECRCCDecoder* pDecoder)

@@ -1,9 +1,8 @@
-// The decode-resource objects of the wall's decoders and matrices, at most one per key, and the resource
-// callback that says whether a channel joined to a window may be taken back.
+// The decode-resource objects of the wall's decoders and matrices, at most one per key, and the question
+// whether a channel joined to a window may be taken back.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <unordered_map>
 
@@ -12,17 +11,13 @@ class DECRCCMatrix;
 
 class DECRCCDecoderMgr {
 public:
-    // (decoder key, output number, window number) -> the channel joined there may be taken back.
-    typedef std::function<bool(int, int, int)> ResourceCallBack;
-
     // Created on first use, on the GUI thread; lives as long as the process.
     static DECRCCDecoderMgr* GetInstance();
 
     DECRCCDecoderMgr(const DECRCCDecoderMgr&) = delete;
     DECRCCDecoderMgr& operator=(const DECRCCDecoderMgr&) = delete;
 
-    // An empty callback brings the default back, which answers true.
-    void SetCallBack(const ResourceCallBack& fnCallBack);
+    // The channel joined to that window may be taken back: the TV wall does not hold it.
     bool CheckCallBack(int decoderKey, int outputNo, int windowNo) const;
 
     // Takes ownership; false for null and for a key that is listed.
@@ -47,7 +42,6 @@ private:
     DECRCCDecoderMgr() = default;
     ~DECRCCDecoderMgr();
 
-    ResourceCallBack m_fnCallBack;
     std::list<DECRCCDecoder*> m_lstDecoder;
     // Where each listed board stands, by key (a board's key does not change).
     std::unordered_map<int, std::list<DECRCCDecoder*>::iterator> m_mapDecoderByKey;

@@ -1,19 +1,25 @@
 #include "devices/IBigScreenJoins.h"
 
-#include <atomic>
+#include "devices/LogCategory.h"
+#include "foundation/CNotInstalledNotice.h"
 
 namespace {
 
-std::atomic<IBigScreenJoins*> g_installed{nullptr};
+// No big-screen controller: nothing read, nothing cleared.
+class CNoBigScreenJoins : public IBigScreenJoins {
+public:
+    bool GetJoinScreenInfo(int, int, tagBRONTEL_BIGSCREENCFG*) override { return m_notice.Refuse(); }
+    bool GetJoinScreenInfo_Matrix(int, int, tagBRONTEL_BIGSCREENCFG*) override { return m_notice.Refuse(); }
+    bool ClearJoinConfig_Decoder(int, int) override { return m_notice.Refuse(); }
+    bool ClearJoinConfig_Matrix(int, int) override { return m_notice.Refuse(); }
+
+private:
+    Korvane::CNotInstalledNotice m_notice{&lcDevices, "IBigScreenJoins"};
+};
 
 }  // namespace
 
-void IBigScreenJoins::Install(IBigScreenJoins* pJoins)
+Korvane::CUpwardPort<IBigScreenJoins>& IBigScreenJoins::Port()
 {
-    g_installed.store(pJoins);
-}
-
-IBigScreenJoins* IBigScreenJoins::Installed()
-{
-    return g_installed.load();
+    return Korvane::CUpwardPort<IBigScreenJoins>::WithDefault<CNoBigScreenJoins>();
 }

@@ -1,7 +1,9 @@
 // The reads and clears of the join blocks (1140 / 1141) of the devices' big screens that
-// the big-screen lists need. The TV wall's big-screen controller is installed at start-up;
-// until then every read fails, so no device big screen is listed.
+// the big-screen lists need. The module installs the TV wall's big-screen controller at
+// start-up; until then every read and clear fails, so no device big screen is listed.
 #pragma once
+
+#include "foundation/CUpwardPort.h"
 
 #include <Brontel.h>
 
@@ -14,7 +16,7 @@ public:
     virtual bool ClearJoinConfig_Decoder(int iDecoderKey, int iScreenIndex) = 0;
     virtual bool ClearJoinConfig_Matrix(int iMatrixKey, int iScreenNo) = 0;
 
-    // The installed implementation, or null. Not owned.
-    static void Install(IBigScreenJoins* pJoins);
-    static IBigScreenJoins* Installed();
+    static Korvane::CUpwardPort<IBigScreenJoins>& Port();
+    // The installed implementation or the default; never null.
+    static IBigScreenJoins* Get() { return Port().Get(); }
 };

@@ -5,6 +5,7 @@
 #include "devices/CScreenBackGroundMgr.h"
 #include "management/AddScreenDlg.h"
 #include "management/CScreenCfgDlg.h"
+#include "management/IDisplayRefresh.h"
 #include "management/ScreenModel.h"
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CTvwallCtrlCenter.h"
@@ -30,14 +31,7 @@ namespace {
 // The sort role of column 1.
 const int kRowSortRole = 234;
 
-CScreenMgrFrame::DisplayRefresh g_displayRefresh = nullptr;
-
 }  // namespace
-
-void CScreenMgrFrame::SetDisplayRefresh(DisplayRefresh refresh)
-{
-    g_displayRefresh = refresh;
-}
 
 CScreenMgrFrame::CScreenMgrFrame(QWidget* parent)
     : CBaseFrame(parent),
@@ -130,7 +124,7 @@ void CScreenMgrFrame::Report(int iCode)
 
 void CScreenMgrFrame::RefreshDisplay()
 {
-    if (g_displayRefresh) g_displayRefresh();
+    IDisplayRefresh::Get()->RefreshDisplayFrame();
 }
 
 QModelIndex CScreenMgrFrame::CurrentSourceIndex() const

@@ -27,10 +27,6 @@ public:
     // Operation codes of the host's operation log.
     enum { enumOpAddScreen = 31, enumOpModifyScreen = 32, enumOpRemoveScreen = 33, enumOpScreenConfig = 34 };
 
-    // Makes the TV-wall page re-read the big screens; installed by the module shell.
-    using DisplayRefresh = void (*)();
-    static void SetDisplayRefresh(DisplayRefresh refresh);
-
     explicit CScreenMgrFrame(QWidget* parent = nullptr);
     ~CScreenMgrFrame() override;
 

@@ -2,7 +2,7 @@
 
 #include "management/CDeviceManageDlg.h"
 #include "management/CScreenMgrFrame.h"
-#include "module/ModuleStartup.h"
+#include "module/ModuleWiring.h"
 #include "tvwall/DisplayMainFrame.h"
 
 #include <vistrel/Vistrel.h>
@@ -19,7 +19,9 @@ bool ModuleFrames::s_bSupportScreenCtrlSet = false;
 void ModuleFrames::BuildFrames()
 {
     if (!s_pTvWall) {
-        s_pTvWall = new DisplayMainFrame(&ModuleStartup::Run, nullptr);
+        // The page's construction runs the start-up through what the wiring installs.
+        ModuleWiring::Install();
+        s_pTvWall = new DisplayMainFrame(nullptr);
         s_pTvWall->SetTVWallRight(s_bTVWallRight);
         if (s_bSupportScreenCtrlSet) s_pTvWall->SetSupportScreenCtrl(s_bSupportScreenCtrl);
     }
@@ -30,7 +32,6 @@ void ModuleFrames::BuildFrames()
     }
     if (!s_pScreenManage) {
         s_pScreenManage = new CScreenMgrFrame(nullptr);
-        CScreenMgrFrame::SetDisplayRefresh(&VISTREL_RefreshDisplayFrame);
         s_pScreenManage->SetManageRight(s_bScreenManageRight);
     }
 }

@@ -7,16 +7,7 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
-#include "management/ManagementTableModels.h"
-#include "module/HostDecodeSources.h"
-#include "module/HostStreamCatalogue.h"
-#include "module/HostSystemParamCallback.h"
-#include "module/HostWallServices.h"
-#include "remoteconfig/CDecoderConfig.h"
-#include "tvwall/CTvwallDeviceHooks.h"
-#include "tvwall/IHostDecodeSources.h"
-#include "tvwall/IHostStreamCatalogue.h"
-#include "tvwall/IHostWallServices.h"
+#include "module/ModuleWiring.h"
 #include "tvwall/ModelManager.h"
 
 #include <Brontel.h>
@@ -74,26 +65,13 @@ bool ModuleStartup::Run()
         Step("Matrices");
         CMatrixManage::GetInstance()->LoadAll();
         Step("Decoders");
-        // The device layer reaches the TV wall's monitors, big-screen controller and
-        // decode-resource callback through what the TV wall installs.
-        CTvwallDeviceHooks::Install();
+        // The layers below reach the ones above through what the wiring installs.
+        ModuleWiring::Install();
         Korvane::CDecoderMgr::GetInstance()->Init();
         Step("WallScreens");
         CScreenBackGroundMgr::GetInstance()->Load();
         // The item-model registry of the TV wall is created here.
         Step("ModelRegistry");
-        // The trees read the host's catalogue through the callbacks the host has set.
-        IHostStreamCatalogue::Install(HostStreamCatalogue::Instance());
-        // The wall's controllers build decode sources from the host's channels, devices and servers.
-        IHostDecodeSources::Install(HostDecodeSources::Instance());
-        // The TV-wall page's stream look-ups and operation log.
-        IHostWallServices::Install(HostWallServices::Instance());
-        // The device and big-screen tables belong to the management frames.
-        // The configuration dialog finds the configuration-file directory in the host's system parameters.
-        CDecoderConfig::SetSystemParamSource([](tagSystemParamData* params) {
-            return Korvane::CSingleton<HostSystemParamCallback>::GetInstance()->GetSystemParamData(params);
-        });
-        ModelManager::SetTableModelMaker(&ManagementTableModels::Make);
         ModelManager::GetInstance();
     }
     Step("MatrixLogins");
@@ -112,6 +90,8 @@ bool ModuleStartup::Release()
     CMatrixManage::GetInstance()->Clear();
     Step("DeviceSdk");
     BRONTEL_Cleanup();
+    // Until the next start-up the layers below find nothing above them.
+    ModuleWiring::Remove();
     return true;
 }
 

@@ -282,9 +282,6 @@ protected:
 
     // Users, Log and maintenance.
 public:
-    // Where the host's system parameters come from (the configuration-file directory); installed at start-up.
-    using SystemParamSource = std::function<bool(tagSystemParamData*)>;
-    static void SetSystemParamSource(const SystemParamSource& source);
     // The user entry at `index` is an administrator: type 2, or type 255 in entry 0.
     static bool IsUserAdministrator(const tagDeviceUserInfo& user, int index);
     // The name of the exported file for the chosen one: ".bin" appended unless the name holds ".bin".

@@ -4,6 +4,7 @@
 #include "devices/DeviceCaps.h"
 #include "foundation/Functional.h"
 #include "remoteconfig/DecoderConfigSdk.h"
+#include "remoteconfig/ISystemParamSource.h"
 #include "widgets/CFileDialog.h"
 #include "widgets/CInformationDlg.h"
 #include "widgets/CPathComboBox.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr size_t kUpgradePathSize = 512;
 constexpr size_t kConfigPathSize = 256;
 
-CDecoderConfig::SystemParamSource& ParamSource()
-{
-    static CDecoderConfig::SystemParamSource source;
-    return source;
-}
-
 // A file worth sending to the device: it exists and is not empty.
 bool IsUsableFile(const QString& path)
 {
@@ -48,11 +43,6 @@ bool IsUsableFile(const QString& path)
 }
 
 }  // namespace
-
-void CDecoderConfig::SetSystemParamSource(const SystemParamSource& source)
-{
-    ParamSource() = source;
-}
 
 QString CDecoderConfig::ExportFileName(const QString& chosen)
 {
@@ -268,8 +258,7 @@ namespace {
 bool ConfigFileDirectory(QString& directory)
 {
     tagSystemParamData params;
-    const CDecoderConfig::SystemParamSource& source = ParamSource();
-    if (!source || !source(&params)) return false;
+    if (!ISystemParamSource::Get()->GetSystemParamData(&params)) return false;
     const std::string text(params.szConfigFileDir, strnlen(params.szConfigFileDir, sizeof(params.szConfigFileDir)));
     if (!text.empty()) {
         const char last = text.back();

@@ -24,7 +24,8 @@ void CWallScreenMonitors::RemoveMonitor(const MONITORINFO_ID& struID)
     CMonitorInfoMgr::GetInstance()->RemoveMonitorInfo(struID);
 }
 
-void CWallScreenMonitors::CreateBackGroundFromDb(const tagMatrixBackGround& struData)
+bool CWallScreenMonitors::CreateBackGroundFromDb(const tagMatrixBackGround& struData)
 {
     TvwallFactory::GetInstance()->CreateBackGroundFromDb(struData);
+    return true;
 }

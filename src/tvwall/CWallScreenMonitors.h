@@ -9,5 +9,6 @@ public:
     // The cell is read through a plain view of the monitor's shared block.
     bool GetMonitorCell(const MONITORINFO_ID& struID, int& iRow, int& iColumn) const override;
     void RemoveMonitor(const MONITORINFO_ID& struID) override;
-    void CreateBackGroundFromDb(const tagMatrixBackGround& struData) override;
+    // True: the factory has taken the screen (it leaves out one it cannot build).
+    bool CreateBackGroundFromDb(const tagMatrixBackGround& struData) override;
 };

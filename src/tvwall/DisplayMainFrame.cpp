@@ -34,6 +34,7 @@
 #include "tvwall/IHostDecodeSources.h"
 #include "tvwall/IHostStreamCatalogue.h"
 #include "tvwall/IHostWallServices.h"
+#include "tvwall/ITvwallStartup.h"
 #include "tvwall/LogCategory.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/ModelManager.h"
@@ -197,10 +198,9 @@ bool UpdateGroupStream(int iOperation, int iStreamId, CTvwallStreamModelEx& mode
 
 }  // namespace
 
-DisplayMainFrame::DisplayMainFrame(Startup startup, QWidget* parent)
+DisplayMainFrame::DisplayMainFrame(QWidget* parent)
     : CBaseFrame(parent),
       m_ui(new Ui::DisplayMainFrame),
-      m_fnStartup(std::move(startup)),
       m_iCurScreenLsh(-1),
       m_pTvwallScene(nullptr),
       m_pPTZWnd(nullptr),
@@ -400,7 +400,7 @@ void DisplayMainFrame::ApplyManageRight()
 
 bool DisplayMainFrame::Init()
 {
-    return m_fnStartup ? m_fnStartup() : true;
+    return ITvwallStartup::Get()->Run();
 }
 
 void DisplayMainFrame::SetLoginWaitLimit(int iMilliseconds)

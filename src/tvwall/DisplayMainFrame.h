@@ -41,16 +41,14 @@ public:
     // How long the page waits for pending decoder logins by default.
     enum { DEFAULT_LOGIN_WAIT_MS = 30000 };
 
-    // The module start-up, which the constructor runs once; the module shell hands it in.
-    using Startup = std::function<bool()>;
-
-    explicit DisplayMainFrame(Startup startup, QWidget* parent = nullptr);
+    // The constructor runs the module start-up (ITvwallStartup) once.
+    explicit DisplayMainFrame(QWidget* parent = nullptr);
     ~DisplayMainFrame() override;
 
     int GetFrameType() override;
     void ApplyManageRight() override;
 
-    // Runs the start-up handed to the constructor; true without one.
+    // Runs the installed start-up; false without one.
     bool Init();
 
     // operation 1 add, 2 modify, 3 remove.
@@ -242,7 +240,6 @@ private:
                       const MONITORINFO_ID& struCreated);
 
     std::unique_ptr<Ui::DisplayMainFrame> m_ui;
-    Startup m_fnStartup;
     int m_iCurScreenLsh;
     TvwallScene* m_pTvwallScene;
     CPTZControlWnd* m_pPTZWnd;

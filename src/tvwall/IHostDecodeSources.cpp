@@ -1,27 +1,25 @@
 #include "tvwall/IHostDecodeSources.h"
 
+#include "foundation/CNotInstalledNotice.h"
+#include "tvwall/LogCategory.h"
+
 namespace {
 
 // Knows nothing.
 class CEmptyDecodeSources : public IHostDecodeSources {
 public:
-    bool FindSMS(int, tagSMSData*) override { return false; }
-    bool GetChannelByStream(int, DynamicDecodeInfo*) override { return false; }
-    bool FindDeviceAndChannel(int, tagHostDeviceData*, DynamicDecodeInfo*) override { return false; }
-    bool GetSystemParamData(tagSystemParamData*) override { return false; }
-};
+    bool FindSMS(int, tagSMSData*) override { return m_notice.Refuse(); }
+    bool GetChannelByStream(int, DynamicDecodeInfo*) override { return m_notice.Refuse(); }
+    bool FindDeviceAndChannel(int, tagHostDeviceData*, DynamicDecodeInfo*) override { return m_notice.Refuse(); }
+    bool GetSystemParamData(tagSystemParamData*) override { return m_notice.Refuse(); }
 
-CEmptyDecodeSources g_emptySources;
-IHostDecodeSources* g_pSources = &g_emptySources;
+private:
+    Korvane::CNotInstalledNotice m_notice{&lcTvwall, "IHostDecodeSources"};
+};
 
 }  // namespace
 
-IHostDecodeSources* IHostDecodeSources::Get()
+Korvane::CUpwardPort<IHostDecodeSources>& IHostDecodeSources::Port()
 {
-    return g_pSources;
-}
-
-void IHostDecodeSources::Install(IHostDecodeSources* pSources)
-{
-    g_pSources = pSources ? pSources : &g_emptySources;
+    return Korvane::CUpwardPort<IHostDecodeSources>::WithDefault<CEmptyDecodeSources>();
 }

@@ -3,6 +3,8 @@
 // installs the one that asks the host's callbacks at start-up; until then every question is answered false.
 #pragma once
 
+#include "foundation/CUpwardPort.h"
+
 #include <vistrel/HostRecords.h>
 
 class IHostDecodeSources {
@@ -14,8 +16,8 @@ public:
     virtual bool FindDeviceAndChannel(int iChannelId, tagHostDeviceData* pDevice, DynamicDecodeInfo* pChannel) = 0;
     virtual bool GetSystemParamData(tagSystemParamData* pParams) = 0;
 
-    // The installed sources; never null. Install (nullptr) goes back to the empty one. The sources
-    // stay the installer's. GUI thread.
-    static IHostDecodeSources* Get();
-    static void Install(IHostDecodeSources* pSources);
+    // The sources stay the installer's.
+    static Korvane::CUpwardPort<IHostDecodeSources>& Port();
+    // The installed sources or the empty ones; never null.
+    static IHostDecodeSources* Get() { return Port().Get(); }
 };

@@ -1,32 +1,30 @@
 #include "tvwall/IHostStreamCatalogue.h"
 
+#include "foundation/CNotInstalledNotice.h"
+#include "tvwall/LogCategory.h"
+
 namespace {
 
 // Knows no group and no stream.
 class CEmptyCatalogue : public IHostStreamCatalogue {
 public:
-    bool FindGroup(int, Korvane::tagGroupData*, std::vector<Korvane::tagStreamData>*) override { return false; }
-    bool GetStream(int, int, Korvane::tagStreamData*) override { return false; }
-    bool FindGroupAndStream(int, Korvane::tagGroupData*, Korvane::tagStreamData*) override { return false; }
-    bool GetAllGroups(std::vector<Korvane::tagGroupData>*) override { return false; }
+    bool FindGroup(int, Korvane::tagGroupData*, std::vector<Korvane::tagStreamData>*) override { return m_notice.Refuse(); }
+    bool GetStream(int, int, Korvane::tagStreamData*) override { return m_notice.Refuse(); }
+    bool FindGroupAndStream(int, Korvane::tagGroupData*, Korvane::tagStreamData*) override { return m_notice.Refuse(); }
+    bool GetAllGroups(std::vector<Korvane::tagGroupData>*) override { return m_notice.Refuse(); }
     bool GetStreamHandle(int, Korvane::CObservable** stream) override
     {
         if (stream) *stream = nullptr;
-        return false;
+        return m_notice.Refuse();
     }
-};
 
-CEmptyCatalogue g_emptyCatalogue;
-IHostStreamCatalogue* g_pCatalogue = &g_emptyCatalogue;
+private:
+    Korvane::CNotInstalledNotice m_notice{&lcTvwall, "IHostStreamCatalogue"};
+};
 
 }  // namespace
 
-IHostStreamCatalogue* IHostStreamCatalogue::Get()
+Korvane::CUpwardPort<IHostStreamCatalogue>& IHostStreamCatalogue::Port()
 {
-    return g_pCatalogue;
-}
-
-void IHostStreamCatalogue::Install(IHostStreamCatalogue* catalogue)
-{
-    g_pCatalogue = catalogue ? catalogue : &g_emptyCatalogue;
+    return Korvane::CUpwardPort<IHostStreamCatalogue>::WithDefault<CEmptyCatalogue>();
 }

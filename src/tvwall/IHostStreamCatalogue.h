@@ -3,6 +3,8 @@
 // question is answered false.
 #pragma once
 
+#include "foundation/CUpwardPort.h"
+
 #include <vistrel/HostRecords.h>
 
 #include <vector>
@@ -22,8 +24,8 @@ public:
     // The host's observable object of the stream; null when it has none.
     virtual bool GetStreamHandle(int streamId, Korvane::CObservable** stream) = 0;
 
-    // The installed catalogue; never null. Install (nullptr) goes back to the empty one.
-    // The catalogue stays the installer's. GUI thread.
-    static IHostStreamCatalogue* Get();
-    static void Install(IHostStreamCatalogue* catalogue);
+    // The catalogue stays the installer's.
+    static Korvane::CUpwardPort<IHostStreamCatalogue>& Port();
+    // The installed catalogue or the empty one; never null.
+    static IHostStreamCatalogue* Get() { return Port().Get(); }
 };

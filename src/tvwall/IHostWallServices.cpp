@@ -1,27 +1,28 @@
 #include "tvwall/IHostWallServices.h"
 
+#include "foundation/CNotInstalledNotice.h"
+#include "tvwall/LogCategory.h"
+
 namespace {
 
-// Knows nothing and logs nothing.
+// Knows nothing and logs no operation.
 class CNoWallServices : public IHostWallServices {
 public:
-    bool FindStream(int, int, Korvane::tagStreamData*) override { return false; }
-    bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override { return false; }
-    bool IsStreamInGroup(int, int, int*) override { return false; }
-    bool ReportOperation(int) override { return false; }
-};
+    bool FindStream(int, int, Korvane::tagStreamData*) override { return m_notice.Refuse(); }
+    bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override
+    {
+        return m_notice.Refuse();
+    }
+    bool IsStreamInGroup(int, int, int*) override { return m_notice.Refuse(); }
+    bool ReportOperation(int) override { return m_notice.Refuse(); }
 
-CNoWallServices g_noServices;
-IHostWallServices* g_pServices = &g_noServices;
+private:
+    Korvane::CNotInstalledNotice m_notice{&lcTvwall, "IHostWallServices"};
+};
 
 }  // namespace
 
-IHostWallServices* IHostWallServices::Get()
+Korvane::CUpwardPort<IHostWallServices>& IHostWallServices::Port()
 {
-    return g_pServices;
-}
-
-void IHostWallServices::Install(IHostWallServices* pServices)
-{
-    g_pServices = pServices ? pServices : &g_noServices;
+    return Korvane::CUpwardPort<IHostWallServices>::WithDefault<CNoWallServices>();
 }

@@ -3,6 +3,8 @@
 // installs the one over the host's callbacks at start-up; until then every question is answered false.
 #pragma once
 
+#include "foundation/CUpwardPort.h"
+
 #include <vistrel/HostRecords.h>
 
 class IHostWallServices {
@@ -17,7 +19,7 @@ public:
     // Sends the operation's entry with its translated name; false for an unknown code or a refusal.
     virtual bool ReportOperation(int iCode) = 0;
 
-    // The installed services; never null. Install (nullptr) goes back to the empty one. GUI thread.
-    static IHostWallServices* Get();
-    static void Install(IHostWallServices* pServices);
+    static Korvane::CUpwardPort<IHostWallServices>& Port();
+    // The installed services or the empty ones; never null.
+    static IHostWallServices* Get() { return Port().Get(); }
 };

@@ -1,27 +1,16 @@
 #include "tvwall/ModelManager.h"
 
 #include "tvwall/CTvwallStreamModelEx.h"
+#include "tvwall/IManagementTableModels.h"
 #include "tvwall/TvwallGroupModelEx.h"
 
 #include <QAbstractItemModel>
-
-namespace {
-
-ModelManager::TableModelMaker g_tableModelMaker = nullptr;
-
-}  // namespace
-
-void ModelManager::SetTableModelMaker(TableModelMaker maker)
-{
-    g_tableModelMaker = maker;
-}
 
 ModelManager::ModelManager()
 {
     // The models reach each other through the registry only after it is made.
     const auto addTable = [this](int id) {
-        if (!g_tableModelMaker) return;
-        if (QAbstractItemModel* model = g_tableModelMaker(id)) AddModel(id, model);
+        if (QAbstractItemModel* model = IManagementTableModels::Get()->MakeTableModel(id)) AddModel(id, model);
     };
     addTable(enumDeviceTable);
     AddModel(enumDecoderTree, new TvwallGroupModelEx(nullptr));

@@ -13,13 +13,9 @@ class ModelManager : public Korvane::CSingleton<ModelManager> {
 public:
     enum { enumDecoderTree = 2, enumDeviceTable = 3, enumBigScreenTable = 4, enumStreamTree = 5 };
 
-    // Makes the table models of the management frames (ids 3 and 4), which live in a layer
-    // above this one; installed by the module's start-up before the registry is first used.
-    using TableModelMaker = QAbstractItemModel* (*)(int id);
-    static void SetTableModelMaker(TableModelMaker maker);
-
     // Makes and registers the models in the order device table, decoder tree, stream tree,
-    // big-screen table; a table without a maker stays unregistered.
+    // big-screen table; the tables come from IManagementTableModels, a table it does not make
+    // stays unregistered.
     ModelManager();
     ~ModelManager();
 

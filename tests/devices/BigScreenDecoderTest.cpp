@@ -12,7 +12,7 @@
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
 #include "tvwall/CBigScreenCtrl.h"
-#include "tvwall/CTvwallDeviceHooks.h"
+#include "TvwallDevicePorts.h"
 
 #include <BrontelControl.h>
 
@@ -106,7 +106,7 @@ protected:
     {
         ASSERT_TRUE(m_db.IsValid());
         BrontelControl_Reset();
-        CTvwallDeviceHooks::Install();
+        InstallTvwallDevicePorts();
         CDecoderMgr::GetInstance()->UnInit();
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 #include "DecodeResourceFixture.h"
 
 #include "tvwall/CMonitorInfoMgr.h"
+#include "tvwall/CWallOutputUse.h"
 #include "tvwall/IsDecoderOutputFree.h"
 #include "tvwall/TvwallFactory.h"
 
@@ -73,7 +74,8 @@ TEST_F(DecodeResourceCallbackTest, InstalledCallbackDecidesTheSearch)
 {
     DECRCCDecoder* pRc = AddResourceDecoder(DecoderDesc(kAddress, 28, 4, 2, 4), "wall");
     ASSERT_NE(pRc, nullptr);
-    DECRCCDecoderMgr::GetInstance()->SetCallBack(&IsDecoderOutputFree);
+    static CWallOutputUse s_wallOutputUse;
+    IWallOutputUse::Port().Install(&s_wallOutputUse);
     // Output 9 shows channels 1 and 2 in windows 1 and 2 and is on the wall in a 1-cell monitor; output 10
     // shows channel 3 in window 1 and no monitor uses it.
     JoinWindows(kAddress, 9, {1, 2});

@@ -119,7 +119,6 @@ TEST_F(DecodeResourceDecoderTest, CallbackDecidesTakeBacksAndTooFewChannelsFail)
     JoinWindows(kTamo, 9, {3, 4});
     CallBackLog log;
     log.refused.emplace_back(key, 9, 2);
-    DECRCCDecoderMgr::GetInstance()->SetCallBack(log.Make());
     BrontelControl_ClearJournal();
 
     std::vector<tagDecRcInfo> out;

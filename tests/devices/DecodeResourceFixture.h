@@ -11,6 +11,7 @@
 #include "devices/DECRCCDecoderFactory.h"
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DECRCError.h"
+#include "devices/IWallOutputUse.h"
 
 #include <BrontelControl.h>
 
@@ -123,18 +124,22 @@ inline std::vector<int> CalledOutputs(const char* function)
 }
 
 // Records the resource callback's questions and answers from a table of refusals.
-struct CallBackLog {
+// The TV wall's answer, recorded: the refused windows are held. Installed while it lives.
+struct CallBackLog : IWallOutputUse {
     std::vector<std::tuple<int, int, int>> asked;
     std::vector<std::tuple<int, int, int>> refused;
 
-    DECRCCDecoderMgr::ResourceCallBack Make()
+    CallBackLog() { IWallOutputUse::Port().Install(this); }
+    ~CallBackLog() override { IWallOutputUse::Port().Remove(this); }
+    CallBackLog(const CallBackLog&) = delete;
+    CallBackLog& operator=(const CallBackLog&) = delete;
+
+    bool IsWindowHeld(int key, int output, int window) override
     {
-        return [this](int key, int output, int window) {
-            asked.emplace_back(key, output, window);
-            for (const auto& r : refused)
-                if (r == std::make_tuple(key, output, window)) return false;
-            return true;
-        };
+        asked.emplace_back(key, output, window);
+        for (const auto& r : refused)
+            if (r == std::make_tuple(key, output, window)) return true;
+        return false;
     }
 };
 
@@ -155,7 +160,7 @@ protected:
     static void Reset()
     {
         DECRCCDecoderMgr::GetInstance()->RemoveAll();
-        DECRCCDecoderMgr::GetInstance()->SetCallBack(nullptr);
+        IWallOutputUse::Port().Install(nullptr);
         Korvane::CDecoderMgr::GetInstance()->UnInit();
         CMatrixManage::GetInstance()->Clear();
         DECRCSetLastError(DECRC_ERROR_NONE);

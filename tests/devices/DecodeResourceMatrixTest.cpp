@@ -192,7 +192,6 @@ TEST_F(DecodeResourceMatrixTest, CallbackDecidesTakeBacksOfChannelsJoinedOnOther
     JoinWindows(BoardAddress(2), 9, {0, 0, 1}, 1);
     CallBackLog log;
     log.refused.emplace_back(KeyOf(2), 9, 3);
-    DECRCCDecoderMgr::GetInstance()->SetCallBack(log.Make());
     BrontelControl_ClearJournal();
 
     EXPECT_FALSE(Search(1, 1, 4));
@@ -257,7 +256,6 @@ TEST_F(DecodeResourceMatrixTest, BigScreenMainSlotIsTheLastBoardWithFourChannels
 {
     MakeMatrix({1, 2, 3, 4, 5}, [](BrontelMatrixDesc& desc) { desc.boards[4].joins = {{1, 5, 9, 1}}; });
     CallBackLog log;
-    DECRCCDecoderMgr::GetInstance()->SetCallBack(log.Make());
     log.refused.emplace_back(KeyOf(5), 9, 1);
     tagDecRcInfo main = {-1, -1};
     ASSERT_TRUE(m_pMatrix->GetFreeRcForBigScreen(main));

@@ -378,10 +378,9 @@ TEST_F(DecodeResourceFactoryTest, CallbackDefaultsToTakingBack)
     EXPECT_TRUE(pMgr->CheckCallBack(1, 2, 3));
     CallBackLog log;
     log.refused.emplace_back(1, 2, 3);
-    pMgr->SetCallBack(log.Make());
     EXPECT_FALSE(pMgr->CheckCallBack(1, 2, 3));
     EXPECT_TRUE(pMgr->CheckCallBack(1, 2, 4));
     EXPECT_EQ(log.asked.size(), 2u);
-    pMgr->SetCallBack(nullptr);
+    IWallOutputUse::Port().Remove(&log);
     EXPECT_TRUE(pMgr->CheckCallBack(1, 2, 3));
 }

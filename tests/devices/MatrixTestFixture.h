@@ -9,7 +9,7 @@
 #include "devices/CMatrixManage.h"
 #include "data/MatrixDataProcess.h"
 #include "foundation/patterns/CObserver.h"
-#include "tvwall/CTvwallDeviceHooks.h"
+#include "TvwallDevicePorts.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(m_databases.IsValid());
         BrontelControl_Reset();
         // The big-screen lists read the joins through the TV wall's controller.
-        CTvwallDeviceHooks::Install();
+        InstallTvwallDevicePorts();
         Manager()->Clear();
     }
     void TearDown() override

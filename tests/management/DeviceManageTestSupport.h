@@ -25,8 +25,8 @@ namespace devicemanage {
 // Records the operation codes the page reports.
 class COperationLog : public IHostWallServices {
 public:
-    COperationLog() { IHostWallServices::Install(this); }
-    ~COperationLog() override { IHostWallServices::Install(nullptr); }
+    COperationLog() { IHostWallServices::Port().Install(this); }
+    ~COperationLog() override { IHostWallServices::Port().Remove(this); }
 
     bool FindStream(int, int, Korvane::tagStreamData*) override { return false; }
     bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override { return false; }

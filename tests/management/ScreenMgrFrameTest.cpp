@@ -11,10 +11,12 @@
 #include "devices/DECRCCDecoderMgr.h"
 #include "management/CScreenCfgDlg.h"
 #include "management/CScreenMgrFrame.h"
+#include "management/IDisplayRefresh.h"
 #include "management/ManagementTableModels.h"
 #include "management/ScreenModel.h"
 #include "tvwall/CTvwallCtrlCenter.h"
 #include "tvwall/IHostWallServices.h"
+#include "tvwall/IManagementTableModels.h"
 #include "tvwall/ModelManager.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CTreeView.h"
@@ -36,8 +38,8 @@ namespace {
 // The operation log as the host would receive it.
 class CRecordedLog : public IHostWallServices {
 public:
-    CRecordedLog() { IHostWallServices::Install(this); }
-    ~CRecordedLog() override { IHostWallServices::Install(nullptr); }
+    CRecordedLog() { IHostWallServices::Port().Install(this); }
+    ~CRecordedLog() override { IHostWallServices::Port().Remove(this); }
 
     bool FindStream(int, int, Korvane::tagStreamData*) override { return false; }
     bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override
@@ -55,25 +57,31 @@ public:
 };
 
 int g_refreshes = 0;
-void CountRefresh()
-{
-    ++g_refreshes;
-}
+
+// What the module installs for this frame: the table models and a refresh of the TV-wall page, counted.
+class CFramePorts : public IManagementTableModels, public IDisplayRefresh {
+public:
+    QAbstractItemModel* MakeTableModel(int id) override { return ManagementTableModels::Make(id); }
+    void RefreshDisplayFrame() override { ++g_refreshes; }
+};
+
+CFramePorts g_framePorts;
 
 class ScreenMgrFrameTest : public decoderdialogs::DecoderDialogFixture {
 protected:
     void SetUp() override
     {
         DecoderDialogFixture::SetUp();
-        ModelManager::SetTableModelMaker(&ManagementTableModels::Make);
-        CScreenMgrFrame::SetDisplayRefresh(&CountRefresh);
+        IManagementTableModels::Port().Install(&g_framePorts);
+        IDisplayRefresh::Port().Install(&g_framePorts);
         g_refreshes = 0;
         modelregistry::RemakeModels();
     }
     void TearDown() override
     {
         ModelManager::GetInstance()->DeleteAll();
-        CScreenMgrFrame::SetDisplayRefresh(nullptr);
+        IDisplayRefresh::Port().Remove(&g_framePorts);
+        IManagementTableModels::Port().Remove(&g_framePorts);
         DECRCCDecoderMgr::GetInstance()->RemoveAll();
         DecoderDialogFixture::TearDown();
     }

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        IHostDecodeSources::Install(nullptr);
+        IHostDecodeSources::Port().Install(nullptr);
         SetCallbacks(false);
         SampleCatalogue::Clear();
     }
@@ -77,7 +77,7 @@ TEST_F(HostDecodeSourcesTest, AsksTheCallbacksSetAtTheTimeOfTheCall)
 TEST_F(HostDecodeSourcesTest, TheWallControllerBuildsItsSourceThroughTheHost)
 {
     SetCallbacks(true);
-    IHostDecodeSources::Install(HostDecodeSources::Instance());
+    IHostDecodeSources::Port().Install(HostDecodeSources::Instance());
     Korvane::tagStreamData stream;
     ASSERT_TRUE(SampleCatalogue::GetStream(3, 1, &stream));  // relayed by the server, from the first encoder
     BRONTEL_STREAM_SOURCE source;

@@ -44,7 +44,7 @@ protected:
     void SetUp() override { SampleCatalogue::Fill(2, 3); }
     void TearDown() override
     {
-        IHostStreamCatalogue::Install(nullptr);
+        IHostStreamCatalogue::Port().Install(nullptr);
         ResetCallbacks();
         SampleCatalogue::Clear();
     }
@@ -82,7 +82,7 @@ TEST_F(HostStreamCatalogueTest, AsksTheCallbacksSetAtTheTimeOfTheCall)
 TEST_F(HostStreamCatalogueTest, TreeOverTheHostsCallbacksFollowsItsStreams)
 {
     SetSampleCallbacks();
-    IHostStreamCatalogue::Install(HostStreamCatalogue::Instance());
+    IHostStreamCatalogue::Port().Install(HostStreamCatalogue::Instance());
     CTvwallStreamModelEx tree(nullptr);
     ASSERT_EQ(tree.rowCount(), 2);
     ASSERT_EQ(tree.item(1)->rowCount(), 3);

@@ -3,6 +3,7 @@
 #include "DecoderConfigTestSupport.h"
 
 #include "foundation/ClientConfigMgr.h"
+#include "remoteconfig/ISystemParamSource.h"
 #include "widgets/CFileDialog.h"
 #include "widgets/CPathComboBox.h"
 #include "widgets/CPushButton.h"
@@ -43,6 +44,18 @@ const char* const kLockSet[] = {"m_pListWidget",       "m_pDefaultBtn",         
                                 "m_pcomboBox_Parity",  "m_pcomboBox_FlowControl", "m_pcomboBox_Model",
                                 "m_ppushButton_Update"};
 
+// The host's system parameters: only the configuration-file directory.
+class CConfigDirSource : public ISystemParamSource {
+public:
+    bool GetSystemParamData(tagSystemParamData* params) override
+    {
+        std::memcpy(params->szConfigFileDir, m_dir.constData(), static_cast<size_t>(m_dir.size()));
+        return true;
+    }
+
+    QByteArray m_dir;
+};
+
 class DecoderConfigMaintenanceTest : public DecoderConfigFixture {
 protected:
     void SetUp() override
@@ -50,18 +63,17 @@ protected:
         DecoderConfigFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         const QString configDir = m_dir.filePath(QStringLiteral("config/"));
-        CDecoderConfig::SetSystemParamSource([configDir](tagSystemParamData* params) {
-            const QByteArray bytes = configDir.toUtf8();
-            std::memcpy(params->szConfigFileDir, bytes.constData(), static_cast<size_t>(bytes.size()));
-            return true;
-        });
+        m_params.m_dir = configDir.toUtf8();
+        ISystemParamSource::Port().Install(&m_params);
     }
 
     void TearDown() override
     {
-        CDecoderConfig::SetSystemParamSource(nullptr);
+        ISystemParamSource::Port().Remove(&m_params);
         DecoderConfigFixture::TearDown();
     }
+
+    CConfigDirSource m_params;
 
     MaintenanceDialog* OpenMaintenance(uint16_t type = 28)
     {
@@ -540,7 +552,7 @@ TEST_F(DecoderConfigMaintenanceTest, AFailedExportKeepsThePreviousFile)
     CloseNotice();
     CModalSeam::PushAnswer(QDialog::Rejected);
     dialog->ExportRemoteCfgFile();
-    CDecoderConfig::SetSystemParamSource([](tagSystemParamData*) { return false; });
+    ISystemParamSource::Port().Remove(&m_params);
     dialog->ExportRemoteCfgFile();
     dialog->ImportRemoteCfgFile();
     EXPECT_TRUE(Notice().isEmpty());

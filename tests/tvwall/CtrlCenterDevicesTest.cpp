@@ -82,8 +82,8 @@ std::set<std::pair<int, int>> PlainCells(int screen)
 // Records the operation codes the canvas reports.
 class CRecordingServices : public IHostWallServices {
 public:
-    CRecordingServices() { IHostWallServices::Install(this); }
-    ~CRecordingServices() override { IHostWallServices::Install(nullptr); }
+    CRecordingServices() { IHostWallServices::Port().Install(this); }
+    ~CRecordingServices() override { IHostWallServices::Port().Remove(this); }
     bool FindStream(int, int, Korvane::tagStreamData*) override { return false; }
     bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override { return false; }
     bool IsStreamInGroup(int, int, int*) override { return false; }

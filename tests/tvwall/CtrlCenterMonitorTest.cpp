@@ -487,13 +487,17 @@ TEST_F(CtrlCenterMonitorTest, AScreenControllerAreaWhoseRowCannotBeWrittenStaysO
 
 namespace {
 
-std::vector<int> g_registered;
+// Records the keys it is given and registers nothing itself.
+class CRecordingRegistrar : public IDecoderRegistrar {
+public:
+    bool RegisterDecoder(const HDecoder& decoder) override
+    {
+        m_registered.push_back(decoder->GetDecoderData().uLsh);
+        return true;
+    }
 
-bool RecordRegistration(const HDecoder& decoder)
-{
-    g_registered.push_back(decoder->GetDecoderData().uLsh);
-    return true;
-}
+    std::vector<int> m_registered;
+};
 
 }  // namespace
 
@@ -509,15 +513,17 @@ TEST_F(CtrlCenterMonitorTest, LoadedDecodersAreRegisteredWithTheControlCentre)
     DecoderDataProcess::AddDecoder(record);
 
     // The start-up load goes through the registration the TV wall installed.
-    g_registered.clear();
-    Korvane::CDecoderMgr::SetDecoderRegistrar(&RecordRegistration);
+    CRecordingRegistrar registrar;
+    IDecoderRegistrar::Port().Install(&registrar);
     ASSERT_TRUE(Korvane::CDecoderMgr::GetInstance()->Init());
-    EXPECT_EQ(g_registered.size(), 2u);
-    EXPECT_NE(std::find(g_registered.begin(), g_registered.end(), record.uLsh), g_registered.end());
+    IDecoderRegistrar::Port().Remove(&registrar);
+    EXPECT_EQ(registrar.m_registered.size(), 2u);
+    EXPECT_NE(std::find(registrar.m_registered.begin(), registrar.m_registered.end(), record.uLsh),
+              registrar.m_registered.end());
     DECRCCDecoder* rc = nullptr;
     EXPECT_FALSE(DECRCCDecoderMgr::GetInstance()->FindDecoder(record.uLsh, rc));
 
-    CTvwallDeviceHooks::Install();
+    InstallTvwallDevicePorts();
     ASSERT_TRUE(Korvane::CDecoderMgr::GetInstance()->Init());
     EXPECT_TRUE(DECRCCDecoderMgr::GetInstance()->FindDecoder(record.uLsh, rc));
 }

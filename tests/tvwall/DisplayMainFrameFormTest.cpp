@@ -50,7 +50,7 @@ protected:
         return widget;
     }
 
-    DisplayMainFrame m_frame{DisplayMainFrame::Startup()};
+    DisplayMainFrame m_frame{nullptr};
 };
 
 TEST_F(DisplayMainFrameFormTest, FrameGetsEveryControlOfTheForm)

@@ -14,7 +14,7 @@
 #include "devices/CScreenServer.h"
 #include "foundation/Functional.h"
 #include "tvwall/CStreamTreeIcons.h"
-#include "tvwall/CTvwallDeviceHooks.h"
+#include "TvwallDevicePorts.h"
 #include "tvwall/IHostStreamCatalogue.h"
 
 #include <BrontelControl.h>
@@ -39,8 +39,8 @@ inline const char* Password()
 // The catalogue of the test host, as the module's callbacks would reach it.
 class CSampleCatalogueAdapter : public IHostStreamCatalogue {
 public:
-    CSampleCatalogueAdapter() { IHostStreamCatalogue::Install(this); }
-    ~CSampleCatalogueAdapter() override { IHostStreamCatalogue::Install(nullptr); }
+    CSampleCatalogueAdapter() { IHostStreamCatalogue::Port().Install(this); }
+    ~CSampleCatalogueAdapter() override { IHostStreamCatalogue::Port().Remove(this); }
 
     bool FindGroup(int groupId, Korvane::tagGroupData* group, std::vector<Korvane::tagStreamData>* streams) override
     {
@@ -78,7 +78,7 @@ protected:
         BrontelControl_Reset();
         VektControl_ClearHosts();
         VektControl_SetHostsOnly(1);
-        CTvwallDeviceHooks::Install();
+        InstallTvwallDevicePorts();
         Korvane::CDecoderMgr::GetInstance()->UnInit();
         CMatrixManage::GetInstance()->Clear();
         // An empty list, loaded: matrices added afterwards are listed.

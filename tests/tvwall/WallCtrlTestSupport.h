@@ -37,8 +37,8 @@ inline const char* Password()
 // The test host's catalogue, as the module's callbacks would reach it.
 class CSampleDecodeSources : public IHostDecodeSources {
 public:
-    CSampleDecodeSources() { IHostDecodeSources::Install(this); }
-    ~CSampleDecodeSources() override { IHostDecodeSources::Install(nullptr); }
+    CSampleDecodeSources() { IHostDecodeSources::Port().Install(this); }
+    ~CSampleDecodeSources() override { IHostDecodeSources::Port().Remove(this); }
 
     bool FindSMS(int iServerId, tagSMSData* pServer) override { return SampleCatalogue::FindSMS(iServerId, pServer); }
     bool GetChannelByStream(int iStreamId, DynamicDecodeInfo* pChannel) override

@@ -12,7 +12,7 @@
 #include "data/ScreenCtrlDataProcess.h"
 #include "devices/CDecoderMgr.h"
 #include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/CTvwallDeviceHooks.h"
+#include "TvwallDevicePorts.h"
 #include "tvwall/MonitorMgr.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +146,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_databases.IsValid());
-        CTvwallDeviceHooks::Install();
+        InstallTvwallDevicePorts();
         Reset();
     }
     void TearDown() override { Reset(); }

@@ -1,0 +1,3 @@
+#include "remoteconfig/LogCategory.h"
+
+Q_LOGGING_CATEGORY(lcRemoteConfig, "vistrel.remoteconfig")
