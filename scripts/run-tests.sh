@@ -49,6 +49,11 @@ if [ -n "$changes" ]; then
   echo "the lupdate targets changed resources/translations: commit the texts with their translations" >&2
   exit 1
 fi
+# lupdate adds a new text unfinished: committed so, it shows in English on the Chinese screens.
+if grep -n -B2 'type="unfinished"' resources/translations/zh/*.ts; then
+  echo "resources/translations/zh has texts without their translations" >&2
+  exit 1
+fi
 
 ctest --preset release -j "$jobs" --timeout 300
 
