@@ -9,4 +9,9 @@ CItemStream::CItemStream(int iStreamID, int iStreamIndex) : m_iStreamID(iStreamI
     setEditable(false);
 }
 
+CItemStream::CItemStream(const CItemStream& prototype, int iStreamID, int iStreamIndex)
+    : QStandardItem(prototype), m_iStreamID(iStreamID), m_iStreamIndex(iStreamIndex)
+{
+}
+
 CItemStream::~CItemStream() = default;

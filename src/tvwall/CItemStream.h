@@ -8,6 +8,8 @@ public:
     enum { enumKind = 5 };
 
     CItemStream(int iStreamID, int iStreamIndex);
+    // Another stream with the prototype's data, in its order (no rows, no model).
+    CItemStream(const CItemStream& prototype, int iStreamID, int iStreamIndex);
     ~CItemStream() override;
 
     // UserType + the kind code: the item's class, without a cast.

@@ -22,6 +22,7 @@
 #include "widgets/PublicControlFunc.h"
 
 #include <QCoreApplication>
+#include <QTextCodec>
 #include <QThread>
 
 #include <algorithm>
@@ -43,10 +44,45 @@ QString FieldQString(const char (&field)[N])
     return HostText(FieldText(field).c_str());
 }
 
+// Host texts of one fill as FieldQString gives them, the codec asked once: plain ASCII under UTF-8
+// reads as it is.
+class CFillText {
+public:
+    CFillText()
+    {
+        const QTextCodec* codec = PublicControlFunc::TextCodec(false);
+        m_bUtf8 = !codec || codec->mibEnum() == 106;
+    }
+
+    template <size_t N>
+    QString Of(const char (&field)[N]) const
+    {
+        const char* end = static_cast<const char*>(std::memchr(field, 0, N));
+        const int length = end ? int(end - field) : int(N);
+        if (m_bUtf8 && length > 0 && std::all_of(field, field + length, [](char c) { return uchar(c) < 0x80; }))
+            return QString::fromLatin1(field, length);
+        return FieldQString(field);
+    }
+
+private:
+    bool m_bUtf8;
+};
+
 void SetTextAndTip(QStandardItem* item, const QString& text)
 {
     item->setText(text);
     item->setToolTip(CPlainText::ToolTip(text));
+}
+
+// What every stream row of the first fill starts from, in the order a row made alone gets it: kind,
+// flags, text, tip, off line, picture. Text and tip stand as numbers, so that each row's own strings
+// replace them in place.
+void MakeStreamPrototype(CItemStream& prototype)
+{
+    prototype.setData(0, Qt::DisplayRole);
+    prototype.setData(0, Qt::ToolTipRole);
+    prototype.setData(false, ItemRoles::StateRole);
+    prototype.setIcon(CStreamTreeIcons::Offline());
 }
 
 // The stream item of a row, by its type.
@@ -70,38 +106,7 @@ CTvwallStreamModelEx::CTvwallStreamModelEx(QObject* parent) : QStandardItemModel
     connect(this, &CTvwallStreamModelEx::SetStreamOnlineSiganl, this, &CTvwallStreamModelEx::SetStreamOnline);
     connect(this, &CTvwallStreamModelEx::RefreshMatrixSiganl, this, &CTvwallStreamModelEx::OnRefreshMatrixSlot);
 
-    IHostStreamCatalogue* catalogue = IHostStreamCatalogue::Get();
-    std::vector<Korvane::tagGroupData> groups;
-    catalogue->GetAllGroups(&groups);
-    // One entry for all stream groups: its empty handles are shared, not made per group.
-    _tag_struct_Item streamEntry;
-    streamEntry.iKind = _tag_struct_Item::enumStreamGroup;
-    m_vecGroups.reserve(groups.size());
-    for (const Korvane::tagGroupData& group : groups) {
-        // The group's rows are made before the group joins the tree: one insertion per group.
-        std::unique_ptr<CItemGroup> pGroup(MakeStreamGroup(group.iGroupID));
-        if (!pGroup) continue;
-        std::vector<Korvane::tagStreamData> streams;
-        if (catalogue->FindGroup(group.iGroupID, nullptr, &streams)) {
-            for (size_t j = 0; j < streams.size(); ++j)
-                AddStreamItem(streams[j].iStreamID, streams[j].iStreamWord2, int(j), pGroup.get(), false, false);
-        }
-        CItemGroup* pInserted = pGroup.release();
-        insertRow(rowCount(), pInserted);
-        streamEntry.iGroupID = group.iGroupID;
-        AppendGroupEntry(streamEntry);
-        // Observed once their rows stand.
-        for (int j = 0; j < pInserted->rowCount(); ++j) {
-            if (CItemStream* pStream = StreamItemOf(pInserted->child(j)))
-                WatchStream(pStream->GetStreamID(), group.iGroupID);
-        }
-    }
-
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        FoldStreamWatches();
-    }
-    CompactObservables();
+    FillStreamGroups();
 
     std::vector<Korvane::CHandle<CMatrixDev>> matrices;
     CMatrixManage::GetInstance()->GetAllMatrix(matrices);
@@ -118,6 +123,60 @@ CTvwallStreamModelEx::~CTvwallStreamModelEx()
 {
     // No notification of another thread reaches a half-destroyed model.
     RemoveAllObservables();
+}
+
+void CTvwallStreamModelEx::FillStreamGroups()
+{
+    IHostStreamCatalogue* catalogue = IHostStreamCatalogue::Get();
+    std::vector<Korvane::tagGroupData> groups;
+    catalogue->GetAllGroups(&groups);
+    // One entry for all stream groups: its empty handles are shared, not made per group.
+    _tag_struct_Item streamEntry;
+    streamEntry.iKind = _tag_struct_Item::enumStreamGroup;
+    m_vecGroups.reserve(groups.size());
+    CItemStream prototype(-1, -1);
+    MakeStreamPrototype(prototype);
+    const CFillText text;
+    std::vector<tagWatchEntry> watches;
+    std::vector<Korvane::CObservable*> subjects;
+    std::vector<Korvane::tagStreamData> streams;
+    QList<QStandardItem*> rows;
+    for (const Korvane::tagGroupData& listed : groups) {
+        // One question for the group's name and its streams.
+        Korvane::tagGroupData group;
+        streams.clear();
+        if (listed.iGroupID == -1 || !catalogue->FindGroup(listed.iGroupID, &group, &streams)) continue;
+        auto* pGroup = new CItemGroup(listed.iGroupID);
+        SetTextAndTip(pGroup, text.Of(group.szGroupName));
+        rows.clear();
+        rows.reserve(qsizetype(streams.size()));
+        for (const Korvane::tagStreamData& stream : streams) {
+            if (stream.iStreamID == -1) continue;
+            auto* pItem = new CItemStream(prototype, stream.iStreamID, stream.iStreamWord2);
+            SetTextAndTip(pItem, text.Of(stream.szStreamName));
+            rows.append(pItem);
+        }
+        // The group's rows are made before the group joins the tree: one insertion per group.
+        if (!rows.isEmpty()) pGroup->insertRows(0, rows);
+        insertRow(rowCount(), pGroup);
+        streamEntry.iGroupID = listed.iGroupID;
+        AppendGroupEntry(streamEntry);
+        for (QStandardItem* pRow : rows) {
+            const int iStreamID = static_cast<CItemStream*>(pRow)->GetStreamID();
+            if (HostStreamObject* pObject = StreamObjectOf(iStreamID)) {
+                watches.push_back({pObject, iStreamID, listed.iGroupID});
+                subjects.push_back(pObject);
+            }
+        }
+    }
+    // Observed once their rows stand, all in one go.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vecNewStreams.insert(m_vecNewStreams.end(), watches.begin(), watches.end());
+        FoldStreamWatches();
+    }
+    AddObservables(subjects);
+    CompactObservables();
 }
 
 // ---- Group rows ---------------------------------------------------------------------------------------------------
@@ -325,12 +384,17 @@ CItemStream* CTvwallStreamModelEx::AddStreamItem(int iStreamID, int iStreamIndex
     return pItem;
 }
 
-void CTvwallStreamModelEx::WatchStream(int iStreamID, int iGroupID)
+HostStreamObject* CTvwallStreamModelEx::StreamObjectOf(int iStreamID)
 {
     Korvane::CObservable* pObject = nullptr;
-    if (!IHostStreamCatalogue::Get()->GetStreamHandle(iStreamID, &pObject) || !pObject) return;
+    if (!IHostStreamCatalogue::Get()->GetStreamHandle(iStreamID, &pObject) || !pObject) return nullptr;
     // Only the host's stream objects tell their event.
-    auto* pStream = dynamic_cast<HostStreamObject*>(pObject);
+    return dynamic_cast<HostStreamObject*>(pObject);
+}
+
+void CTvwallStreamModelEx::WatchStream(int iStreamID, int iGroupID)
+{
+    HostStreamObject* pStream = StreamObjectOf(iStreamID);
     if (!pStream) return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -114,6 +114,8 @@ private:
         int iMatrixLsh;
     };
 
+    // The host's stream groups with their streams, at start-up.
+    void FillStreamGroups();
     CItemGroup* MakeStreamGroup(int iGroupID);
     QStandardItem* AddStreamGroup(int iGroupID, int row);
     // A matrix without signals is followed all the same.
@@ -129,6 +131,8 @@ private:
     void AppendGroupEntry(const _tag_struct_Item& group);
     void RemoveGroupRow(int row);
     void ClearGroupChildren(int row);
+    // The host's object of the stream, when it is one that tells its events.
+    static HostStreamObject* StreamObjectOf(int iStreamID);
     void WatchStream(int iStreamID, int iGroupID);
     // Under the lock: the streams watched since the last call join the sorted list.
     void FoldStreamWatches();

@@ -95,6 +95,11 @@ QString MultiByteToQString(const char* text, bool useLocalCodec)
     return QString::fromUtf8(text);
 }
 
+QTextCodec* TextCodec(bool useLocalCodec)
+{
+    return ChosenCodec(useLocalCodec);
+}
+
 std::string QStringToMultiByte(const QString& text, bool useLocalCodec)
 {
     QTextCodec* codec = ChosenCodec(useLocalCodec);

@@ -13,6 +13,7 @@
 class QAbstractSpinBox;
 class QEvent;
 class QMimeData;
+class QTextCodec;
 class QWidget;
 
 // Shared free functions of the widget kit: device text conversions, address and
@@ -22,6 +23,8 @@ namespace PublicControlFunc {
 // Device text <-> QString through the client's codecs: the local codec when
 // useLocalCodec is true, else the "System" codec.
 QString MultiByteToQString(const char* text, bool useLocalCodec = false);
+// The codec those conversions use now; null: UTF-8.
+QTextCodec* TextCodec(bool useLocalCodec = false);
 std::string QStringToMultiByte(const QString& text, bool useLocalCodec = false);
 QByteArray QStringToByteArray(const QString& text, bool useLocalCodec = false);
 

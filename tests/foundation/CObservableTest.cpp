@@ -193,6 +193,35 @@ TEST(ObserverPattern, NullUnknownAndRepeatedRegistrationsChangeNothing)
     EXPECT_EQ(observer.m_updates, 1);
 }
 
+// A list of subjects is taken as one registration after another: nulls, repeats and subjects
+// already watched change nothing, and the subjects keep the order of registration.
+TEST(ObserverPattern, ListOfSubjectsRegistersAsOneByOne)
+{
+    Subject watched, first, second;
+    std::vector<std::string> log;
+    Recorder early("early", &log), observer("A", &log), late("late", &log);
+    early.AddObservable(&second);
+    observer.AddObservable(&watched);
+    observer.AddObservables({&first, nullptr, &watched, &second, &first});
+    late.AddObservable(&second);
+
+    EXPECT_EQ(observer.GetObservableCount(), 3u);
+    for (Subject* subject : {&watched, &first, &second}) {
+        EXPECT_TRUE(observer.IsObserving(subject));
+        EXPECT_TRUE(subject->IsRegisterObserver(&observer));
+    }
+    EXPECT_EQ(first.GetObserverCount(), 1u);
+    second.NotifyObservers();
+    EXPECT_EQ(log, Names({"early", "A", "late"}));
+    observer.AddObservables({});
+    EXPECT_EQ(observer.GetObservableCount(), 3u);
+
+    observer.RemoveObservable(&first);
+    first.NotifyObservers();
+    EXPECT_EQ(observer.m_updates, 1);
+    EXPECT_EQ(second.GetObserverCount(), 3u);
+}
+
 TEST(ObserverPattern, RegistrationChangesInsideUpdate)
 {
     std::vector<std::string> log;

@@ -13,8 +13,10 @@
 #include "tvwall/_tag_struct_Item.h"
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QSignalSpy>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -183,6 +185,94 @@ TEST_F(StreamTreeTest, PlayingMarksOnlyOnLineStreams)
     Korvane::tagStreamData record;
     EXPECT_TRUE(m_model->OnAlarmStream(105, &record));
     EXPECT_EQ(record.iStreamID, 105);
+}
+
+// The test host's catalogue with other names for the first group's streams, in every answer.
+class CRenamingCatalogue : public CSampleCatalogueAdapter {
+public:
+    bool FindGroup(int groupId, Korvane::tagGroupData* group, std::vector<Korvane::tagStreamData>* streams) override
+    {
+        if (!CSampleCatalogueAdapter::FindGroup(groupId, group, streams)) return false;
+        if (streams) {
+            for (Korvane::tagStreamData& stream : *streams)
+                Rename(&stream);
+        }
+        return true;
+    }
+    bool GetStream(int groupId, int position, Korvane::tagStreamData* stream) override
+    {
+        if (!CSampleCatalogueAdapter::GetStream(groupId, position, stream)) return false;
+        Rename(stream);
+        return true;
+    }
+    bool FindGroupAndStream(int streamId, Korvane::tagGroupData* group, Korvane::tagStreamData* stream) override
+    {
+        if (!CSampleCatalogueAdapter::FindGroupAndStream(streamId, group, stream)) return false;
+        Rename(stream);
+        return true;
+    }
+
+private:
+    static void Rename(Korvane::tagStreamData* stream)
+    {
+        switch (stream->iStreamID) {
+            case 101:
+                CopyToField(stream->szStreamName, "Caf\xc3\xa9 <b>gate</b>");
+                break;
+            case 102:
+                CopyToField(stream->szStreamName, "");
+                break;
+            case 103:
+                // Every byte of the field taken, no terminator.
+                std::memset(stream->szStreamName, 'x', sizeof(stream->szStreamName));
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+// A row of the first fill holds what a row the host adds later holds once it goes off line: the same
+// texts, tips, roles in the same order (the drag data), for plain, non-ASCII, rich-looking, empty
+// and field-filling names.
+TEST_F(StreamTreeTest, FilledRowsHoldWhatARowAddedAloneHolds)
+{
+    CRenamingCatalogue renaming;
+    Build();
+    QStandardItem* group = m_model->item(0);
+    ASSERT_EQ(group->rowCount(), 4);
+    EXPECT_EQ(group->child(0)->text(), QStringLiteral("Caf\u00e9 <b>gate</b>"));
+    EXPECT_NE(group->child(0)->toolTip(), group->child(0)->text());
+    EXPECT_TRUE(group->child(1)->text().isEmpty());
+    EXPECT_EQ(group->child(2)->text(), QString(129, QLatin1Char('x')));
+    for (int pos = 0; pos < 4; ++pos) {
+        SCOPED_TRACE(pos);
+        const QModelIndex filled = m_model->index(pos, 0, m_model->index(0, 0));
+        const std::unique_ptr<QMimeData> filledData(m_model->mimeData({filled}));
+        const QMap<int, QVariant> filledRoles = m_model->itemData(filled);
+        const bool textNull = group->child(pos)->text().isNull();
+
+        ASSERT_TRUE(m_model->AddStreamToGroup(1, pos));
+        m_model->SetStreamOnline(1, pos, false);
+        const QModelIndex added = m_model->index(pos, 0, m_model->index(0, 0));
+        ASSERT_EQ(static_cast<CItemStream*>(group->child(pos))->GetStreamID(), 101 + pos);
+        const std::unique_ptr<QMimeData> addedData(m_model->mimeData({added}));
+        // Icons do not compare as values: the roles and the other values do.
+        const QMap<int, QVariant> addedRoles = m_model->itemData(added);
+        ASSERT_EQ(addedRoles.keys(), filledRoles.keys());
+        for (int role : addedRoles.keys()) {
+            if (role != Qt::DecorationRole) {
+                EXPECT_EQ(addedRoles[role], filledRoles[role]) << role;
+            }
+        }
+        EXPECT_TRUE(Shows(group->child(pos), CStreamTreeIcons::Offline()));
+        EXPECT_EQ(group->child(pos)->text().isNull(), textNull);
+        EXPECT_EQ(group->child(pos)->flags(), group->child(pos + 1)->flags());
+        ASSERT_EQ(addedData->formats(), filledData->formats());
+        for (const QString& format : addedData->formats())
+            EXPECT_EQ(addedData->data(format), filledData->data(format)) << format.toStdString();
+        group->removeRow(pos);
+    }
 }
 
 TEST_F(StreamTreeTest, MatrixGroupsWithSignalsAndBigScreensFollowTheirMatrix)

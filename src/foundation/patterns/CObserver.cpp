@@ -59,6 +59,17 @@ void CObserver::AddObservable(CObservable* pObservable)
     if (pObservable->RegisterObserver(this)) m_spCore->m_lstObservables.push_back(pObservable);
 }
 
+void CObserver::AddObservables(const std::vector<CObservable*>& subjects)
+{
+    std::unique_lock<std::shared_mutex> lock(m_spCore->m_lock);
+    auto& list = m_spCore->m_lstObservables;
+    const std::size_t needed = list.size() + subjects.size();
+    if (list.capacity() < needed) list.reserve(std::max(needed, 2 * list.size()));
+    for (CObservable* pObservable : subjects) {
+        if (pObservable && pObservable->RegisterObserver(this)) list.push_back(pObservable);
+    }
+}
+
 void CObserver::RemoveObservable(CObservable* pObservable)
 {
     if (!pObservable) return;

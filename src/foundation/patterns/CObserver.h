@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace Korvane {
 
@@ -26,6 +27,8 @@ public:
     // Both lists change together; a subject already watched is refused and nothing changes.
     void AddObservable(CObservable* pObservable);
     void RemoveObservable(CObservable* pObservable);
+    // AddObservable for each subject in turn, under one lock of the observer's list.
+    void AddObservables(const std::vector<CObservable*>& subjects);
 
     bool IsObserving(const CObservable* pObservable) const;
     std::size_t GetObservableCount() const;
