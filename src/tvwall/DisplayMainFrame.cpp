@@ -345,6 +345,9 @@ void DisplayMainFrame::SetUpTreeMenu()
     connect(m_ui->m_pGroupTree, &QTreeView::expanded, this, &DisplayMainFrame::OnExpandStateChanged);
     connect(m_ui->m_pGroupTree, &QTreeView::collapsed, this, &DisplayMainFrame::OnExpandStateChanged);
     connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame, Qt::AutoConnection);
+    // Called on the rebuilding thread, as RefreshDisplayFrame is.
+    connect(TvwallFactory::GetInstance(), &TvwallFactory::ShownWallRebuilt, this, &DisplayMainFrame::OnShownWallRebuilt,
+            Qt::DirectConnection);
 }
 
 // The page stays disabled while the start-up progress runs.
@@ -626,6 +629,16 @@ bool DisplayMainFrame::MonitorAlarmShow(int streamId)
 void DisplayMainFrame::RefreshDisplayFrame()
 {
     Q_EMIT RefreshFrameSiganl();
+}
+
+void DisplayMainFrame::OnShownWallRebuilt(QWidget* pMonitor)
+{
+    for (QWidget* pWidget = pMonitor ? pMonitor->parentWidget() : nullptr; pWidget; pWidget = pWidget->parentWidget()) {
+        if (auto* pFrame = dynamic_cast<DisplayMainFrame*>(pWidget)) {
+            if (pFrame == this) RefreshDisplayFrame();
+            return;
+        }
+    }
 }
 
 void DisplayMainFrame::SetTVWallRight(bool right)

@@ -155,6 +155,8 @@ public Q_SLOTS:
     void OperatorSceneMonitorAreaClick(MONITORINFO_ID iMonitorID, int iAreaIndex);
     void MonitorRegionRightMenuClick(MONITORINFO_ID infoID, Monitor::RightMenuType enumMenuType);
     void OnRefreshFrame();
+    // Redraws when this is the nearest frame above the monitor widget.
+    void OnShownWallRebuilt(QWidget* pMonitor);
     void OnGetBigScreenTimer();
     void OnSliderLargeChange(int ivalue);
 

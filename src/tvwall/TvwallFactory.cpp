@@ -5,7 +5,6 @@
 #include "tvwall/CMonitorInfoMgr.h"
 #include "tvwall/CTvwallStreamModelEx.h"
 #include "tvwall/DecoderMainMonitorInfoData.h"
-#include "tvwall/DisplayMainFrame.h"
 #include "tvwall/MainMonitorInfo.h"
 #include "tvwall/MainMonitorInfoData.h"
 #include "tvwall/ModelManager.h"
@@ -465,12 +464,7 @@ void TvwallFactory::RefreshShownFrame()
 {
     Monitor* pFirst = nullptr;
     if (!MonitorMgr::GetInstance()->GetMonitorAt(0, pFirst) || !pFirst || pFirst->GetSceneMode() == 0) return;
-    for (QWidget* pWidget = pFirst->parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
-        if (auto* pFrame = dynamic_cast<DisplayMainFrame*>(pWidget)) {
-            pFrame->RefreshDisplayFrame();
-            return;
-        }
-    }
+    Q_EMIT ShownWallRebuilt(pFirst);
 }
 
 bool TvwallFactory::RecreateMonitor(int iBackGroundLsh, const MONITORINFO_ID& struBigScreenID)

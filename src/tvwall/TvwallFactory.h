@@ -5,9 +5,12 @@
 #include "foundation/CSingleton.h"
 #include "tvwall/tagMonitorCreateData.h"
 
+#include <QObject>
+
 #include <vector>
 
 class CScreenBackGround;
+class QWidget;
 struct tagMatrixBackGround;
 
 namespace Korvane {
@@ -15,7 +18,9 @@ struct tagDecoderData;
 struct tagDecoderOutputData;
 }  // namespace Korvane
 
-class TvwallFactory : public Korvane::CSingleton<TvwallFactory> {
+class TvwallFactory : public QObject, public Korvane::CSingleton<TvwallFactory> {
+    Q_OBJECT
+
 public:
     // The new monitor's key, or the invalid key {g_ciInvalidID, 1}. A monitor is registered, and
     // gets its widget (every kind but the plain cell), only when all of its steps succeeded.
@@ -54,7 +59,12 @@ public:
     // the others and the matrix's input signals are offered in the group and stream tree.
     void OnMatrixRefresh(int iMatrixKey, int iRefreshType);
 
+Q_SIGNALS:
+    // The wall was rebuilt while its page is shown; pFirstMonitor is the widget of the first monitor.
+    // Emitted on the caller's thread; the frame that holds that widget redraws.
+    void ShownWallRebuilt(QWidget* pFirstMonitor);
+
 private:
-    // Redraws the TV-wall frame when the wall page is shown.
-    static void RefreshShownFrame();
+    // Asks the TV-wall frame to redraw when the wall page is shown.
+    void RefreshShownFrame();
 };

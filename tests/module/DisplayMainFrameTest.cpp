@@ -34,6 +34,7 @@
 #include "tvwall/DisplayMainFrame.h"
 #include "tvwall/ModelManager.h"
 #include "tvwall/MonitorMgr.h"
+#include "tvwall/TvwallFactory.h"
 #include "tvwall/TvwallScene.h"
 #include "tvwall/TvwallSceneReal.h"
 #include "tvwall/TvwallSceneSelector.h"
@@ -59,6 +60,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1531,6 +1533,38 @@ TEST_F(DisplayMainFrameMatrixJoinTest, APlacedBigScreenIsNotOfferedAgainWhenTheM
         EXPECT_EQ(dynamic_cast<CItemMatrixBigScreen*>(Streams()->item(group)->child(i)), nullptr) << i;
     CMonitorInfoMgr::GetInstance()->FindMainMonitorInfoIDs(m_iMatrix, bigScreens);
     EXPECT_EQ(bigScreens.size(), 1u);
+}
+
+// A rebuild after a device's login redraws the page that shows the wall, and only that page.
+TEST_F(DisplayMainFrameMatrixJoinTest, ARebuildAfterADeviceLoginRedrawsThePageShowingTheWall)
+{
+    SeedMatrixWall();
+    DisplayMainFrame* frame = MatrixFrame();
+    TvwallFactory* factory = TvwallFactory::GetInstance();
+    const std::vector<std::pair<const char*, std::function<void()>>> rebuilds = {
+        {"decoder", [&] { factory->OnDecoderRefresh(m_iDecoder, 0); }},
+        {"matrix", [&] { factory->OnMatrixRefresh(m_iMatrix, 0); }},
+    };
+    Monitor* first = nullptr;
+    ASSERT_TRUE(MonitorMgr::GetInstance()->GetMonitorAt(0, first));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(frame->isAncestorOf(first));
+    QWidget* page = first->parentWidget();
+    for (const auto& rebuild : rebuilds) {
+        const int before = frame->RefreshCount();
+        rebuild.second();
+        EXPECT_EQ(frame->RefreshCount(), before + 1) << rebuild.first;
+        // Held by a configuration view the wall is not the page's.
+        first->SetSceneMode(0);
+        rebuild.second();
+        first->SetSceneMode(1);
+        // Nor when it sits on a widget outside the frame.
+        QWidget other;
+        first->setParent(&other);
+        rebuild.second();
+        first->setParent(page);
+        EXPECT_EQ(frame->RefreshCount(), before + 1) << rebuild.first;
+    }
 }
 
 TEST_F(DisplayMainFrameMatrixJoinTest, ADeviceBigScreenWithoutAMainOutputIsNotPlaced)
