@@ -6,9 +6,9 @@
 // each model holds per stream row.
 #include "SampleCatalogue.h"
 
-#include "tvwall/CStreamTreeIcons.h"
-#include "tvwall/CTvwallStreamModelEx.h"
-#include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/control/IHostStreamCatalogue.h"
+#include "tvwall/trees/CStreamTreeIcons.h"
+#include "tvwall/trees/CTvwallStreamModelEx.h"
 
 #include <benchmark/benchmark.h>
 

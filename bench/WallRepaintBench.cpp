@@ -2,10 +2,10 @@
 // against the same number of plain widgets with a border style sheet laid out the same way. The
 // "ratio" counter (wall time over plain time) does not depend on the machine; "us_per_window" and
 // "ms_per_repaint" give the wall's own cost (the goal: one repaint within a 60 Hz frame).
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/Monitor.h"
-#include "tvwall/MonitorMgr.h"
-#include "tvwall/TvwallFactory.h"
+#include "tvwall/canvas/Monitor.h"
+#include "tvwall/canvas/MonitorMgr.h"
+#include "tvwall/control/TvwallFactory.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
 
 #include <benchmark/benchmark.h>
 

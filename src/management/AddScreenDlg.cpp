@@ -4,9 +4,9 @@
 
 #include "devices/CScreenBackGroundMgr.h"
 #include "foundation/Functional.h"
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/CTvwallCtrlCenter.h"
-#include "tvwall/MonitorInfo_Base.h"
+#include "tvwall/control/CTvwallCtrlCenter.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
+#include "tvwall/monitorinfo/MonitorInfo_Base.h"
 #include "widgets/CInformationDlg.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CRegExpValidator.h"

@@ -2,7 +2,7 @@
 
 #include "management/DecodeDevModel.h"
 #include "management/ScreenModel.h"
-#include "tvwall/ModelManager.h"
+#include "tvwall/trees/ModelManager.h"
 
 #include <QAbstractItemModel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tvwall/IHostDecodeSources.h"
+#include "tvwall/control/IHostDecodeSources.h"
 
 // The TV wall's view of the host's decode sources: each question goes to the host's stream-media server,
 // channel, device and system-parameter callbacks as they are set at the time of the call.

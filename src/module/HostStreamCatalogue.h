@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/control/IHostStreamCatalogue.h"
 
 // The TV wall's view of the host's catalogue: each question goes to the host's
 // stream-group and stream callbacks as they are set at the time of the call.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tvwall/IHostWallServices.h"
+#include "tvwall/control/IHostWallServices.h"
 
 // The TV-wall page's view of the host: each question goes to the host's callbacks as they are set
 // at the time of the call; operations go to the host's operation log with their translated names.

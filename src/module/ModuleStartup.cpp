@@ -1,14 +1,14 @@
 #include "module/ModuleStartup.h"
 
-#include "foundation/ClientConfigMgr.h"
-#include "foundation/db/CSQLite3ReadScope.h"
-#include "foundation/db/Databases.h"
 #include "data/CDeviceRowsPreload.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
+#include "foundation/ClientConfigMgr.h"
+#include "foundation/db/CSQLite3ReadScope.h"
+#include "foundation/db/Databases.h"
 #include "module/ModuleWiring.h"
-#include "tvwall/ModelManager.h"
+#include "tvwall/trees/ModelManager.h"
 
 #include <Brontel.h>
 

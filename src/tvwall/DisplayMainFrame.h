@@ -3,8 +3,8 @@
 #include <vistrel/CBaseFrame.h>
 #include "devices/CDecoder.h"
 #include "devices/MONITORINFO_ID.h"
-#include "tvwall/LogoInfo.h"
-#include "tvwall/Monitor.h"
+#include "tvwall/canvas/Monitor.h"
+#include "tvwall/dialogs/LogoInfo.h"
 
 #include <vistrel/DecoderData.h>
 

@@ -13,7 +13,7 @@
 #include "devices/CScreenBackGroundMgr.h"
 #endif
 #if VISTREL_TEST_LAYER >= 4
-#include "tvwall/ModelManager.h"
+#include "tvwall/trees/ModelManager.h"
 #endif
 #if VISTREL_TEST_LAYER >= 7
 #include "module/ModuleFrames.h"

@@ -6,10 +6,10 @@
 #include "devices/IDecoderRegistrar.h"
 #include "devices/IWallOutputUse.h"
 #include "devices/IWallScreenMonitors.h"
-#include "tvwall/CBigScreenCtrl.h"
-#include "tvwall/CControlCentreRegistrar.h"
-#include "tvwall/CWallOutputUse.h"
-#include "tvwall/CWallScreenMonitors.h"
+#include "tvwall/control/CBigScreenCtrl.h"
+#include "tvwall/control/CControlCentreRegistrar.h"
+#include "tvwall/control/CWallOutputUse.h"
+#include "tvwall/control/CWallScreenMonitors.h"
 
 inline void InstallTvwallDevicePorts()
 {

@@ -4,15 +4,15 @@
 #include "BigScreenTestSupport.h"
 #include "MatrixTestFixture.h"
 
-#include "foundation/Functional.h"
+#include "TvwallDevicePorts.h"
+#include "data/BigScreenInfoDataProcess.h"
+#include "data/DecoderDataProcess.h"
 #include "devices/CBigScreenMgr_Decoder.h"
 #include "devices/CBigScreenMgr_Matrix.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
-#include "data/BigScreenInfoDataProcess.h"
-#include "data/DecoderDataProcess.h"
-#include "tvwall/CBigScreenCtrl.h"
-#include "TvwallDevicePorts.h"
+#include "foundation/Functional.h"
+#include "tvwall/control/CBigScreenCtrl.h"
 
 #include <BrontelControl.h>
 

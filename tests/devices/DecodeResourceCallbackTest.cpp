@@ -3,10 +3,10 @@
 #include "../tvwall/WallTestRows.h"
 #include "DecodeResourceFixture.h"
 
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/CWallOutputUse.h"
-#include "tvwall/IsDecoderOutputFree.h"
-#include "tvwall/TvwallFactory.h"
+#include "tvwall/control/CWallOutputUse.h"
+#include "tvwall/control/IsDecoderOutputFree.h"
+#include "tvwall/control/TvwallFactory.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
 
 #include <gtest/gtest.h>
 

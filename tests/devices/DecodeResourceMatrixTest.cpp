@@ -7,7 +7,7 @@
 
 #include "devices/DECRCCDecoder_Matrix.h"
 #include "devices/DECRCCMatrix.h"
-#include "tvwall/CTvwallCtrlCenter.h"
+#include "tvwall/control/CTvwallCtrlCenter.h"
 
 #include <gtest/gtest.h>
 

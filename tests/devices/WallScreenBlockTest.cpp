@@ -3,8 +3,8 @@
 
 #include "devices/CScreenBackGround.h"
 #include "devices/CScreenBackGroundMgr.h"
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/TvwallFactory.h"
+#include "tvwall/control/TvwallFactory.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
 
 #include <gtest/gtest.h>
 

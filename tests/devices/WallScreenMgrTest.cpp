@@ -3,8 +3,8 @@
 
 #include "devices/CScreenBackGround.h"
 #include "devices/CScreenBackGroundMgr.h"
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/ScreenCrtlMonitorInfo.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
+#include "tvwall/monitorinfo/ScreenCrtlMonitorInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "devices/CScreenBackGroundMgr.h"
 #include "foundation/Functional.h"
 #include "management/AddScreenDlg.h"
-#include "tvwall/CTvwallCtrlCenter.h"
+#include "tvwall/control/CTvwallCtrlCenter.h"
 #include "widgets/CPushButton.h"
 #include "widgets/CToolTip.h"
 #include "widgets/CValidateLineEdit.h"

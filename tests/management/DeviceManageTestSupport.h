@@ -8,10 +8,10 @@
 #include "devices/CDecoderMgr.h"
 #include "foundation/Functional.h"
 #include "management/DecodeDevModel.h"
-#include "tvwall/CTvwallStreamModelEx.h"
-#include "tvwall/IHostWallServices.h"
-#include "tvwall/ModelManager.h"
-#include "tvwall/TvwallGroupModelEx.h"
+#include "tvwall/control/IHostWallServices.h"
+#include "tvwall/trees/CTvwallStreamModelEx.h"
+#include "tvwall/trees/ModelManager.h"
+#include "tvwall/trees/TvwallGroupModelEx.h"
 
 #include <TiroxControl.h>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "management/ManagementTableModels.h"
-#include "tvwall/CTvwallStreamModelEx.h"
-#include "tvwall/ModelManager.h"
-#include "tvwall/TvwallGroupModelEx.h"
+#include "tvwall/trees/CTvwallStreamModelEx.h"
+#include "tvwall/trees/ModelManager.h"
+#include "tvwall/trees/TvwallGroupModelEx.h"
 
 namespace modelregistry {
 

@@ -9,7 +9,7 @@
 #include "module/HostGroupStreamCallbacks.h"
 #include "module/HostSmsCallback.h"
 #include "module/HostSystemParamCallback.h"
-#include "tvwall/CTvwallCtrl.h"
+#include "tvwall/control/CTvwallCtrl.h"
 
 #include <gtest/gtest.h>
 

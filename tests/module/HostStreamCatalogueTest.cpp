@@ -6,7 +6,7 @@
 #include "foundation/CSingleton.h"
 #include "module/HostGroupStreamCallbacks.h"
 #include "module/HostStreamCatalogue.h"
-#include "tvwall/CTvwallStreamModelEx.h"
+#include "tvwall/trees/CTvwallStreamModelEx.h"
 
 #include <gtest/gtest.h>
 

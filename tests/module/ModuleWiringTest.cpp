@@ -11,11 +11,11 @@
 #include "module/ModuleStartup.h"
 #include "module/ModuleWiring.h"
 #include "remoteconfig/ISystemParamSource.h"
-#include "tvwall/IHostDecodeSources.h"
-#include "tvwall/IHostStreamCatalogue.h"
-#include "tvwall/IHostWallServices.h"
-#include "tvwall/IManagementTableModels.h"
-#include "tvwall/ITvwallStartup.h"
+#include "tvwall/control/IHostDecodeSources.h"
+#include "tvwall/control/IHostStreamCatalogue.h"
+#include "tvwall/control/IHostWallServices.h"
+#include "tvwall/control/IManagementTableModels.h"
+#include "tvwall/control/ITvwallStartup.h"
 
 #include <vistrel/Vistrel.h>
 

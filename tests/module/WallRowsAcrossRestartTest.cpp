@@ -11,13 +11,13 @@
 #include "devices/CMatrixDev.h"
 #include "devices/CMatrixManage.h"
 #include "module/ModuleStartup.h"
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/CTvwallCtrl.h"
-#include "tvwall/CTvwallCtrlCenter.h"
-#include "tvwall/ModelManager.h"
-#include "tvwall/MonitorInfo_Base.h"
-#include "tvwall/TvwallFactory.h"
-#include "tvwall/TvwallGroupModelEx.h"
+#include "tvwall/control/CTvwallCtrl.h"
+#include "tvwall/control/CTvwallCtrlCenter.h"
+#include "tvwall/control/TvwallFactory.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
+#include "tvwall/monitorinfo/MonitorInfo_Base.h"
+#include "tvwall/trees/ModelManager.h"
+#include "tvwall/trees/TvwallGroupModelEx.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // Chinese texts, and a screenshot of the frame with its group and stream tree filled.
 #include "TreeModelTestSupport.h"
 
-#include "tvwall/CTvwallStreamModelEx.h"
 #include "tvwall/DisplayMainFrame.h"
+#include "tvwall/trees/CTvwallStreamModelEx.h"
 #include "widgets/CLocationViewWidget.h"
 #include "widgets/TreeView.h"
 

@@ -1,7 +1,7 @@
 // The TV-wall page's tool-bar decision: which buttons the selection and its window's state enable,
 // and what the recomputation answers, without any widget.
 #include "tvwall/DisplayMainFrame.h"
-#include "tvwall/MonitorInfo_Base.h"
+#include "tvwall/monitorinfo/MonitorInfo_Base.h"
 
 #include <gtest/gtest.h>
 

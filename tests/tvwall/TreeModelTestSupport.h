@@ -7,15 +7,15 @@
 
 #include "SampleCatalogue.h"
 
+#include "TvwallDevicePorts.h"
 #include "data/MatrixDataProcess.h"
 #include "devices/CDecoder.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenServer.h"
 #include "foundation/Functional.h"
-#include "tvwall/CStreamTreeIcons.h"
-#include "TvwallDevicePorts.h"
-#include "tvwall/IHostStreamCatalogue.h"
+#include "tvwall/control/IHostStreamCatalogue.h"
+#include "tvwall/trees/CStreamTreeIcons.h"
 
 #include <BrontelControl.h>
 #include <VektControl.h>

@@ -12,12 +12,12 @@
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "foundation/Functional.h"
-#include "tvwall/CBigScreenCtrl.h"
-#include "tvwall/CMonitorInfoMgr.h"
-#include "tvwall/CTvwallCtrl.h"
-#include "tvwall/IHostDecodeSources.h"
-#include "tvwall/MonitorInfoData.h"
-#include "tvwall/TvwallFactory.h"
+#include "tvwall/control/CBigScreenCtrl.h"
+#include "tvwall/control/CTvwallCtrl.h"
+#include "tvwall/control/IHostDecodeSources.h"
+#include "tvwall/control/TvwallFactory.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
+#include "tvwall/monitorinfo/MonitorInfoData.h"
 
 #include <BrontelControl.h>
 

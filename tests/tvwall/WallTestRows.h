@@ -3,17 +3,17 @@
 
 #include "TestDatabases.h"
 
-#include "foundation/Functional.h"
-#include "devices/CScreenBackGroundMgr.h"
+#include "TvwallDevicePorts.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
 #include "data/DecoderOutputRegionDataProcess.h"
 #include "data/ScreenBackGroundDataProcess.h"
 #include "data/ScreenCtrlDataProcess.h"
 #include "devices/CDecoderMgr.h"
-#include "tvwall/CMonitorInfoMgr.h"
-#include "TvwallDevicePorts.h"
-#include "tvwall/MonitorMgr.h"
+#include "devices/CScreenBackGroundMgr.h"
+#include "foundation/Functional.h"
+#include "tvwall/canvas/MonitorMgr.h"
+#include "tvwall/monitorinfo/CMonitorInfoMgr.h"
 
 #include <gtest/gtest.h>
 
