@@ -36,6 +36,7 @@
 #include "tvwall/monitorinfo/CMonitorInfoMgr.h"
 #include "tvwall/ptz/CPTZControlWnd.h"
 #include "tvwall/trees/CItemMatrixBigScreen.h"
+#include "tvwall/trees/CStreamTreeIcons.h"
 #include "tvwall/trees/CTvwallStreamModelEx.h"
 #include "tvwall/trees/ModelManager.h"
 #include "tvwall/trees/_tag_struct_Item.h"
@@ -273,6 +274,20 @@ protected:
         const int row = Streams()->FindStreamGroupRow(group);
         ASSERT_GE(row, 0);
         frame->GetForm()->m_pGroupTree->setCurrentIndex(Streams()->index(row, 0));
+    }
+
+    // The keys of the one stored big-screen row, read through a connection of its own: matrix, decoder,
+    // big-screen number, screen, row and column of the first cell.
+    std::vector<long long> StoredBigScreenKeys() const
+    {
+        std::vector<long long> keys;
+        for (const char* column : {"MatrixLsh", "DecLsh", "BigScreenID", "BackGroundLsh", "XPos", "YPos"}) {
+            const std::vector<long long> values = WallTestRows::RawInts(
+                m_db.GetResourceSysPath(), std::string("SELECT ") + column + " FROM TInfo_BigScreenInfo;");
+            if (values.size() != 1) return {};
+            keys.push_back(values.front());
+        }
+        return keys;
     }
 
     TestDatabases m_db;
@@ -1725,4 +1740,60 @@ TEST_F(DisplayMainFrameTest, RemovingTheDecoderOfALiveWindowWithThePTZPanelOpenL
     EXPECT_FALSE(frame->GetForm()->m_pBtnStop->isEnabled());
     EXPECT_FALSE(frame->GetForm()->m_pBtnPtz->isEnabled());
     frame->hide();
+}
+
+TEST_F(DisplayMainFrameTest, ASelectedLiveWindowMarksTheStreamsItShowsPlaying)
+{
+    SeedWall();
+    DisplayMainFrame* frame = Frame();
+    const MONITORINFO_ID monitor = CellMonitor(0, 0);
+    ASSERT_TRUE(monitor.IsValid());
+    JoinChannel(1, 0, 3);
+    Select(frame, monitor, 0);
+    PickStream(frame, 1, 1);
+    PickStream(frame, 1, 0);
+    auto shows = [](int group, int position, const QIcon& icon) {
+        const QStandardItem* item = Streams()->itemFromIndex(Streams()->GetStreamIndex(group, position));
+        return item && item->icon().cacheKey() == icon.cacheKey();
+    };
+
+    // One stream decoded: only its row is marked.
+    frame->OnMonitorDropSlot(0, 0, monitor, 0);
+    Select(frame, monitor, 0);
+    EXPECT_TRUE(shows(1, 0, CStreamTreeIcons::Playing()));
+    EXPECT_TRUE(shows(1, 1, CStreamTreeIcons::Online()));
+
+    // The group cycled: every stream of its list that is on line.
+    PickGroup(frame, 1);
+    frame->OnMonitorDropSlot(0, 0, monitor, 0);
+    Select(frame, monitor, 0);
+    EXPECT_TRUE(frame->GetForm()->m_pBtnPauseCycle->isEnabled());
+    EXPECT_TRUE(shows(1, 0, CStreamTreeIcons::Playing()));
+    EXPECT_TRUE(shows(1, 1, CStreamTreeIcons::Playing()));
+
+    // Another monitor selected: the marks go.
+    Select(frame, CellMonitor(0, 1), 0);
+    EXPECT_TRUE(shows(1, 0, CStreamTreeIcons::Online()));
+    EXPECT_TRUE(shows(1, 1, CStreamTreeIcons::Online()));
+}
+
+TEST_F(DisplayMainFrameJoinTest, AJoinedDecoderBigScreenRowHoldsItsDecoderNumberScreenAndFirstCell)
+{
+    SeedJoinWall();
+    DisplayMainFrame* frame = Frame();
+    GiveOutputOneAChannel();
+    SelectAll(frame);
+    CModalSeam::PushAnswer(1);
+    frame->OnSigSelectRubberBand();
+    EXPECT_EQ(StoredBigScreenKeys(), std::vector<long long>({0, m_iDecoder, 0, m_iScreen, 0, 0}));
+}
+
+TEST_F(DisplayMainFrameMatrixJoinTest, APlacedMatrixBigScreenRowHoldsItsMatrixNumberScreenAndFirstCell)
+{
+    SeedMatrixWall(true, false);
+    JoinScreenZero(1, 1);
+    DisplayMainFrame* frame = MatrixFrame();
+    ASSERT_NE(PickScreenZero(frame), nullptr);
+    frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0);
+    EXPECT_EQ(StoredBigScreenKeys(), std::vector<long long>({m_iMatrix, 0, 0, m_iScreen, 0, 0}));
 }
