@@ -143,6 +143,14 @@ TEST_F(BrontelWallTest, ACyclingChannelReportsItsFirstEntry)
     ASSERT_TRUE(BRONTEL_MatrixGetLoopDecChanInfo_V30(m_iDecoder, 3, &read));
     EXPECT_EQ(std::memcmp(&read, &list, sizeof(list)), 0);
 
+    // Switched off, the channel is paused: it still reports that it cycles its list.
+    ASSERT_TRUE(BRONTEL_MatrixSetLoopDecChanEnable(m_iDecoder, 3, 0));
+    state = BrontelControl_GetDecodeChannelState(kDecoder, 8000, 3);
+    EXPECT_EQ(CBrontelBlockBuilder::U32(state, 492), 1u);
+    EXPECT_EQ(CBrontelBlockBuilder::Text(state, 224, 16), "192.0.2.6");
+    ASSERT_TRUE(BRONTEL_MatrixGetLoopDecChanEnable(m_iDecoder, 3, &on));
+    EXPECT_EQ(on, 0u);
+
     // Dynamic decoding ends the cycling.
     const BRONTEL_STREAM_SOURCE source = Source("192.0.2.8", "c");
     ASSERT_TRUE(BRONTEL_MatrixStartDynamic_V30(m_iDecoder, 3, &source));

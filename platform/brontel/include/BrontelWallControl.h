@@ -13,6 +13,7 @@ struct BrontelDecodeChannel {
     uint32_t enable = 1;             // the enable word as last set
     std::vector<uint8_t> cycleList;  // the cycling list as last loaded (31,512 bytes); empty: none
     uint32_t cycleEnable = 0;        // the cycling word as last set
+    bool cycling = false;            // cycles its list, running or paused, since it was last switched on
     std::vector<uint8_t> logo;       // header (28 bytes) and picture as last uploaded; empty: none
     unsigned int logoCommand = 0;    // the last logo switch command; 0: none
 };

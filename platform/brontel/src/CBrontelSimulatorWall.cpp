@@ -66,8 +66,8 @@ CBrontelSimulator::Block CBrontelSimulator::ChannelStateBlock(const BrontelDecod
     const Block* source = nullptr;
     Block entry;
     bool cycling = false;
-    if (state.cycleEnable == 1 && state.cycleList.size() == BRONTEL_CYCLE_DECODE_LIST_SIZE) {
-        // A cycling channel shows the first entry in use.
+    if (state.cycling && state.cycleList.size() == BRONTEL_CYCLE_DECODE_LIST_SIZE) {
+        // A cycling channel, also a paused one, shows the first entry in use.
         for (size_t i = 0; i < BRONTEL_CYCLE_DECODE_ENTRIES && !cycling; ++i) {
             const size_t at = offsetof(BRONTEL_CYCLE_DECODE_LIST, struEntries) + i * sizeof(BRONTEL_STREAM_SOURCE);
             if (Word(state.cycleList, at) != 1) continue;
@@ -102,6 +102,7 @@ unsigned int CBrontelSimulator::StartDynamic(int loginId, unsigned int channel, 
     if (!state || !source || source->dwSize != sizeof(*source)) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
     state->source = Copy(source, sizeof(*source));
     state->cycleEnable = 0;
+    state->cycling = false;
     return Leave(call, 0, injected);
 }
 
@@ -118,6 +119,7 @@ unsigned int CBrontelSimulator::StopDynamic(int loginId, unsigned int channel)
     if (!state) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
     state->source.clear();
     state->cycleEnable = 0;
+    state->cycling = false;
     return Leave(call, 0, injected);
 }
 
@@ -134,6 +136,8 @@ unsigned int CBrontelSimulator::SetChannelWord(const char* function, uint32_t Br
     BrontelDecodeChannel* state = DecodeChannel(*device, static_cast<int>(channel));
     if (!state) return Leave(call, BRONTEL_ERR_PARAMETER, injected);
     state->*word = value;
+    // Switching the cycling off pauses it: the channel goes on cycling its list until a dynamic start or stop.
+    if (word == &BrontelDecodeChannel::cycleEnable && value == 1) state->cycling = true;
     return Leave(call, 0, injected);
 }
 

@@ -110,6 +110,7 @@ TEST_F(WindowStateReloadTest, ACyclingWindowIsLoadedWithItsList)
     BrontelDecodeChannel state;
     state.cycleList = CycleList(Source("192.0.2.78", 8000));
     state.cycleEnable = 1;
+    state.cycling = true;
     SetChannel(state);
     ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id));
     EXPECT_TRUE(Flag1(m_id, 3));
@@ -119,6 +120,14 @@ TEST_F(WindowStateReloadTest, ACyclingWindowIsLoadedWithItsList)
     std::fill(expected.begin() + 8 + offsetof(BRONTEL_STREAM_SOURCE, sUserName), expected.begin() + 8 + 492, 0);
     EXPECT_EQ(LayoutData(m_id), expected);
     EXPECT_EQ(Text(ExtData(m_id), 0, 16), "192.0.2.78");
+
+    // Paused: still a cycling window, its cycling state 2.
+    state.cycleEnable = 0;
+    SetChannel(state);
+    ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id));
+    EXPECT_TRUE(Flag1(m_id, 3));
+    EXPECT_EQ(Value2(m_id, 3), 2);
+    EXPECT_EQ(LayoutData(m_id), expected);
 
     // A list that cannot be read: still a cycling window, with a cleared list.
     BrontelControl_FailNext("BRONTEL_MatrixGetLoopDecChanInfo_V30", BRONTEL_ERR_BUSY, 1);
@@ -200,6 +209,7 @@ TEST_F(WindowStateReloadTest, ASwitchReadTheDecoderDoesNotAnswerKeepsTheLastStat
         if (c.cycling) {
             state.cycleList = CycleList(Source("192.0.2.81", 8000));
             state.cycleEnable = 1;
+            state.cycling = true;
         }
         // The cycling switch and the sound are asked only of an enabled window.
         state.enable = c.function == std::string("BRONTEL_MatrixGetDecChanEnable") ? 0 : 1;
