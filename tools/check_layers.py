@@ -11,7 +11,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([A-Za-z0-9_]+)/[^"]+"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
 LAYERS = re.compile(r"set\(\s*VISTREL_LAYERS\s+([^)]*)\)")
 LINKS = re.compile(r"\b(PUBLIC_LINKS|PRIVATE_LINKS)\b([^)]*)")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
@@ -65,6 +65,19 @@ def reachable(layer, links):
     return seen
 
 
+def included_layer(source_root, directory, quoted, angled):
+    """The folder of src/ an include names: a quoted one is first looked for next to the including
+    file, as the compiler does ("../tvwall/X.h"); otherwise under the include roots, by the first
+    folder of the normalised name ("devices/../tvwall/X.h" is tvwall)."""
+    name = quoted if quoted is not None else angled
+    if "/" not in name:
+        return None
+    if quoted is not None and os.path.exists(os.path.join(directory, name)):
+        beside = os.path.relpath(os.path.normpath(os.path.join(directory, name)), source_root)
+        return beside.split(os.sep)[0]
+    return os.path.normpath(name).split(os.sep)[0]
+
+
 def scan_includes(root, layers):
     """(folder, file, line, included layer) for every include that names a layer folder."""
     found = []
@@ -78,9 +91,10 @@ def scan_includes(root, layers):
                 with open(path, encoding="utf-8", errors="replace") as text:
                     content = text.read()
                 for match in INCLUDE.finditer(content):
-                    if match.group(1) in layers:
+                    included = included_layer(source_root, directory, match.group(1), match.group(2))
+                    if included in layers:
                         line = content.count("\n", 0, match.start()) + 1
-                        found.append((layer, os.path.relpath(path, root), line, match.group(1)))
+                        found.append((layer, os.path.relpath(path, root), line, included))
     return found
 
 
