@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 using namespace Korvane;
 using Builder = CBrontelBlockBuilder;
@@ -467,6 +468,63 @@ TEST_F(DecoderTest, LoginsAreLoggedWithoutThePassword)
     EXPECT_NE(text.find("[CDecoder]Login decoder successful, decoder name: 'east'"), std::string::npos) << text;
     EXPECT_EQ(text.find("Secret-Guess-77"), std::string::npos);
     EXPECT_EQ(text.find(kPassword), std::string::npos);
+}
+
+namespace {
+
+// Runs an action at the decoder's login event.
+class OnLogin : public Korvane::CObserver {
+public:
+    OnLogin(CDecoder* pDecoder, std::function<void()> action) : m_pDecoder(pDecoder), m_action(std::move(action))
+    {
+        AddObservable(pDecoder);
+    }
+    ~OnLogin() override { RemoveAllObservables(); }
+
+    void Update() override
+    {
+        if (m_pDecoder->GetNotifyType() != CDecoder::enumEventLogin || !m_action) return;
+        std::function<void()> action = std::move(m_action);
+        m_action = nullptr;
+        action();
+    }
+
+private:
+    CDecoder* m_pDecoder;
+    std::function<void()> m_action;
+};
+
+}  // namespace
+
+TEST_F(DecoderTest, TheSuccessfulLoginIsLoggedWithNothingReadFromTheDecoderAfterItsEvent)
+{
+    // Observers of the login event may change the decoder, or drop its last handle.
+    struct Case {
+        const char* what;
+        bool dropLastHandle;
+    };
+    for (const Case& c : {Case{"renamed at the event", false}, Case{"last handle dropped at the event", true}}) {
+        BrontelControl_Reset();
+        AddDevice(StandardDesc());
+        HDecoder decoder = AddDecoder(Record("east"));
+        m_events.reset();
+        CDecoder* raw = decoder.GetPtr();
+        OnLogin observer(raw, [&] {
+            if (c.dropLastHandle) {
+                CDecoderMgr::GetInstance()->RemoveDecoder(decoder->GetDecoderID(), true);
+                decoder = HDecoder();
+            } else {
+                EXPECT_TRUE(decoder->ModifyDecoderInfo("renamed", kAddress, 8000, "admin", kPassword, false));
+            }
+        });
+        LogCapture log;
+        EXPECT_TRUE(raw->Login()) << c.what;
+        const std::string text = log.Finish();
+        EXPECT_NE(text.find("[CDecoder]Login decoder successful, decoder name: 'east'"), std::string::npos)
+            << c.what << "\n"
+            << text;
+        if (!decoder.Empty()) CDecoderMgr::GetInstance()->RemoveDecoder(decoder->GetDecoderID(), true);
+    }
 }
 
 TEST_F(DecoderTest, AnUnknownLoginTypeIsAUsageError)
