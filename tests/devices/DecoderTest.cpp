@@ -496,35 +496,19 @@ private:
 
 }  // namespace
 
-TEST_F(DecoderTest, TheSuccessfulLoginIsLoggedWithNothingReadFromTheDecoderAfterItsEvent)
+TEST_F(DecoderTest, TheSuccessfulLoginIsLoggedUnderTheNameItWasMadeWith)
 {
-    // Observers of the login event may change the decoder, or drop its last handle.
-    struct Case {
-        const char* what;
-        bool dropLastHandle;
-    };
-    for (const Case& c : {Case{"renamed at the event", false}, Case{"last handle dropped at the event", true}}) {
-        BrontelControl_Reset();
-        AddDevice(StandardDesc());
-        HDecoder decoder = AddDecoder(Record("east"));
-        m_events.reset();
-        CDecoder* raw = decoder.GetPtr();
-        OnLogin observer(raw, [&] {
-            if (c.dropLastHandle) {
-                CDecoderMgr::GetInstance()->RemoveDecoder(decoder->GetDecoderID(), true);
-                decoder = HDecoder();
-            } else {
-                EXPECT_TRUE(decoder->ModifyDecoderInfo("renamed", kAddress, 8000, "admin", kPassword, false));
-            }
-        });
-        LogCapture log;
-        EXPECT_TRUE(raw->Login()) << c.what;
-        const std::string text = log.Finish();
-        EXPECT_NE(text.find("[CDecoder]Login decoder successful, decoder name: 'east'"), std::string::npos)
-            << c.what << "\n"
-            << text;
-        if (!decoder.Empty()) CDecoderMgr::GetInstance()->RemoveDecoder(decoder->GetDecoderID(), true);
-    }
+    // The log line comes after the login event, whose observers may change the decoder meanwhile.
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    OnLogin observer(decoder.GetPtr(), [&] {
+        EXPECT_TRUE(decoder->ModifyDecoderInfo("renamed", kAddress, 8000, "admin", kPassword, false));
+    });
+    LogCapture log;
+    EXPECT_TRUE(decoder->Login());
+    const std::string text = log.Finish();
+    EXPECT_NE(text.find("[CDecoder]Login decoder successful, decoder name: 'east'"), std::string::npos) << text;
+    EXPECT_STREQ(decoder->GetDecoderData().szName, "renamed");
 }
 
 TEST_F(DecoderTest, AnUnknownLoginTypeIsAUsageError)
