@@ -340,10 +340,11 @@ bool CDecoder::Login()
         output->SetOnline();
     // The channel that the last logout dropped belongs to this decoder again.
     if (m_bReopenAlarm && SetupAlarmChan(true, false)) m_bReopenAlarm = false;
+    // Read under the lock: after the event an observer may have changed or destroyed the decoder.
+    const std::string name = FieldText(m_struDecoderData.szName);
     guard.Release();
     Notify(enumEventLogin);
-    WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[CDecoder]Login decoder successful, decoder name: '%s'",
-             FieldText(m_struDecoderData.szName).c_str());
+    WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "[CDecoder]Login decoder successful, decoder name: '%s'", name.c_str());
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 using namespace Korvane;
 using Builder = CBrontelBlockBuilder;
@@ -467,6 +468,47 @@ TEST_F(DecoderTest, LoginsAreLoggedWithoutThePassword)
     EXPECT_NE(text.find("[CDecoder]Login decoder successful, decoder name: 'east'"), std::string::npos) << text;
     EXPECT_EQ(text.find("Secret-Guess-77"), std::string::npos);
     EXPECT_EQ(text.find(kPassword), std::string::npos);
+}
+
+namespace {
+
+// Runs an action at the decoder's login event.
+class OnLogin : public Korvane::CObserver {
+public:
+    OnLogin(CDecoder* pDecoder, std::function<void()> action) : m_pDecoder(pDecoder), m_action(std::move(action))
+    {
+        AddObservable(pDecoder);
+    }
+    ~OnLogin() override { RemoveAllObservables(); }
+
+    void Update() override
+    {
+        if (m_pDecoder->GetNotifyType() != CDecoder::enumEventLogin || !m_action) return;
+        std::function<void()> action = std::move(m_action);
+        m_action = nullptr;
+        action();
+    }
+
+private:
+    CDecoder* m_pDecoder;
+    std::function<void()> m_action;
+};
+
+}  // namespace
+
+TEST_F(DecoderTest, TheSuccessfulLoginIsLoggedUnderTheNameItWasMadeWith)
+{
+    // The log line comes after the login event, whose observers may change the decoder meanwhile.
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    OnLogin observer(decoder.GetPtr(), [&] {
+        EXPECT_TRUE(decoder->ModifyDecoderInfo("renamed", kAddress, 8000, "admin", kPassword, false));
+    });
+    LogCapture log;
+    EXPECT_TRUE(decoder->Login());
+    const std::string text = log.Finish();
+    EXPECT_NE(text.find("[CDecoder]Login decoder successful, decoder name: 'east'"), std::string::npos) << text;
+    EXPECT_STREQ(decoder->GetDecoderData().szName, "renamed");
 }
 
 TEST_F(DecoderTest, AnUnknownLoginTypeIsAUsageError)
