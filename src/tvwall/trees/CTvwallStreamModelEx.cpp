@@ -137,8 +137,7 @@ void CTvwallStreamModelEx::FillStreamGroups()
     CItemStream prototype(-1, -1);
     MakeStreamPrototype(prototype);
     const CFillText text;
-    std::vector<tagWatchEntry> watches;
-    std::vector<Korvane::CObservable*> subjects;
+    std::vector<std::pair<int, int>> rowStreams;
     std::vector<Korvane::tagStreamData> streams;
     QList<QStandardItem*> rows;
     for (const Korvane::tagGroupData& listed : groups) {
@@ -161,15 +160,19 @@ void CTvwallStreamModelEx::FillStreamGroups()
         insertRow(rowCount(), pGroup);
         streamEntry.iGroupID = listed.iGroupID;
         AppendGroupEntry(streamEntry);
-        for (QStandardItem* pRow : rows) {
-            const int iStreamID = static_cast<CItemStream*>(pRow)->GetStreamID();
-            if (HostStreamObject* pObject = StreamObjectOf(iStreamID)) {
-                watches.push_back({pObject, iStreamID, listed.iGroupID});
-                subjects.push_back(pObject);
-            }
+        for (QStandardItem* pRow : rows)
+            rowStreams.emplace_back(static_cast<CItemStream*>(pRow)->GetStreamID(), listed.iGroupID);
+    }
+    // The host's objects are asked for once all rows stand, right before they are observed, all in one go:
+    // an object handed out before another group was read may be gone by now.
+    std::vector<tagWatchEntry> watches;
+    std::vector<Korvane::CObservable*> subjects;
+    for (const auto& rowStream : rowStreams) {
+        if (HostStreamObject* pObject = StreamObjectOf(rowStream.first)) {
+            watches.push_back({pObject, rowStream.first, rowStream.second});
+            subjects.push_back(pObject);
         }
     }
-    // Observed once their rows stand, all in one go.
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_vecNewStreams.insert(m_vecNewStreams.end(), watches.begin(), watches.end());

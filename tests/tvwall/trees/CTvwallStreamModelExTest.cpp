@@ -275,6 +275,48 @@ TEST_F(StreamTreeTest, FilledRowsHoldWhatARowAddedAloneHolds)
     }
 }
 
+// The test host's catalogue that builds its catalogue anew, once, when the tree asks for the
+// second group: the stream objects it handed out before go.
+class CRebuildingCatalogue : public CSampleCatalogueAdapter {
+public:
+    bool FindGroup(int groupId, Korvane::tagGroupData* group, std::vector<Korvane::tagStreamData>* streams) override
+    {
+        if (groupId == 2 && !m_bRebuilt) {
+            m_bRebuilt = true;
+            SampleCatalogue::Fill(3, 4);
+        }
+        return CSampleCatalogueAdapter::FindGroup(groupId, group, streams);
+    }
+
+private:
+    bool m_bRebuilt = false;
+};
+
+// The objects of the first group go while the tree reads the second: the tree observes the host's
+// objects as they are once its rows stand, and each stream's event marks its own row (the objects
+// made anew may take the addresses of those gone).
+TEST_F(StreamTreeTest, StreamObjectsMadeAnewWhileTheTreeIsFilledAreTheOnesObserved)
+{
+    CRebuildingCatalogue rebuilding;
+    Build();
+    ASSERT_EQ(m_model->rowCount(), 3);
+    size_t observed = 0;
+    for (int id = 101; id <= 112; ++id) {
+        if (m_model->IsObserving(SampleCatalogue::StreamObject(id))) ++observed;
+    }
+    EXPECT_EQ(m_model->GetObservableCount(), observed);
+    for (int id = 101; id <= 112; ++id) {
+        SCOPED_TRACE(id);
+        const int group = 1 + (id - 101) / 4;
+        const int position = (id - 101) % 4;
+        ASSERT_TRUE(SampleCatalogue::SetStreamOnline(id, true));
+        EXPECT_TRUE(Online(StreamItem(group, position)));
+        // No other row of the group went on line with it.
+        for (int other = position + 1; other < 4; ++other)
+            EXPECT_FALSE(Online(StreamItem(group, other))) << other;
+    }
+}
+
 TEST_F(StreamTreeTest, MatrixGroupsWithSignalsAndBigScreensFollowTheirMatrix)
 {
     Korvane::CHandle<CMatrixDev> north = AddMatrix("North matrix", "198.51.100.20", 3);
