@@ -53,8 +53,10 @@ void ReadAll(std::vector<tagDecoderData>& decoders, std::vector<tagUnreadablePas
         decoders.clear();
         if (unreadable) unreadable->clear();
         if (badPorts) badPorts->clear();
+        CSQLite3Conn* db = GetResourceSysDB();
+        decoders.reserve(DBRowCount(db, "TInfo_Decoder"));
         CSQLite3Recordset rs;
-        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_Decoder;", {}, rs);
+        DBQuery(db, "SELECT * FROM TInfo_Decoder;", {}, rs);
         while (!rs.IsEOF()) {
             tagDecoderData record;
             ReadRow(rs, record, unreadable, badPorts);

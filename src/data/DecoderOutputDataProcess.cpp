@@ -25,8 +25,11 @@ void ReadOutputs(std::vector<tagDecoderOutputData>& outputs, const std::string& 
         Vekt_Guard guard(&TableLock(TABLE_LOCK_DECODER_OUTPUT));
         outputs.clear();
         if (plainKeys) *plainKeys = true;
+        CSQLite3Conn* db = GetResourceSysDB();
+        // The whole table: one allocation instead of a chain of ever larger copies.
+        if (filter.empty()) outputs.reserve(DBRowCount(db, "TInfo_DecoderOutput"));
         CSQLite3Recordset rs;
-        DBQuery(GetResourceSysDB(), "SELECT * FROM TInfo_DecoderOutput" + filter + ";", params, rs);
+        DBQuery(db, "SELECT * FROM TInfo_DecoderOutput" + filter + ";", params, rs);
         while (!rs.IsEOF()) {
             tagDecoderOutputData record;
             record.uLsh = rs.GetIntField(0);

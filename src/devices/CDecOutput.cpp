@@ -118,6 +118,18 @@ void CDecOutput::SetOffline()
     Notify(2);
 }
 
+CObservable* CDecOutput::Relay() const
+{
+    if (!m_hOwner) return nullptr;
+    // A handle relinked away (the owner lets the output go) hears nothing more of it.
+    try {
+        if (m_hOwner->Empty() || m_hOwner->GetPtr() != this) return nullptr;
+    } catch (const CHandleException&) {
+        return nullptr;
+    }
+    return m_hOwner->GetLinkKey();
+}
+
 void CDecOutput::StoreRow(const tagDecoderOutputData& next)
 {
     DecoderOutputDataProcess::UpdateOutput(next);

@@ -4,10 +4,12 @@
 
 #include "data/DecoderOutputDataProcess.h"
 #include "devices/CObservableDecOutput.h"
+#include "foundation/patterns/CHandle.h"
 
 #include <vistrel/DecoderData.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,9 @@ public:
     void SetOutputType(int typeIndex);
     // Puts the record back in memory only, after a rolled-back write of its row.
     void RestoreOutputData(const tagDecoderOutputData& data);
+    // The owner's handle, made without observing the output: while it points here its link hears
+    // every notification of the output first. Set once, before the output notifies.
+    void SetOwnerHandle(const CHandle<CDecOutput>& handle) { m_hOwner.emplace(handle); }
 
     bool IsDivideTypeSupported(int type) const;
     void SetDivideTypes(const std::vector<DivideType>& types);
@@ -130,6 +135,7 @@ public:
 private:
     // Writes the row from that record, then keeps it: a failed write leaves the record as it was.
     void StoreRow(const tagDecoderOutputData& next);
+    CObservable* Relay() const override;
 
     tagDecoderOutputData m_struOutputData;
     bool m_bOnline;
@@ -140,6 +146,8 @@ private:
     int m_iBNCStartNo;
     int m_iHDMIStartNo;
     int m_iDVIStartNo;
+    // Empty until set: an empty handle would cost a link of its own.
+    std::optional<CHandle<CDecOutput>> m_hOwner;
 };
 
 // Splits a global output number by the decoder's starts: range 0 VGA, 1 BNC, 2 HDMI, 3 DVI,

@@ -49,6 +49,15 @@ bool IsAddressLiteral(const std::string& text)
     return inet_pton(AF_INET, text.c_str(), buffer) == 1 || inet_pton(AF_INET6, text.c_str(), buffer) == 1;
 }
 
+// The owner's handle on a new output; its link hears the output without registering with it.
+CRelinkableHandle<CDecOutput> AdoptOutput(std::unique_ptr<CDecOutput> pOutput)
+{
+    CDecOutput* pAdopted = pOutput.get();
+    CRelinkableHandle<CDecOutput> handle = CRelinkableHandle<CDecOutput>::Adopt(std::move(pOutput), false);
+    pAdopted->SetOwnerHandle(handle);
+    return handle;
+}
+
 template <typename T>
 void DeleteAll(std::vector<CRelinkableHandle<T>>& handles)
 {
@@ -895,10 +904,9 @@ bool CDecoder::StoreOutputs(const tagAbilityRecord& record, tagDecoderData next)
             outputs.push_back(kept[i]);
             continue;
         }
-        outputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
-            std::make_unique<CDecOutput>(rows[i], true, next.uVGAOutputStartNo, next.uBNCOutputStartNo,
-                                         next.uHDMIOutputStartNo, next.uDVIOutputStartNo),
-            true));
+        outputs.push_back(
+            AdoptOutput(std::make_unique<CDecOutput>(rows[i], true, next.uVGAOutputStartNo, next.uBNCOutputStartNo,
+                                                     next.uHDMIOutputStartNo, next.uDVIOutputStartNo)));
     }
     m_vsRHOutputs.swap(outputs);
     for (auto& handle : held)
@@ -976,10 +984,9 @@ void CDecoder::LoadOutputs()
                 "Datebase exception, decoder's infomation is not the same with the infomation that storaged in "
                 "database.");
     for (const auto& row : rows)
-        m_vsRHOutputs.push_back(CRelinkableHandle<CDecOutput>::Adopt(
-            std::make_unique<CDecOutput>(row, false, record.uVGAOutputStartNo, record.uBNCOutputStartNo,
-                                         record.uHDMIOutputStartNo, record.uDVIOutputStartNo),
-            true));
+        m_vsRHOutputs.push_back(
+            AdoptOutput(std::make_unique<CDecOutput>(row, false, record.uVGAOutputStartNo, record.uBNCOutputStartNo,
+                                                     record.uHDMIOutputStartNo, record.uDVIOutputStartNo)));
 }
 
 bool CDecoder::RefreshBigScreens()

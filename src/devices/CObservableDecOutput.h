@@ -18,6 +18,11 @@ public:
     virtual void Notify(int32_t event);
     int32_t GetNotifyType() const { return m_iEvent.load(); }
 
+protected:
+    // A subject told of every notification before the output's own observers, as if it were the
+    // first of them, without registering with the output; null for none.
+    virtual CObservable* Relay() const { return nullptr; }
+
 private:
     std::atomic<int32_t> m_iEvent;
 };

@@ -2,6 +2,7 @@
 // outputs and decode channels built from the abilities, their rows, the events, logout,
 // the alarm channel, and the login-data modifiers.
 #include "DeviceTestSupport.h"
+#include "TestErrors.h"
 
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <mutex>
 #include <utility>
 
@@ -599,6 +601,65 @@ TEST_F(DecoderTest, ARefreshWithoutChangeWritesNoRowAndSendsNoEvent8)
     decoder->GetAllOutputs(after);
     EXPECT_EQ(after, before);
     EXPECT_FALSE(before[0].Empty());
+}
+
+namespace {
+
+// What a handle's link tells: the output's event word, or -1 once the handle is empty.
+class LinkRecorder : public CObserver {
+public:
+    explicit LinkRecorder(const CHandle<CDecOutput>& hOutput) : m_hOutput(hOutput)
+    {
+        AddObservable(hOutput.GetLinkKey());
+    }
+    ~LinkRecorder() override { RemoveAllObservables(); }
+
+    void Update() override { m_vcEvents.push_back(m_hOutput.Empty() ? -1 : m_hOutput->GetNotifyType()); }
+
+    const std::vector<int>& Events() const { return m_vcEvents; }
+
+private:
+    CHandle<CDecOutput> m_hOutput;
+    std::vector<int> m_vcEvents;
+};
+
+class RefusingObserver : public CObserver {
+public:
+    explicit RefusingObserver(const CHandle<CDecOutput>& hOutput) { AddObservable(hOutput.GetLinkKey()); }
+    ~RefusingObserver() override { RemoveAllObservables(); }
+
+    void Update() override { throw std::runtime_error("refused"); }
+};
+
+}  // namespace
+
+TEST_F(DecoderTest, OutputHandlesHearTheirOutputsUntilTheDecoderLetsThemGo)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    std::vector<CHandle<CDecOutput>> outputs;
+    decoder->GetAllOutputs(outputs);
+    ASSERT_GE(outputs.size(), 2u);
+    LinkRecorder first(outputs[0]);
+    decoder->Logout();
+    EXPECT_EQ(first.Events(), (std::vector<int>{2}));
+
+    // One failing observer of a handle: the others hear the event all the same, then it is reported.
+    {
+        RefusingObserver refusing(outputs[1]);
+        LinkRecorder second(outputs[1]);
+        const CError error = ErrorOf([&] { outputs[1]->SetOnline(); });
+        EXPECT_EQ(error.GetCode(), ERROR_NOTIFY_FAILED);
+        EXPECT_STREQ(error.what(), "refused");
+        EXPECT_EQ(second.Events(), (std::vector<int>{1}));
+    }
+
+    // Let go on line: the handle is emptied first and hears nothing of the output's going off line.
+    outputs[0]->SetOnline();
+    CDecoderMgr::GetInstance()->UnInit();
+    EXPECT_TRUE(outputs[0].Empty());
+    EXPECT_EQ(first.Events(), (std::vector<int>{2, 1, -1}));
 }
 
 TEST_F(DecoderTest, ARebuildThatCannotBeStoredIsAFailedLoginAndChangesNothing)

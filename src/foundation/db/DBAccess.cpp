@@ -46,6 +46,18 @@ int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite
     return recordset.GetIntField(0);
 }
 
+size_t DBRowCount(CSQLite3Conn* conn, const char* table)
+{
+    try {
+        CSQLite3Recordset recordset;
+        DBQuery(conn, std::string("SELECT COUNT(*) FROM ") + table + ";", CSQLite3Params(), recordset);
+        const int64_t count = recordset.IsEOF() ? 0 : recordset.GetInt64Field(0);
+        return count > 0 ? static_cast<size_t>(count) : 0;
+    } catch (const CSQlite3Error&) {
+        return 0;
+    }
+}
+
 bool IsInt32Field(const CSQLite3Recordset& recordset, int index)
 {
     switch (recordset.GetFieldType(index)) {

@@ -27,6 +27,9 @@ KORVANE_API void DBQuery(CSQLite3Conn* conn, const std::string& sql, const CSQLi
 // The caller holds the table's insert lock across both.
 KORVANE_API int32_t DBInsert(CSQLite3Conn* conn, const std::string& insertSql, const CSQLite3Params& params,
                              const std::string& maxKeySql);
+// How many rows the table holds, to make room before reading all of them; 0 when they cannot be
+// counted (the read itself reports why).
+KORVANE_API size_t DBRowCount(CSQLite3Conn* conn, const char* table);
 
 // The value an update stores as a row's password, from the record's clear text: its protected
 // form. An empty text keeps the row's stored value when that one cannot be read, or could not

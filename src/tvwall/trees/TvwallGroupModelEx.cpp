@@ -102,10 +102,7 @@ void TvwallGroupModelEx::AppendDevice(const HDecoder& hDecoder, bool withToolTip
     CreateDecoderRow(hDecoder, row);
     std::vector<Korvane::CHandle<Korvane::CDecOutput>> outputs;
     hDecoder->GetAllOutputs(outputs);
-    const QModelIndex groupIndex = index(row, 0);
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (!outputs[i].Empty()) AddOutputItem(outputs[i], int(i), groupIndex);
-    }
+    AddOutputItems(outputs, index(row, 0));
 }
 
 void TvwallGroupModelEx::CreateDecoderRow(const HDecoder& hDecoder, int row)
@@ -119,19 +116,30 @@ void TvwallGroupModelEx::CreateDecoderRow(const HDecoder& hDecoder, int row)
     AddObservable(hDecoder.GetLinkKey());
 }
 
-void TvwallGroupModelEx::AddOutputItem(const Korvane::CHandle<Korvane::CDecOutput>& hOutput, int childRow,
-                                       const QModelIndex& groupIndex)
+void TvwallGroupModelEx::AddOutputItems(const std::vector<Korvane::CHandle<Korvane::CDecOutput>>& outputs,
+                                        const QModelIndex& groupIndex)
 {
-    Q_ASSERT_X(groupIndex.isValid() && !groupIndex.parent().isValid(), "TvwallGroupModelEx::AddOutputItem",
+    Q_ASSERT_X(groupIndex.isValid() && !groupIndex.parent().isValid(), "TvwallGroupModelEx::AddOutputItems",
                "groupIndex.isValid() && !groupIndex.parent().isValid()");
     QStandardItem* group = itemFromIndex(groupIndex);
-    if (!group || hOutput.Empty()) return;
-    // The item shows the output's name, with it as its tool tip.
-    auto* pItem = new CDecoderOutputItem(hOutput);
-    // Shown as usable until the output reports otherwise.
-    pItem->setIcon(m_iconCamera);
-    pItem->setDragEnabled(true);
-    group->insertRow(std::min(childRow, group->rowCount()), pItem);
+    if (!group) return;
+    QList<QStandardItem*> items;
+    items.reserve(qsizetype(outputs.size()));
+    for (const auto& hOutput : outputs) {
+        if (hOutput.Empty()) continue;
+        // The item shows the output's name, with it as its tool tip.
+        auto* pItem = new CDecoderOutputItem(hOutput);
+        // Shown as usable until the output reports otherwise.
+        pItem->setIcon(m_iconCamera);
+        pItem->setDragEnabled(true);
+        items.append(pItem);
+    }
+    if (items.isEmpty()) return;
+    // The column first, as a single row's insertion makes it: appendRows would make it while its
+    // rows are being inserted.
+    if (group->columnCount() == 0) group->setColumnCount(1);
+    // In the device's order after the rows there are, in one insertion.
+    group->appendRows(items);
 }
 
 void TvwallGroupModelEx::AddScreenCtrlItems(CDecoderItem* pItem, const HDecoder& hScreenServer, bool withToolTips)
@@ -267,10 +275,7 @@ void TvwallGroupModelEx::RefreshDecoderRow(const HDecoder& hDecoder)
     }
     std::vector<Korvane::CHandle<Korvane::CDecOutput>> outputs;
     hDecoder->GetAllOutputs(outputs);
-    const QModelIndex groupIndex = index(row, 0);
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (!outputs[i].Empty()) AddOutputItem(outputs[i], int(i), groupIndex);
-    }
+    AddOutputItems(outputs, index(row, 0));
 }
 
 void TvwallGroupModelEx::RemoveScreenGroups(int row, CTvwallStreamModelEx* pStreamModel)

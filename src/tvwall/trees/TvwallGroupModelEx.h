@@ -80,8 +80,9 @@ private:
 
     void AppendDevice(const HDecoder& hDecoder, bool withToolTips);
     void CreateDecoderRow(const HDecoder& hDecoder, int row);
-    void AddOutputItem(const Korvane::CHandle<Korvane::CDecOutput>& hOutput, int childRow,
-                       const QModelIndex& groupIndex);
+    // The rows of the outputs (empty handles skipped), appended under the device row.
+    void AddOutputItems(const std::vector<Korvane::CHandle<Korvane::CDecOutput>>& outputs,
+                        const QModelIndex& groupIndex);
     void AddScreenCtrlItems(CDecoderItem* pItem, const HDecoder& hScreenServer, bool withToolTips);
     void RefreshDecoderRow(const HDecoder& hDecoder);
     void RemoveDecoderRow(const HDecoder& hDecoder);
