@@ -276,6 +276,16 @@ protected:
         frame->GetForm()->m_pGroupTree->setCurrentIndex(Streams()->index(row, 0));
     }
 
+    // Window 0 of the monitor on decode channel 3, cycling group 1, and selected again.
+    static void CycleGroupInWindow0(DisplayMainFrame* frame, const MONITORINFO_ID& monitor)
+    {
+        JoinChannel(1, 0, 3);
+        Select(frame, monitor, 0);
+        PickGroup(frame, 1);
+        frame->OnMonitorDropSlot(0, 0, monitor, 0);
+        Select(frame, monitor, 0);
+    }
+
     // The keys of the one stored big-screen row, read through a connection of its own: matrix, decoder,
     // big-screen number, screen, row and column of the first cell.
     std::vector<long long> StoredBigScreenKeys() const
@@ -1704,6 +1714,33 @@ TEST_F(DisplayMainFrameTest, AWindowWithoutACyclingListIsNeverSwitchedToCycling)
     frame->MonitorRegionRightMenuClick(monitor, Monitor::enumStartCycleDecode);
     EXPECT_EQ(BrontelControl_Journal("BRONTEL_MatrixSetLoopDecChanEnable").size(), 1u);
     EXPECT_EQ(LoggedCodes(), std::vector<int>({1704}));
+}
+
+// Paused through the tool bar, the window reads back as a paused cycling one: Start Cycling is offered and
+// switches the decoder's cycling on again.
+TEST_F(DisplayMainFrameTest, PauseCyclingThenStartCyclingThroughTheToolBar)
+{
+    SeedWall();
+    DisplayMainFrame* frame = Frame();
+    const MONITORINFO_ID monitor = CellMonitor(0, 0);
+    CycleGroupInWindow0(frame, monitor);
+    ASSERT_TRUE(frame->GetForm()->m_pBtnPauseCycle->isEnabled());
+
+    frame->GetForm()->m_pBtnPauseCycle->click();
+    Select(frame, monitor, 0);
+    EXPECT_TRUE(frame->GetForm()->m_pBtnCycle->isEnabled());
+    EXPECT_FALSE(frame->GetForm()->m_pBtnPauseCycle->isEnabled());
+
+    BrontelControl_ClearJournal();
+    Logged().clear();
+    frame->GetForm()->m_pBtnCycle->click();
+    const std::vector<BrontelCall> switches = BrontelControl_Journal("BRONTEL_MatrixSetLoopDecChanEnable");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].in, std::vector<uint8_t>({1, 0, 0, 0}));
+    EXPECT_EQ(LoggedCodes(), std::vector<int>({1704}));
+    Select(frame, monitor, 0);
+    EXPECT_TRUE(frame->GetForm()->m_pBtnPauseCycle->isEnabled());
+    EXPECT_FALSE(frame->GetForm()->m_pBtnCycle->isEnabled());
 }
 
 TEST_F(DisplayMainFrameTest, RemovingTheDecoderOfALiveWindowWithThePTZPanelOpenLeavesNothingToCommand)
