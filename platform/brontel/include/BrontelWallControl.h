@@ -18,7 +18,8 @@ struct BrontelDecodeChannel {
     unsigned int logoCommand = 0;    // the last logo switch command; 0: none
 };
 
-// False for an unknown device or a channel the device does not have.
+// False for an unknown device or a channel the device does not have. Setting a channel whose cycling word is 1
+// also sets `cycling`.
 BRONTEL_CXX_API bool BrontelControl_GetDecodeChannel(const std::string& address, uint16_t port, int channel,
                                                      BrontelDecodeChannel& state);
 BRONTEL_CXX_API bool BrontelControl_SetDecodeChannel(const std::string& address, uint16_t port, int channel,

@@ -350,6 +350,8 @@ bool CBrontelSimulator::SetDecodeChannel(const std::string& address, unsigned sh
     BrontelDecodeChannel* found = device ? DecodeChannel(*device, channel) : nullptr;
     if (!found) return false;
     *found = state;
+    // A channel set with its cycling switched on cycles, as after the SDK call.
+    if (state.cycleEnable == 1) found->cycling = true;
     return true;
 }
 
