@@ -662,6 +662,57 @@ TEST_F(DecoderTest, OutputHandlesHearTheirOutputsUntilTheDecoderLetsThemGo)
     EXPECT_EQ(first.Events(), (std::vector<int>{2, 1, -1}));
 }
 
+namespace {
+
+// Counts the notifications of the subjects it watches.
+class CountingObserver : public CObserver {
+public:
+    ~CountingObserver() override { RemoveAllObservables(); }
+    void Update() override { ++m_iCount; }
+    int Count() const { return m_iCount; }
+
+private:
+    int m_iCount = 0;
+};
+
+// An observer of a handle that, on the first event it hears, registers another one with the output itself.
+class RegisteringObserver : public CObserver {
+public:
+    RegisteringObserver(const CHandle<CDecOutput>& hOutput, CObserver& late) : m_hOutput(hOutput), m_late(late)
+    {
+        AddObservable(hOutput.GetLinkKey());
+    }
+    ~RegisteringObserver() override { RemoveAllObservables(); }
+    void Update() override
+    {
+        if (!m_hOutput.Empty()) m_late.AddObservable(m_hOutput.GetPtr());
+    }
+
+private:
+    CHandle<CDecOutput> m_hOutput;
+    CObserver& m_late;
+};
+
+}  // namespace
+
+// The handle hears the output as its first observer did: whoever registers with the output meanwhile
+// hears the next event, not this one.
+TEST_F(DecoderTest, AnObserverRegisteredWhileTheHandleIsToldHearsTheNextEvent)
+{
+    AddDevice(StandardDesc());
+    HDecoder decoder = AddDecoder(Record("east"));
+    ASSERT_TRUE(decoder->Login());
+    std::vector<CHandle<CDecOutput>> outputs;
+    decoder->GetAllOutputs(outputs);
+    ASSERT_FALSE(outputs.empty());
+    CountingObserver late;
+    RegisteringObserver registering(outputs[0], late);
+    outputs[0]->SetOffline();
+    EXPECT_EQ(late.Count(), 0);
+    outputs[0]->SetOnline();
+    EXPECT_EQ(late.Count(), 1);
+}
+
 TEST_F(DecoderTest, ARebuildThatCannotBeStoredIsAFailedLoginAndChangesNothing)
 {
     AddDevice(StandardDesc());

@@ -62,6 +62,11 @@ CObservable::~CObservable()
 
 void CObservable::NotifyObservers()
 {
+    NotifyObserversAfter(nullptr);
+}
+
+void CObservable::NotifyObserversAfter(CObservable* pFirst)
+{
     std::vector<std::shared_ptr<SObserverRegistration>> snapshot;
     {
         std::shared_lock<std::shared_mutex> lock(m_lock);
@@ -71,22 +76,26 @@ void CObservable::NotifyObservers()
     // From here on nothing of this object is used: an observer may even destroy the subject.
     bool bFailed = false;
     std::string strFailure;
-    for (const auto& spReg : snapshot) {
-        CObserverCore& core = *spReg->spCore;
-        CObserverCore::CCall call(core);
-        if (!call.Entered() || !spReg->bActive.load(std::memory_order_acquire)) continue;
+    // The first failure is the one told.
+    const auto told = [&](auto&& call) {
         try {
-            core.m_pOwner->Update();
+            call();
         } catch (abi::__forced_unwind&) {
             throw;
         } catch (const std::exception& e) {
-            // The first failure is the one told.
             if (!bFailed) strFailure = FailureText(e.what());
             bFailed = true;
         } catch (...) {
             if (!bFailed) strFailure = FailureText(nullptr);
             bFailed = true;
         }
+    };
+    if (pFirst) told([pFirst] { pFirst->NotifyObservers(); });
+    for (const auto& spReg : snapshot) {
+        CObserverCore& core = *spReg->spCore;
+        CObserverCore::CCall call(core);
+        if (!call.Entered() || !spReg->bActive.load(std::memory_order_acquire)) continue;
+        told([&core] { core.m_pOwner->Update(); });
     }
     if (bFailed) throw CError(ERROR_NOTIFY_FAILED, strFailure, 0);
 }

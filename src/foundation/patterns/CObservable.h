@@ -32,6 +32,11 @@ public:
     bool IsRegisterObserver(const CObserver* pObserver) const;
     std::size_t GetObserverCount() const;
 
+protected:
+    // NotifyObservers with another subject's observers told first, as if that subject were the
+    // first observer registered here; null for none. A failure of either is reported the same way.
+    void NotifyObserversAfter(CObservable* pFirst);
+
 private:
     friend class CObserver;
 
