@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     ClientConfigMgr config;
     if (config.Load(path)) {
-        for (int i = 0; i < 4; ++i) (void)config.Find(i);
+        for (int i = 0; i < 4; ++i)
+            (void)config.Find(i);
         (void)config.GetLocalCodec();
     }
     return 0;

@@ -138,6 +138,7 @@ int main(int argc, char** argv)
     SampleCatalogue::StopStreamWorker();
     module.Release();
     // The frames belong to the module and live until the process ends.
-    for (int i = tabs->count() - 1; i >= 0; --i) tabs->widget(i)->setParent(nullptr);
+    for (int i = tabs->count() - 1; i >= 0; --i)
+        tabs->widget(i)->setParent(nullptr);
     return rc ? rc : loopRc;
 }

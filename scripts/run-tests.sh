@@ -27,6 +27,13 @@ fi
 
 echo "== layer check"; python3 tools/check_layers.py
 
+echo "== format"
+# Every C++ source follows .clang-format.
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+  echo "the sources above differ from .clang-format: run clang-format -i on them" >&2
+  exit 1
+fi
+
 # Every build is one of CMakePresets.json's.
 echo "== release build"
 cmake --preset release

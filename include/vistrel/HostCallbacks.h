@@ -29,8 +29,8 @@ typedef bool (*FindSMSCallBack)(int serverId, tagSMSData* server);
 
 typedef bool (*AddAlarmLogCallBack)(int, int, int, int, int, int, int, int, int, int);
 // (-1, -1, -1, seconds since 1970, operation code, translated name, -1, 0, -1, 0, -1)
-typedef bool (*AddOperationLogCallBack)(int, int, int, long long seconds, int operation, const std::string* name,
-                                        int, int, int, int, int);
+typedef bool (*AddOperationLogCallBack)(int, int, int, long long seconds, int operation, const std::string* name, int,
+                                        int, int, int, int);
 typedef bool (*AddSystemLogCallBack)(int, int, int, int, int);
 
 typedef bool (*GetSystemParamDataCallBack)(tagSystemParamData* params);

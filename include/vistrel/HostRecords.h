@@ -15,7 +15,12 @@ struct tagGroupData {
     char szGroupText[65];
     int32_t iGroupWord;
 
-    tagGroupData() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); iGroupID = -1; iGroupWord = -1; }
+    tagGroupData()
+    {
+        std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        iGroupID = -1;
+        iGroupWord = -1;
+    }
 };
 
 struct tagStreamData {
@@ -51,7 +56,12 @@ struct tagSMSData {
     uint16_t wPort;
     int32_t iSMSWord;
 
-    tagSMSData() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); iSMSID = -1; wPort = 554; }
+    tagSMSData()
+    {
+        std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        iSMSID = -1;
+        wPort = 554;
+    }
 };
 
 struct tagHostDeviceEntry {

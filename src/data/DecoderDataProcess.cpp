@@ -1,5 +1,6 @@
 #include "data/DecoderDataProcess.h"
 
+#include "data/DecoderOutputDataProcess.h"
 #include "foundation/Functional.h"
 #include "foundation/TableLocks.h"
 #include "foundation/db/CSQLite3Recordset.h"
@@ -7,7 +8,6 @@
 #include "foundation/db/CSecretStore.h"
 #include "foundation/db/DBAccess.h"
 #include "foundation/db/Databases.h"
-#include "data/DecoderOutputDataProcess.h"
 
 using namespace Korvane;
 

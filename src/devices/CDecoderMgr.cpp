@@ -3,24 +3,24 @@
 
 #include "devices/DeviceTypeCodes.h"
 
-#include "foundation/CommonTextTable.h"
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
-#include "foundation/StartupGlobals.h"
-#include "foundation/db/CSQLite3Transaction.h"
-#include "foundation/db/DBAccess.h"
-#include "foundation/db/Databases.h"
-#include "devices/CScreenServer.h"
-#include "devices/DECRCCDecoderFactory.h"
-#include "devices/DECRCCDecoderMgr.h"
-#include "devices/IDecoderRegistrar.h"
-#include "devices/DecoderAbilityReader.h"
-#include "devices/DeviceCaps.h"
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
 #include "data/ScreenCtrlDataProcess.h"
 #include "data/ScreenServerDataProcess.h"
+#include "devices/CScreenServer.h"
+#include "devices/DECRCCDecoderFactory.h"
+#include "devices/DECRCCDecoderMgr.h"
+#include "devices/DecoderAbilityReader.h"
+#include "devices/DeviceCaps.h"
+#include "devices/IDecoderRegistrar.h"
+#include "foundation/CError.h"
+#include "foundation/CommonTextTable.h"
+#include "foundation/Functional.h"
+#include "foundation/StartupGlobals.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/DBAccess.h"
+#include "foundation/db/Databases.h"
 
 #include <Brontel.h>
 
@@ -308,7 +308,7 @@ bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) cons
     }
     if (loginId < 0) {
         qCDebug(lcDevices, "[Vistrel][CDecoder][CheckDecoderLegal] faild:[BRONTEL_Login_V30],lastError:%d",
-               static_cast<int>(BRONTEL_GetLastError()));
+                static_cast<int>(BRONTEL_GetLastError()));
         error = CHECK_LOGIN_FAILED;
         return false;
     }
@@ -318,7 +318,8 @@ bool CDecoderMgr::CheckDecoderLegal(const tagDecoderData& data, int& error) cons
     const uint16_t type = DecoderTypeOf(info);
     BRONTEL_Logout_V30(loginId);
     if (!DeviceCaps::GetInstance()->IsInTypeSet1(type)) {
-        qCDebug(lcDevices, "[Vistrel][CDecoder][CheckDecoderLegal] faild:DeviceType Error,DVRType:%d", static_cast<int>(type));
+        qCDebug(lcDevices, "[Vistrel][CDecoder][CheckDecoderLegal] faild:DeviceType Error,DVRType:%d",
+                static_cast<int>(type));
         error = CHECK_NOT_DECODER;
         return false;
     }

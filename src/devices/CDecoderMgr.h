@@ -4,11 +4,11 @@
 // operations on the rows of output regions and streams on the wall.
 #pragma once
 
-#include "foundation/CSingleton.h"
-#include "devices/CDecoder.h"
-#include "devices/CDecoderGuard.h"
 #include "data/DecoderOutputRegionDataProcess.h"
 #include "data/StreamOnWallDataProcess.h"
+#include "devices/CDecoder.h"
+#include "devices/CDecoderGuard.h"
+#include "foundation/CSingleton.h"
 #include "foundation/patterns/CRelinkableHandle.h"
 
 #include <vistrel/DecoderData.h>

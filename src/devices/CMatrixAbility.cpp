@@ -23,7 +23,7 @@ bool CMatrixAbility::Assign(const void* pData, size_t uSize)
     }
     if (uSize == ABILITY_SIZE && uSizeWord <= ABILITY_SIZE) return true;
     qCWarning(lcDevices, "[Vistrel][MatrixAbility]malformed ability block: %zu bytes, size word %u, %d expected", uSize,
-             static_cast<unsigned>(uSizeWord), static_cast<int>(ABILITY_SIZE));
+              static_cast<unsigned>(uSizeWord), static_cast<int>(ABILITY_SIZE));
     return false;
 }
 

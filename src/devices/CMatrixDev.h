@@ -2,10 +2,10 @@
 // successful login and the manager of the big screens joined on it.
 #pragma once
 
-#include "foundation/CBaseErrorCode.h"
+#include "data/MatrixDataProcess.h"
 #include "devices/CMatrixAbility.h"
 #include "devices/CObservableMatrix.h"
-#include "data/MatrixDataProcess.h"
+#include "foundation/CBaseErrorCode.h"
 
 #include <Vekt.h>
 

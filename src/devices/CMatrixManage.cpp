@@ -1,8 +1,8 @@
 #include "devices/CMatrixManage.h"
 #include "devices/LogCategory.h"
 
-#include "foundation/Functional.h"
 #include "devices/DECRCCDecoderFactory.h"
+#include "foundation/Functional.h"
 
 #include <cassert>
 #include <cstring>

@@ -2,9 +2,9 @@
 // TMatrix, logged in together, found by key, index or handle, added and removed.
 #pragma once
 
+#include "devices/CMatrixDev.h"
 #include "foundation/CBaseErrorCode.h"
 #include "foundation/CSingleton.h"
-#include "devices/CMatrixDev.h"
 #include "foundation/patterns/CRelinkableHandle.h"
 
 #include <cstdint>

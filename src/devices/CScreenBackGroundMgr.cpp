@@ -5,9 +5,9 @@
 #include "devices/LogCategory.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 using namespace nameMonitorInfoData;

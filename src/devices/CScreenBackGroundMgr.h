@@ -1,9 +1,9 @@
 // All wall screens of the TV wall, loaded at start-up and found by key or name.
 #pragma once
 
-#include "foundation/CSingleton.h"
 #include "data/ScreenBackGroundDataProcess.h"
 #include "devices/MONITORINFO_ID.h"
+#include "foundation/CSingleton.h"
 
 #include <shared_mutex>
 #include <string>

@@ -3,9 +3,9 @@
 // the device through the server's login id.
 #pragma once
 
+#include "data/ScreenCtrlDataProcess.h"
 #include "devices/CObservableScreenCtrl.h"
 #include "devices/ScreenServerBlocks.h"
-#include "data/ScreenCtrlDataProcess.h"
 
 #include <QRect>
 

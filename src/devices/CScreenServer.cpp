@@ -1,8 +1,8 @@
 #include "devices/CScreenServer.h"
 #include "devices/LogCategory.h"
 
-#include "foundation/Functional.h"
 #include "data/ScreenCtrlDataProcess.h"
+#include "foundation/Functional.h"
 
 #include <Brontel.h>
 

@@ -5,10 +5,10 @@
 // controllers through relinkable handles; an owner empties a handle before its controller goes.
 #pragma once
 
+#include "data/ScreenServerDataProcess.h"
 #include "devices/CDecoder.h"
 #include "devices/CScreenCtrl.h"
 #include "devices/ScreenServerBlocks.h"
-#include "data/ScreenServerDataProcess.h"
 #include "foundation/patterns/CRelinkableHandle.h"
 
 #include <vistrel/DecoderData.h>

@@ -135,7 +135,7 @@ bool DECRCCDecoder::ReadDisplayCfg(int outputNo, BRONTEL_OUTPUT_DISPLAY_CFG& str
     std::memset(&struCfg, 0, sizeof(struCfg));
     if (BRONTEL_MatrixGetDisplayCfg_V41(m_iUserID, static_cast<unsigned int>(outputNo), &struCfg)) return true;
     qCDebug(lcDevices, "[Vistrel][%s]%s faild:BRONTEL_MatrixGetDisplayCfg_V41,lastError:%d", pszClass, pszOperation,
-           static_cast<int>(BRONTEL_GetLastError()));
+            static_cast<int>(BRONTEL_GetLastError()));
     DECRCSetLastError(DECRC_ERROR_GET_DECODER_INFO);
     return false;
 }
@@ -144,7 +144,7 @@ bool DECRCCDecoder::WriteDisplayCfg(int outputNo, const BRONTEL_OUTPUT_DISPLAY_C
 {
     if (BRONTEL_MatrixSetDisplayCfg_V41(m_iUserID, static_cast<unsigned int>(outputNo), &struCfg)) return true;
     qCDebug(lcDevices, "[Vistrel][DECRCCDecoder]ClearRcToDevice faild:BRONTEL_MatrixSetDisplayCfg_V41,lastError:%d",
-           static_cast<int>(BRONTEL_GetLastError()));
+            static_cast<int>(BRONTEL_GetLastError()));
     DECRCSetLastError(DECRC_ERROR_SET_DECODER_INFO);
     return false;
 }

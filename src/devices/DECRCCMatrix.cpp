@@ -131,8 +131,10 @@ bool DECRCCMatrix::RefreshRcFrmDevice()
     std::memset(&struInfo, 0, sizeof(struInfo));
     struInfo.dwSize = sizeof(struInfo);
     if (!BRONTEL_MatrixGetSubDecSystemJoinInfo_V40(m_iUserID, &struInfo)) {
-        qCDebug(lcDevices, "[Vistrel][DECRCCMatrix]RefreshRcFrmDevice faild:BRONTEL_MatrixGetSubDecSystemJoinInfo_V40,lastError:%d",
-               static_cast<int>(BRONTEL_GetLastError()));
+        qCDebug(
+            lcDevices,
+            "[Vistrel][DECRCCMatrix]RefreshRcFrmDevice faild:BRONTEL_MatrixGetSubDecSystemJoinInfo_V40,lastError:%d",
+            static_cast<int>(BRONTEL_GetLastError()));
         DECRCSetLastError(DECRC_ERROR_GET_MATRIX_INFO);
         return false;
     }

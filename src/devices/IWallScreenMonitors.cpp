@@ -9,11 +9,9 @@ namespace {
 class CNoWallScreenMonitors : public IWallScreenMonitors {
 public:
     void FindMonitorIDsByScreen(int, std::vector<MONITORINFO_ID>&) const override { m_notice.Warn(); }
-    bool GetMonitorCell(const MONITORINFO_ID&, int&, int&) const override
-    { return m_notice.Refuse(); }
+    bool GetMonitorCell(const MONITORINFO_ID&, int&, int&) const override { return m_notice.Refuse(); }
     void RemoveMonitor(const MONITORINFO_ID&) override { m_notice.Warn(); }
-    bool CreateBackGroundFromDb(const tagMatrixBackGround&) override
-    { return m_notice.Refuse(); }
+    bool CreateBackGroundFromDb(const tagMatrixBackGround&) override { return m_notice.Refuse(); }
 
 private:
     mutable Korvane::CNotInstalledNotice m_notice{&lcDevices, "IWallScreenMonitors"};

@@ -16,8 +16,8 @@ CBaseErrorCode::CBaseErrorCode() : m_uLow(0), m_uHigh(0) {}
 
 void CBaseErrorCode::SetErrorCode(int module, int subModule, int code)
 {
-    uint64_t value = MakeErrorValue(static_cast<unsigned>(module), static_cast<unsigned>(subModule),
-                                    static_cast<unsigned>(code));
+    uint64_t value =
+        MakeErrorValue(static_cast<unsigned>(module), static_cast<unsigned>(subModule), static_cast<unsigned>(code));
     m_uLow = static_cast<uint32_t>(value);
     m_uHigh = static_cast<uint32_t>(value >> 32);
 }

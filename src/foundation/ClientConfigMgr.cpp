@@ -53,14 +53,14 @@ bool ClientConfigMgr::Load(const QString& fileName)
 QString ClientConfigMgr::GetKeyName(int index)
 {
     switch (index) {
-    case 0:
-        return QStringLiteral("Translator");
-    case 1:
-        return QStringLiteral("LogLevel");
-    case 2:
-        return QStringLiteral("VersionType");
-    default:
-        return QString();
+        case 0:
+            return QStringLiteral("Translator");
+        case 1:
+            return QStringLiteral("LogLevel");
+        case 2:
+            return QStringLiteral("VersionType");
+        default:
+            return QString();
     }
 }
 

@@ -129,8 +129,7 @@ void AddScreenDlg::OnAddScreenClicked()
     }
     const std::string strEncoded = PublicControlFunc::QStringToMultiByte(strName, false);
     int iFoundLsh = -1;
-    if (CScreenBackGroundMgr::GetInstance()->FindLshByName(strEncoded, iFoundLsh) &&
-        iFoundLsh != m_pScreenData->uLsh) {
+    if (CScreenBackGroundMgr::GetInstance()->FindLshByName(strEncoded, iFoundLsh) && iFoundLsh != m_pScreenData->uLsh) {
         Refuse(m_ui->m_pEditName, tr("This nick name already exist."));
         return;
     }

@@ -84,15 +84,14 @@ CScreenCfgDlg::CScreenCfgDlg(QWidget* parent)
     connect(m_ui->treeView, &TreeView::ItemRightClicked, this, &CScreenCfgDlg::TreeViewRightClicked);
 
     const int iState = m_ui->treeView->GetExpandState();
-    m_pExpandAction = new QAction(QIcon(QString::fromLatin1(iState == 2 ? kChecked : kUnchecked)),
-                                  tr("All Expand"), this);
+    m_pExpandAction =
+        new QAction(QIcon(QString::fromLatin1(iState == 2 ? kChecked : kUnchecked)), tr("All Expand"), this);
     connect(m_pExpandAction, &QAction::triggered, m_ui->treeView, &QTreeView::expandAll);
-    m_pShrinkAction = new QAction(QIcon(QString::fromLatin1(iState == 0 ? kChecked : kUnchecked)),
-                                  tr("All Shrink"), this);
+    m_pShrinkAction =
+        new QAction(QIcon(QString::fromLatin1(iState == 0 ? kChecked : kUnchecked)), tr("All Shrink"), this);
     connect(m_pShrinkAction, &QAction::triggered, m_ui->treeView, &QTreeView::collapseAll);
 
-    connect(m_pScene, &TvwallScene::OperatorSceneMonitorAreaClick, this,
-            &CScreenCfgDlg::OperatorSceneMonitorAreaClick);
+    connect(m_pScene, &TvwallScene::OperatorSceneMonitorAreaClick, this, &CScreenCfgDlg::OperatorSceneMonitorAreaClick);
     m_ui->m_pLocationViewWidget->SetView(m_ui->treeView);
 
     SetTitle(tr("Screen Info"));
@@ -500,7 +499,8 @@ void CScreenCfgDlg::ModifyDecoderInfo(QModelIndex& miItem)
 
     std::vector<MONITORINFO_ID> vecIDs;
     CMonitorInfoMgr::GetInstance()->FindMonitorInfoIDs(hDecoder->GetDecoderData().uLsh, vecIDs);
-    for (const MONITORINFO_ID& id : vecIDs) CTvwallCtrlCenter::GetInstance()->CloseMonitor(id);
+    for (const MONITORINFO_ID& id : vecIDs)
+        CTvwallCtrlCenter::GetInstance()->CloseMonitor(id);
 }
 
 void CScreenCfgDlg::OnGetDecoderStatus(QModelIndex& miItem)

@@ -41,7 +41,8 @@ CScreenMgrFrame::CScreenMgrFrame(QWidget* parent)
       m_bManageRight(true)
 {
     m_ui->setupUi(this);
-    m_pScreenModel = qobject_cast<ScreenModel*>(ModelManager::GetInstance()->GetModel(ModelManager::enumBigScreenTable));
+    m_pScreenModel =
+        qobject_cast<ScreenModel*>(ModelManager::GetInstance()->GetModel(ModelManager::enumBigScreenTable));
 
     connect(m_ui->m_pAddBtn_2, &QPushButton::clicked, this, &CScreenMgrFrame::OnAddScreenClicked);
     connect(m_ui->m_pModifyBtn_2, &QPushButton::clicked, this, &CScreenMgrFrame::OnModifyScreenClicked);
@@ -225,13 +226,13 @@ void CScreenMgrFrame::CloseScreenMonitors(int uLsh)
     // Windows go before the big screens that hold them, big screens before the cells they join.
     const auto rank = [](const MONITORINFO_ID& id) {
         switch (id.enumInfoType) {
-        case nameMonitorInfoData::enumRoveMonitor:
-        case nameMonitorInfoData::enumScreenCtrlRoveMonitor:
-            return 0;
-        case nameMonitorInfoData::enumNormalMonitor:
-            return 2;
-        default:
-            return 1;
+            case nameMonitorInfoData::enumRoveMonitor:
+            case nameMonitorInfoData::enumScreenCtrlRoveMonitor:
+                return 0;
+            case nameMonitorInfoData::enumNormalMonitor:
+                return 2;
+            default:
+                return 1;
         }
     };
     std::stable_sort(vecIDs.begin(), vecIDs.end(),
@@ -244,7 +245,8 @@ void CScreenMgrFrame::CloseScreenMonitors(int uLsh)
             info->GetChildMonitorIDs(vecCells, nameMonitorInfoData::enumNormalMonitor);
         if (pCenter->CloseMonitor(id) || id.enumInfoType == nameMonitorInfoData::enumNormalMonitor) continue;
         // The device kept it: the screen goes all the same, so the wall lets it go, its cells free again.
-        for (const MONITORINFO_ID& cellID : vecCells) pCenter->SetMonitorJoinState(cellID, 1);
+        for (const MONITORINFO_ID& cellID : vecCells)
+            pCenter->SetMonitorJoinState(cellID, 1);
         pCenter->ReleaseMonitor(id);
     }
 }

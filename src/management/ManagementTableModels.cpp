@@ -11,12 +11,12 @@ namespace ManagementTableModels {
 QAbstractItemModel* Make(int id)
 {
     switch (id) {
-    case ModelManager::enumBigScreenTable:
-        return new ScreenModel(nullptr);
-    case ModelManager::enumDeviceTable:
-        return new DecodeDevModel(nullptr);
-    default:
-        return nullptr;
+        case ModelManager::enumBigScreenTable:
+            return new ScreenModel(nullptr);
+        case ModelManager::enumDeviceTable:
+            return new DecodeDevModel(nullptr);
+        default:
+            return nullptr;
     }
 }
 

@@ -14,13 +14,13 @@ ScreenModel::ScreenModel(QObject* parent) : QStandardItemModel(parent)
     const QString headers[ColumnCount] = {QObject::tr("Nickname"), QObject::tr("Row"), QObject::tr("Column")};
     for (int column = 0; column < ColumnCount; ++column) {
         setHeaderData(column, Qt::Horizontal, headers[column], Qt::DisplayRole);
-        setHeaderData(column, Qt::Horizontal, QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)),
-                      Qt::TextAlignmentRole);
+        setHeaderData(column, Qt::Horizontal, QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)), Qt::TextAlignmentRole);
     }
 
     std::vector<tagMatrixBackGround> screens;
     CScreenBackGroundMgr::GetInstance()->GetAll(screens);
-    for (const tagMatrixBackGround& screen : screens) AddRow(screen);
+    for (const tagMatrixBackGround& screen : screens)
+        AddRow(screen);
 }
 
 ScreenModel::~ScreenModel() = default;
@@ -28,16 +28,16 @@ ScreenModel::~ScreenModel() = default;
 QString ScreenModel::CellText(const tagMatrixBackGround& data, int column)
 {
     switch (column) {
-    case ColumnName: {
-        // The field may be full: never read past it.
-        char name[sizeof(data.szBackgroundName) + 1] = {0};
-        std::memcpy(name, data.szBackgroundName, sizeof(data.szBackgroundName));
-        return PublicControlFunc::MultiByteToQString(name, false);
-    }
-    case ColumnRow:
-        return QString::number(data.uRow);
-    default:
-        return QString::number(data.uColumn);
+        case ColumnName: {
+            // The field may be full: never read past it.
+            char name[sizeof(data.szBackgroundName) + 1] = {0};
+            std::memcpy(name, data.szBackgroundName, sizeof(data.szBackgroundName));
+            return PublicControlFunc::MultiByteToQString(name, false);
+        }
+        case ColumnRow:
+            return QString::number(data.uRow);
+        default:
+            return QString::number(data.uColumn);
     }
 }
 

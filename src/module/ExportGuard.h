@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/LogCategory.h"
 #include <QtGlobal>
+#include "module/LogCategory.h"
 
 #include <exception>
 #include <type_traits>

@@ -41,6 +41,6 @@ struct RuntimeLockMembers {
 };
 
 __attribute__((used)) volatile RuntimeLockMembers g_runtimeLockMembers = {
-    &Vekt_Guard::operator=, &Vekt_Guard::Release, &Vekt_Mutex::operator=, &Vekt_Sema::operator=};
+    &Vekt_Guard::operator=, &Vekt_Guard::Release, &Vekt_Mutex::operator=, &Vekt_Sema::operator= };
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "module/ModuleStartup.h"
 #include "module/ModuleTranslator.h"
 
-#include "foundation/CSingleton.h"
 #include "devices/CDecoderMgr.h"
+#include "foundation/CSingleton.h"
 #include "management/CDeviceManageDlg.h"
 #include "management/CScreenMgrFrame.h"
 #include "tvwall/DisplayMainFrame.h"

@@ -57,7 +57,6 @@ bool TakeEdited(QComboBox* combo, uint32_t& value)
     return true;
 }
 
-
 // Selects the item whose data is the value; none when no item has it.
 void SelectByData(QComboBox* combo, int value)
 {
@@ -100,8 +99,7 @@ std::string DeviceBytes(QString text, size_t width)
 ScheduleData FrameSpan(const tagTimeFrame& frame)
 {
     const QTime start(frame.byStartHour % 24, frame.byStartMinute % 60, 0);
-    const QTime stop =
-        frame.byStopHour >= 24 ? QTime(23, 59, 59) : QTime(frame.byStopHour, frame.byStopMinute % 60, 0);
+    const QTime stop = frame.byStopHour >= 24 ? QTime(23, 59, 59) : QTime(frame.byStopHour, frame.byStopMinute % 60, 0);
     return ScheduleData(start, stop, kSpanType);
 }
 

@@ -293,7 +293,8 @@ bool ClientRestoreMgr::Load(const QString& strFileName)
         vecRead.push_back(std::move(pEntry));
     }
     if (xml.hasError()) {
-        qCDebug(lcWidgets) << "ClientRestoreMgr::Load:" << strFileName << "is not a readable layout file:" << xml.errorString();
+        qCDebug(lcWidgets) << "ClientRestoreMgr::Load:" << strFileName
+                           << "is not a readable layout file:" << xml.errorString();
         return false;
     }
 

@@ -1,7 +1,7 @@
 #include "widgets/PublicControlFunc.h"
 
-#include "widgets/CScreenProvider.h"
 #include "foundation/ClientConfigMgr.h"
+#include "widgets/CScreenProvider.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>

@@ -2,17 +2,17 @@
 #include "DatabaseTest.h"
 #include "TestErrors.h"
 
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
-#include "foundation/db/CSQLite3Conn.h"
-#include "foundation/db/CSQLite3Transaction.h"
-#include "foundation/db/Databases.h"
 #include "data/DecoderDataProcess.h"
 #include "data/DecoderOutputDataProcess.h"
 #include "data/DecoderOutputRegionDataProcess.h"
 #include "data/DecoderOutputWndDivideDataProcess.h"
 #include "data/MonitorDataProcess.h"
 #include "data/StreamOnWallDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/CSQLite3Transaction.h"
+#include "foundation/db/Databases.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

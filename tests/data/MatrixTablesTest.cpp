@@ -2,11 +2,11 @@
 #include "DatabaseTest.h"
 #include "TestErrors.h"
 
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
 #include "data/MatrixDataProcess.h"
 #include "data/StreamOnWallDataProcess.h"
 #include "data/TVWallDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,7 +17,6 @@
 using namespace Korvane;
 
 namespace {
-
 
 _tagMatrix MakeMatrix(int32_t domain, const char* name)
 {

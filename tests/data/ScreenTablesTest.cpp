@@ -2,12 +2,12 @@
 #include "DatabaseTest.h"
 #include "TestErrors.h"
 
-#include "foundation/CError.h"
-#include "foundation/Functional.h"
 #include "data/BigScreenInfoDataProcess.h"
 #include "data/ScreenBackGroundDataProcess.h"
 #include "data/ScreenCtrlDataProcess.h"
 #include "data/ScreenServerDataProcess.h"
+#include "foundation/CError.h"
+#include "foundation/Functional.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,7 +17,6 @@
 using namespace Korvane;
 
 namespace {
-
 
 tagScreenServerData MakeServer(const char* name)
 {

@@ -81,8 +81,6 @@ tagDecoderData Record()
     return record;
 }
 
-
-
 int UseFlag(int channel)
 {
     const std::vector<uint8_t> block = BrontelControl_GetConfig(kAddress, 8000, BRONTEL_GET_BIGSCREEN_CFG, channel);

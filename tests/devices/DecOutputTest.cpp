@@ -2,11 +2,11 @@
 // rows rewritten only on change, and online/offline notifications.
 #include "DeviceTestSupport.h"
 
-#include "foundation/CLoadTimeRegistry.h"
-#include "foundation/Functional.h"
+#include "data/DecoderOutputDataProcess.h"
 #include "devices/CDecChannel.h"
 #include "devices/CDecOutput.h"
-#include "data/DecoderOutputDataProcess.h"
+#include "foundation/CLoadTimeRegistry.h"
+#include "foundation/Functional.h"
 
 #include <gtest/gtest.h>
 

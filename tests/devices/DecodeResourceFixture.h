@@ -4,7 +4,6 @@
 
 #include "TestDatabases.h"
 
-#include "foundation/Functional.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/DECRCCDecoder.h"
@@ -12,6 +11,7 @@
 #include "devices/DECRCCDecoderMgr.h"
 #include "devices/DECRCError.h"
 #include "devices/IWallOutputUse.h"
+#include "foundation/Functional.h"
 
 #include <BrontelControl.h>
 

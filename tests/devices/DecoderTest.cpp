@@ -27,8 +27,8 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 using namespace Korvane;

@@ -3,8 +3,8 @@
 #include "BigScreenTestSupport.h"
 #include "MatrixTestFixture.h"
 
-#include "devices/CBigScreenMgr_Matrix.h"
 #include "data/BigScreenInfoDataProcess.h"
+#include "devices/CBigScreenMgr_Matrix.h"
 
 using namespace matrixtest;
 using Korvane::CHandle;
@@ -35,8 +35,6 @@ void StoreBigScreen(int32_t matrixLsh, int32_t decLsh, int32_t id)
     big.uBigScreenID = id;
     BigScreenInfoDataProcess::AddBigScreen(big);
 }
-
-
 
 class MatrixBigScreenTest : public MatrixFixture {
 protected:

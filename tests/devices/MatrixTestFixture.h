@@ -4,12 +4,12 @@
 
 #include "TestDatabases.h"
 
-#include "foundation/Functional.h"
+#include "TvwallDevicePorts.h"
+#include "data/MatrixDataProcess.h"
 #include "devices/CMatrixDev.h"
 #include "devices/CMatrixManage.h"
-#include "data/MatrixDataProcess.h"
+#include "foundation/Functional.h"
 #include "foundation/patterns/CObserver.h"
-#include "TvwallDevicePorts.h"
 
 #include <gtest/gtest.h>
 

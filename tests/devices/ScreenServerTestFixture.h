@@ -5,10 +5,10 @@
 
 #include "DeviceTestSupport.h"
 
-#include "foundation/Functional.h"
+#include "data/ScreenServerDataProcess.h"
 #include "devices/CDecOutput.h"
 #include "devices/CScreenServer.h"
-#include "data/ScreenServerDataProcess.h"
+#include "foundation/Functional.h"
 
 #include <BrontelControl.h>
 #include <CBrontelBlockBuilder.h>

@@ -61,7 +61,6 @@ int CodeOf(const std::function<void()>& call)
 // A manager of its own per test, so that each one loads from its fresh database.
 class RecordScheduleTest : public DatabaseTest {
 protected:
-
     static std::string StoredDay(int templateNo, int day)
     {
         return TestDatabases::QueryArdelText(

@@ -16,9 +16,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <ctime>
 #include <memory>
-#include <unistd.h>
 #include <stdexcept>
 
 using namespace Korvane;

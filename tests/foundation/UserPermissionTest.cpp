@@ -20,7 +20,6 @@ namespace {
 
 class UserTablesTest : public DatabaseTest {
 protected:
-
     static tagUserData MakeUser(const char* name, const char* password)
     {
         tagUserData user;
@@ -31,7 +30,6 @@ protected:
         return user;
     }
 };
-
 
 TEST_F(UserTablesTest, AddReadUpdateDelete)
 {

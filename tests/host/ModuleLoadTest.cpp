@@ -179,13 +179,29 @@ TEST(ModuleExportTableTest, TheRuntimeLockMembersInBothConstructorAndDestructorF
         EXPECT_EQ(symbols.count(name), 1u) << name;
 
     // The C interface and the plug-in entry.
-    for (const char* name :
-         {"VISTREL_Init", "VISTREL_SetTranslator", "CreateVistrel", "CreateDevManage", "CreateScreenManage",
-          "ReleaseVistrel", "SetTVWallRight", "SetDecoderManageright", "SetScreenManageRight",
-          "VISTREL_SupportScreenCtrl", "UpdateDecoder", "UpdateGroup", "VISTREL_MonitorAlarmShow",
-          "VISTREL_RefreshDisplayFrame", "VISTREL_StartDecoderPatrol", "VISTREL_StopDecoderPatrol",
-          "VISTREL_SetGuardDecoder", "VISTREL_GetAllDecoders", "VISTREL_FindeDecoderBySN", "VISTREL_FindeDecoderByLsh",
-          "VISTREL_SetAddOperationLogCallBack", "qt_plugin_instance", "qt_plugin_query_verification_data"})
+    for (const char* name : {"VISTREL_Init",
+                             "VISTREL_SetTranslator",
+                             "CreateVistrel",
+                             "CreateDevManage",
+                             "CreateScreenManage",
+                             "ReleaseVistrel",
+                             "SetTVWallRight",
+                             "SetDecoderManageright",
+                             "SetScreenManageRight",
+                             "VISTREL_SupportScreenCtrl",
+                             "UpdateDecoder",
+                             "UpdateGroup",
+                             "VISTREL_MonitorAlarmShow",
+                             "VISTREL_RefreshDisplayFrame",
+                             "VISTREL_StartDecoderPatrol",
+                             "VISTREL_StopDecoderPatrol",
+                             "VISTREL_SetGuardDecoder",
+                             "VISTREL_GetAllDecoders",
+                             "VISTREL_FindeDecoderBySN",
+                             "VISTREL_FindeDecoderByLsh",
+                             "VISTREL_SetAddOperationLogCallBack",
+                             "qt_plugin_instance",
+                             "qt_plugin_query_verification_data"})
         EXPECT_EQ(symbols.count(name), 1u) << name;
 }
 

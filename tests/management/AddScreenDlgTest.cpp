@@ -157,7 +157,8 @@ TEST_F(AddScreenDlgTest, AcceptedAddStoresTheTrimmedNameAndBuildsTheCells)
     EXPECT_EQ(rows[0].uColumn, 3);
     const std::vector<MONITORINFO_ID> ids = WallTestRows::MonitorsOfScreen(record.uLsh);
     EXPECT_EQ(ids.size(), 6u);
-    for (const MONITORINFO_ID& id : ids) EXPECT_EQ(id.enumInfoType, nameMonitorInfoData::enumNormalMonitor);
+    for (const MONITORINFO_ID& id : ids)
+        EXPECT_EQ(id.enumInfoType, nameMonitorInfoData::enumNormalMonitor);
 }
 
 TEST_F(AddScreenDlgTest, ModifyKeepsItsOwnNameAndGrowsTheScreen)
@@ -192,7 +193,8 @@ TEST_F(AddScreenDlgTest, ModifyKeepsItsOwnNameAndGrowsTheScreen)
     // Exactly two new monitors, the old four kept.
     const std::set<int32_t> old = {before[0].iInfoID, before[1].iInfoID, before[2].iInfoID, before[3].iInfoID};
     int fresh = 0;
-    for (const MONITORINFO_ID& id : after) fresh += old.count(id.iInfoID) ? 0 : 1;
+    for (const MONITORINFO_ID& id : after)
+        fresh += old.count(id.iInfoID) ? 0 : 1;
     EXPECT_EQ(fresh, 2);
 }
 

@@ -17,8 +17,8 @@
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QImage>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>

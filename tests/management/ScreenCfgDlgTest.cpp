@@ -531,7 +531,8 @@ TEST_F(ScreenCfgDlgTest, RenamingAnOutputRenamesItsRowAndItsCell)
     dialog.DecoderGroupItemDoubleClicked(row);
     EXPECT_EQ(row.data().toString(), QStringLiteral("Lobby left"));
     EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QStringLiteral("Lobby left"));
-    EXPECT_TRUE(Widget(cells[0])->GetTitle().endsWith(QStringLiteral("Lobby left"))) << Widget(cells[0])->GetTitle().toStdString();
+    EXPECT_TRUE(Widget(cells[0])->GetTitle().endsWith(QStringLiteral("Lobby left")))
+        << Widget(cells[0])->GetTitle().toStdString();
     int key = 0, output = 0;
     BindKeys(cells[0], key, output);
     EXPECT_EQ(output, 2);

@@ -42,10 +42,7 @@ public:
     ~CRecordedLog() override { IHostWallServices::Port().Remove(this); }
 
     bool FindStream(int, int, Korvane::tagStreamData*) override { return false; }
-    bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override
-    {
-        return false;
-    }
+    bool FindStreamByDev(const char*, unsigned short, unsigned char, Korvane::tagStreamData*) override { return false; }
     bool IsStreamInGroup(int, int, int*) override { return false; }
     bool ReportOperation(int iCode) override
     {
@@ -302,8 +299,8 @@ TEST_F(ScreenMgrFrameTest, ShrinkingAScreenClearsTheWindowsOfTheCellsItLoses)
         Korvane::CHandle<Korvane::CDecOutput> output;
         ASSERT_TRUE(decoder->FindOutputByNo(i + 1, output));
         Info(cells[static_cast<size_t>(i)])->InitFromDecoderOutput(decoder->GetDecoderData(), output->GetOutputData());
-        ASSERT_TRUE(CTvwallCtrlCenter::GetInstance()->SetMonitorDecoderOutput(cells[static_cast<size_t>(i)], 1,
-                                                                               nullptr, nullptr));
+        ASSERT_TRUE(CTvwallCtrlCenter::GetInstance()->SetMonitorDecoderOutput(cells[static_cast<size_t>(i)], 1, nullptr,
+                                                                              nullptr));
     }
     ASSERT_EQ(U32(Display("198.51.100.94", 2), offsetof(BRONTEL_OUTPUT_DISPLAY_CFG, dwWindowCount)), 1u);
 
@@ -372,7 +369,8 @@ TEST_F(ScreenMgrFrameTest, RemovingRowsTwoAndFourOfSixRemovesTheirScreensAndPlac
     EXPECT_TRUE(bigScreens.empty());
     std::vector<Korvane::tagDecoderOutputData> outputs;
     DecoderOutputDataProcess::GetOutputsOfDecoder(outputs, decoderKey);
-    for (const Korvane::tagDecoderOutputData& o : outputs) EXPECT_EQ(o.uBackGroundLsh, -1) << o.uOutputNo;
+    for (const Korvane::tagDecoderOutputData& o : outputs)
+        EXPECT_EQ(o.uBackGroundLsh, -1) << o.uOutputNo;
     EXPECT_EQ(U32(Display("198.51.100.92", 1), offsetof(BRONTEL_OUTPUT_DISPLAY_CFG, dwWindowCount)), 0u);
 
     CTreeView* table = Table(frame);

@@ -25,7 +25,8 @@ tagMatrixBackGround Record(int lsh, const char* name, int rows, int columns)
 QStringList RowTexts(const ScreenModel& model, int row)
 {
     QStringList texts;
-    for (int column = 0; column < model.columnCount(); ++column) texts << model.index(row, column).data().toString();
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.index(row, column).data().toString();
     return texts;
 }
 

@@ -1177,8 +1177,9 @@ TEST_F(DisplayMainFrameJoinTest, APlacementWhoseOutputRowIsRefusedLeavesTheCells
         before.push_back(output->GetOutputData());
     }
     // The third cell's output row cannot be written; the two before it were.
-    TestDatabases::ExecResourceSys("CREATE TRIGGER NoOutput BEFORE UPDATE ON TInfo_DecoderOutput WHEN NEW.OutputNo = 3 "
-                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    TestDatabases::ExecResourceSys(
+        "CREATE TRIGGER NoOutput BEFORE UPDATE ON TInfo_DecoderOutput WHEN NEW.OutputNo = 3 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     Select(frame, CellMonitor(0, 0), 0);
     frame->GetForm()->m_pGroupTree->setCurrentIndex(item->index());
     EXPECT_NO_THROW(frame->OnMonitorDropSlot(0, 0, MONITORINFO_ID(), 0));

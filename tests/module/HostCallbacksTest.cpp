@@ -37,8 +37,8 @@ struct LoggedCall {
 };
 std::vector<LoggedCall> g_logged;
 
-bool CaptureOperationLog(int a, int b, int c, long long seconds, int operation, const std::string* name, int d,
-                         int e, int f, int g, int h)
+bool CaptureOperationLog(int a, int b, int c, long long seconds, int operation, const std::string* name, int d, int e,
+                         int f, int g, int h)
 {
     g_logged.push_back({{a, b, c}, seconds, operation, name ? *name : std::string(), {d, e, f, g, h}});
     return true;
@@ -133,7 +133,8 @@ TEST(HostCallbacks, OperationReportsCarryTheFixedWords)
         EXPECT_GE(call.seconds, before);
         EXPECT_LE(call.seconds, before + 5);
         const int tail[5] = {-1, 0, -1, 0, -1};
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(call.tail[i], tail[i]);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(call.tail[i], tail[i]);
     }
     EXPECT_EQ(g_logged[0].operation, 11);
     EXPECT_EQ(g_logged[0].name, "Add Decoder");

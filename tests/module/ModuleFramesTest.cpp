@@ -4,20 +4,20 @@
 
 #include "TestDatabases.h"
 
-#include "foundation/Functional.h"
-#include "foundation/db/CSQLite3Conn.h"
-#include "foundation/db/Databases.h"
+#include "data/DecoderDataProcess.h"
+#include "data/ScreenBackGroundDataProcess.h"
+#include "data/ScreenServerDataProcess.h"
 #include "devices/CDecoderMgr.h"
 #include "devices/CMatrixManage.h"
 #include "devices/CScreenBackGroundMgr.h"
 #include "devices/DECRCCDecoderMgr.h"
+#include "foundation/Functional.h"
+#include "foundation/db/CSQLite3Conn.h"
+#include "foundation/db/Databases.h"
 #include "management/CDeviceManageDlg.h"
 #include "management/CScreenMgrFrame.h"
 #include "module/ModuleFrames.h"
 #include "module/ModuleStartup.h"
-#include "data/DecoderDataProcess.h"
-#include "data/ScreenBackGroundDataProcess.h"
-#include "data/ScreenServerDataProcess.h"
 #include "tvwall/DisplayMainFrame.h"
 
 #include <BrontelControl.h>

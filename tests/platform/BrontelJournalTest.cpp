@@ -129,8 +129,8 @@ TEST_F(BrontelJournalTest, NoPasswordOfAConfigurationBlockIsKept)
             std::memcpy(block.data() + c.passwords.first + c.passwords.stride * k, secret.data(), 16);
         ASSERT_TRUE(BRONTEL_SetDVRConfig(id, c.set, -1, block.data(), c.size));
         // A short write is journaled as sent, and blanked as far as it goes.
-        EXPECT_FALSE(BRONTEL_SetDVRConfig(id, c.set, -1, block.data(),
-                                          static_cast<unsigned int>(c.passwords.first + 8)));
+        EXPECT_FALSE(
+            BRONTEL_SetDVRConfig(id, c.set, -1, block.data(), static_cast<unsigned int>(c.passwords.first + 8)));
         std::vector<uint8_t> read(c.size);
         ASSERT_TRUE(BRONTEL_GetDVRConfig(id, c.get, -1, read.data(), c.size, &returned));
         EXPECT_EQ(read, block);

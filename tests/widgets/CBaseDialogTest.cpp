@@ -1,7 +1,7 @@
 // Dialog and frame bases: buttons and their auto flags, keys, the drag band,
 // the central widget, the title bar, the hosted frame, the modal seam.
-#include "widgets/CBaseDialog.h"
 #include <vistrel/CBaseFrame.h>
+#include "widgets/CBaseDialog.h"
 #include "widgets/CModalSeam.h"
 #include "widgets/CMutiroleDialog.h"
 #include "widgets/CPushButton.h"

@@ -225,8 +225,9 @@ TEST_F(ScheduleFrameTest, AnEditKeepsTheSpansBeyondTheMaximumOfTheDaysNotEdited)
     EXPECT_EQ(frame->GetTemplateCache()[4].value(1).size(), 6u);
     ASSERT_TRUE(frame->OnSave(true));
     EXPECT_EQ(StoredDay(5, 0), StoredDay(5, 1));
-    EXPECT_EQ(StoredDay(5, 1), "00:00:00-00:29:59/1 01:00:00-01:29:59/1 02:00:00-02:29:59/1 03:00:00-03:29:59/1 "
-                               "04:00:00-04:29:59/1 05:00:00-05:29:59/1");
+    EXPECT_EQ(StoredDay(5, 1),
+              "00:00:00-00:29:59/1 01:00:00-01:29:59/1 02:00:00-02:29:59/1 03:00:00-03:29:59/1 "
+              "04:00:00-04:29:59/1 05:00:00-05:29:59/1");
     EXPECT_EQ(StoredDay(5, 2), "16:40:00-18:44:59/0");
     // A day edited holds what its row shows.
     EXPECT_EQ(StoredDay(5, 3), "00:00:00-00:29:59/1 01:00:00-01:29:59/1 02:00:00-02:29:59/1 03:00:00-03:29:59/1");

@@ -59,9 +59,9 @@ struct BrontelFailure {
     long long command = -1;     // command, ability number, window command
     int channel = kBrontelAny;  // as in BrontelCall
     unsigned int error = BRONTEL_ERR_BUSY;
-    int count = 1;       // calls to fail; -1: every call
-    int skip = 0;        // matching calls let through before the first that fails
-    bool apply = false;  // do the work, then report the failure
+    int count = 1;          // calls to fail; -1: every call
+    int skip = 0;           // matching calls let through before the first that fails
+    bool apply = false;     // do the work, then report the failure
     int failedResult = -1;  // BRONTEL_Login_V30 and BRONTEL_SetupAlarmChan_V30: the negative value they return
 };
 

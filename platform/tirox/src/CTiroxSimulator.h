@@ -76,7 +76,7 @@ private:
     unsigned long m_stops = 0;  // completed stops
 
     std::vector<TiroxDeviceDesc> m_added;
-    std::map<std::string, std::string> m_masks;  // MAC -> mask set by a network change
+    std::map<std::string, std::string> m_masks;      // MAC -> mask set by a network change
     std::map<std::string, std::string> m_movedMacs;  // "address:port" -> MAC of a moved device without a serial
     std::map<std::string, ResetCode> m_resetCodes;
     std::vector<TiroxCall> m_journal;

@@ -8,7 +8,10 @@ namespace {
 // Knows no group and no stream.
 class CEmptyCatalogue : public IHostStreamCatalogue {
 public:
-    bool FindGroup(int, Korvane::tagGroupData*, std::vector<Korvane::tagStreamData>*) override { return m_notice.Refuse(); }
+    bool FindGroup(int, Korvane::tagGroupData*, std::vector<Korvane::tagStreamData>*) override
+    {
+        return m_notice.Refuse();
+    }
     bool GetStream(int, int, Korvane::tagStreamData*) override { return m_notice.Refuse(); }
     bool FindGroupAndStream(int, Korvane::tagGroupData*, Korvane::tagStreamData*) override { return m_notice.Refuse(); }
     bool GetAllGroups(std::vector<Korvane::tagGroupData>*) override { return m_notice.Refuse(); }
