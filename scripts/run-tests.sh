@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build
 # (each case on its own, then each test executable whole), the fuzz targets for a bounded time, then the AddressSanitizer and the
-# ThreadSanitizer builds.
+# ThreadSanitizer builds, where CTest runs each test executable whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -90,6 +90,7 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 echo "== sanitizer build"
+# Each CTest test of the sanitizer builds is one test executable run whole (VISTREL_TEST_WHOLE).
 cmake --preset sanitizer
 cmake --build --preset sanitizer -j "$jobs"
 ctest --preset sanitizer -j "$jobs" --timeout 600
