@@ -29,18 +29,22 @@ fi
 echo "== release build"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs" --timeout 300
 
-echo "== test executables run whole"
-# CTest runs each case in a process of its own; here each executable runs all its cases in one
+echo "== release tests: each case on its own, and each test executable run whole"
+# CTest runs each case in a process of its own; beside it each executable runs all its cases in one
 # process, side by side, so a case that leans on what an earlier one left behind fails. Most of
-# their time is spent waiting on timers and dialogs, so twice as many run as there are cores.
+# their time is spent waiting on timers and dialogs, so both run at once, and twice as many
+# executables run whole as there are cores.
 whole=build/release/whole
 rm -rf "$whole"
 mkdir -p "$whole"
 find build/release/bin -maxdepth 1 -type f -name '*Test' -perm -u+x -print0 | sort -z |
   xargs -0 -r -P "$((jobs * 2))" -I{} sh -c \
-    'name=$(basename "$1"); timeout 300 "$1" > "$2/$name.log" 2>&1 || echo "$name" >> "$2/failed"' _ {} "$whole"
+    'name=$(basename "$1"); timeout 300 "$1" > "$2/$name.log" 2>&1 || echo "$name" >> "$2/failed"' _ {} "$whole" &
+whole_pid=$!
+cases=0
+ctest --preset release -j "$jobs" --timeout 300 || cases=$?
+wait "$whole_pid"
 if [ -s "$whole/failed" ]; then
   for name in $(sort "$whole/failed"); do
     echo "-- $name failed when run whole:"
@@ -49,6 +53,7 @@ if [ -s "$whole/failed" ]; then
   exit 1
 fi
 echo "-- $(find "$whole" -name '*.log' | wc -l) test executables passed when run whole"
+[ "$cases" -eq 0 ] || exit "$cases"
 
 echo "== fuzz targets"
 cmake --preset fuzz
