@@ -28,6 +28,9 @@ endfunction()
 # Test executables of one group (same folder, same layers, so the same flags) share the
 # precompiled headers of the group's first.
 function(vistrel_test_precompiled_headers target group)
+  # A test's moc file holds a helper class or none: loading the headers costs it more than they save.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   get_property(first GLOBAL PROPERTY VISTREL_PCH_OF_${group})
   if(first)
     target_precompile_headers(${target} REUSE_FROM ${first})
