@@ -5,6 +5,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 else()
   set(VISTREL_LINE_TABLES -g1)
 endif()
+# The tests' own code needs no more than line tables either (CI's release build).
+option(VISTREL_TEST_LINE_TABLES "Compile the tests' own code with line tables only" OFF)
 if(VISTREL_SANITIZE)
   # vptr checks need the typeinfo of classes the module keeps hidden, so they stay off.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined

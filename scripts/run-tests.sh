@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build
 # (each case on its own, then each test executable whole), the fuzz targets for a bounded time, then the AddressSanitizer and the
-# ThreadSanitizer builds.
+# ThreadSanitizer builds, where CTest runs each test executable whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -34,7 +34,50 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
   exit 1
 fi
 
-# Every build is one of CMakePresets.json's.
+# Every build is one of CMakePresets.json's. The tests of one build spend most of their time
+# waiting on timers and dialogs, so they run in the background beside the next build; their
+# output is shown when they end.
+background_pid=
+background_log=
+in_background() { # in_background <log> <command...>
+  background_log=$1
+  shift
+  ("$@") > "$background_log" 2>&1 &
+  background_pid=$!
+}
+background_done() {
+  local status=0
+  wait "$background_pid" || status=$?
+  cat "$background_log"
+  [ "$status" -eq 0 ] || exit "$status"
+}
+
+release_tests() {
+  # CTest runs each case in a process of its own; beside it each executable runs all its cases in
+  # one process, side by side, so a case that leans on what an earlier one left behind fails; twice
+  # as many executables run whole as there are cores.
+  echo "== release tests: each case on its own, and each test executable run whole"
+  local whole=build/release/whole
+  rm -rf "$whole"
+  mkdir -p "$whole"
+  find build/release/bin -maxdepth 1 -type f -name '*Test' -perm -u+x -print0 | sort -z |
+    xargs -0 -r -P "$((jobs * 2))" -I{} sh -c \
+      'name=$(basename "$1"); timeout 300 "$1" > "$2/$name.log" 2>&1 || echo "$name" >> "$2/failed"' _ {} "$whole" &
+  local whole_pid=$!
+  local cases=0
+  ctest --preset release -j "$jobs" --timeout 300 || cases=$?
+  wait "$whole_pid"
+  if [ -s "$whole/failed" ]; then
+    for name in $(sort "$whole/failed"); do
+      echo "-- $name failed when run whole:"
+      tail -60 "$whole/$name.log"
+    done
+    exit 1
+  fi
+  echo "-- $(find "$whole" -name '*.log' | wc -l) test executables passed when run whole"
+  [ "$cases" -eq 0 ] || exit "$cases"
+}
+
 echo "== release build"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
@@ -48,7 +91,10 @@ if [ -z "$lupdate_targets" ]; then
   exit 1
 fi
 # shellcheck disable=SC2086
-cmake --build --preset release --target $lupdate_targets > build/release/lupdate.log
+if ! cmake --build --preset release --target $lupdate_targets > build/release/lupdate.log 2>&1; then
+  cat build/release/lupdate.log
+  exit 1
+fi
 changes=$(git status --porcelain -- resources/translations)
 if [ -n "$changes" ]; then
   git status --short -- resources/translations
@@ -62,30 +108,12 @@ if grep -n -B2 'type="unfinished"' resources/translations/zh/*.ts; then
   exit 1
 fi
 
-ctest --preset release -j "$jobs" --timeout 300
-
-echo "== test executables run whole"
-# CTest runs each case in a process of its own; here each executable runs all its cases in one
-# process, side by side, so a case that leans on what an earlier one left behind fails. Most of
-# their time is spent waiting on timers and dialogs, so twice as many run as there are cores.
-whole=build/release/whole
-rm -rf "$whole"
-mkdir -p "$whole"
-find build/release/bin -maxdepth 1 -type f -name '*Test' -perm -u+x -print0 | sort -z |
-  xargs -0 -r -P "$((jobs * 2))" -I{} sh -c \
-    'name=$(basename "$1"); timeout 300 "$1" > "$2/$name.log" 2>&1 || echo "$name" >> "$2/failed"' _ {} "$whole"
-if [ -s "$whole/failed" ]; then
-  for name in $(sort "$whole/failed"); do
-    echo "-- $name failed when run whole:"
-    tail -60 "$whole/$name.log"
-  done
-  exit 1
-fi
-echo "-- $(find "$whole" -name '*.log' | wc -l) test executables passed when run whole"
+in_background build/release-tests.log release_tests
 
 echo "== fuzz targets"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
+background_done
 # The targets run side by side, each on one core, for the same bounded time.
 pids=()
 names=()
@@ -123,16 +151,19 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 echo "== sanitizer build"
-cmake --preset sanitizer
-cmake --build --preset sanitizer -j "$jobs"
-ctest --preset sanitizer -j "$jobs" --timeout 600
-
-echo "== thread sanitizer build"
-# The suppressions may only name Qt's libraries: a report with a project frame is mended.
+# The thread sanitizer's suppressions may only name Qt's libraries: a report with a project frame
+# is mended.
 if grep -v -E '^[[:space:]]*(#|$)' tests/tsan.supp | grep -v -E '^[a-z_]+:libQt6[A-Za-z]+\.so(\.6)?$'; then
   echo "tests/tsan.supp may only name Qt's libraries" >&2
   exit 1
 fi
+# Each CTest test of the sanitizer builds is one test executable run whole (VISTREL_TEST_WHOLE).
+cmake --preset sanitizer
+cmake --build --preset sanitizer -j "$jobs"
+in_background build/sanitizer-tests.log ctest --preset sanitizer -j "$jobs" --timeout 600
+
+echo "== thread sanitizer build"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
+background_done
 ctest --preset tsan -j "$jobs" --timeout 600
