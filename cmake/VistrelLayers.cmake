@@ -40,6 +40,9 @@ function(vistrel_add_layer folder)
   target_link_libraries(${target} PUBLIC ${arg_PUBLIC_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
   # Unique symbols would stay in libVistrel.so's dynamic symbol table, even when made local.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  # Nothing interposes the layers' functions: calls inside a layer are bound and inlined as with
+  # hidden visibility.
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   vistrel_warnings(${target})
   vistrel_layer_precompiled_headers(${target} "${arg_PUBLIC_LINKS}")
   # Linked directly, the object library gives its objects; its users get its usage requirements
