@@ -166,4 +166,6 @@ echo "== thread sanitizer build"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 background_done
-ctest --preset tsan -j "$jobs" --timeout 600
+# Nothing builds beside the last tests, and they mostly wait on timers and dialogs: twice as many
+# run as there are cores.
+ctest --preset tsan -j "$((jobs * 2))" --timeout 600
