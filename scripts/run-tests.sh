@@ -166,6 +166,4 @@ echo "== thread sanitizer build"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 background_done
-# Nothing builds beside the last tests, and they mostly wait on timers and dialogs: twice as many
-# run as there are cores.
-ctest --preset tsan -j "$((jobs * 2))" --timeout 600
+ctest --preset tsan -j "$jobs" --timeout 600
