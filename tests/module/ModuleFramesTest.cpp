@@ -2,6 +2,7 @@
 #include "../host/StatementTrace.h"
 #include "../tvwall/WallTestRows.h"
 
+#include "ModuleDataDirTest.h"
 #include "TestDatabases.h"
 
 #include "data/DecoderDataProcess.h"
@@ -28,22 +29,7 @@
 
 // Each test runs in its own process under ctest, so each starts with no frames. The start-up
 // reads the device tables: every test gives the module fresh databases of its own.
-class ModuleFramesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_db.IsValid());
-        const std::string dir = m_db.GetDir();
-        qputenv("VISTREL_DATA_DIR", QByteArray::fromStdString(dir.substr(0, dir.size() - 1)));
-    }
-    void TearDown() override
-    {
-        ModuleStartup::Release();
-        qunsetenv("VISTREL_DATA_DIR");
-    }
-
-    TestDatabases m_db;
-};
+class ModuleFramesTest : public ModuleDataDirTest {};
 
 TEST_F(ModuleFramesTest, RightsSetBeforeTheFramesAreKept)
 {

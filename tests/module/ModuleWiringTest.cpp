@@ -1,3 +1,4 @@
+#include "ModuleDataDirTest.h"
 #include "TestDatabases.h"
 
 #include "devices/CDecoder.h"
@@ -112,22 +113,10 @@ void CountWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-class ModuleWiringTest : public ::testing::Test {
+class ModuleWiringTest : public ModuleDataDirTest {
 protected:
     static void SetUpTestSuite() { g_previousHandler = qInstallMessageHandler(CountWarnings); }
     static void TearDownTestSuite() { qInstallMessageHandler(g_previousHandler); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_db.IsValid());
-        const std::string dir = m_db.GetDir();
-        qputenv("VISTREL_DATA_DIR", QByteArray::fromStdString(dir.substr(0, dir.size() - 1)));
-    }
-    void TearDown() override
-    {
-        ModuleStartup::Release();
-        qunsetenv("VISTREL_DATA_DIR");
-    }
 
     // Each port's default answers "not available", however often asked, and has warned once in all.
     static void ExpectDefaults()
@@ -139,8 +128,6 @@ protected:
             EXPECT_EQ(g_warnings.value(port.name), 1) << port.name;
         }
     }
-
-    TestDatabases m_db;
 };
 
 TEST_F(ModuleWiringTest, WithNothingInstalledEveryPortAnswersNotAvailable)

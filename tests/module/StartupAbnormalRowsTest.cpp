@@ -1,5 +1,6 @@
 // The start-up over stored rows that no page of the module writes: what does not fit is
 // left out with its row as it is, and the rest loads.
+#include "ModuleDataDirTest.h"
 #include "TestDatabases.h"
 
 #include "devices/CScreenBackGroundMgr.h"
@@ -13,22 +14,7 @@
 
 namespace {
 
-class StartupAbnormalRowsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_db.IsValid());
-        const std::string dir = m_db.GetDir();
-        qputenv("VISTREL_DATA_DIR", QByteArray::fromStdString(dir.substr(0, dir.size() - 1)));
-    }
-    void TearDown() override
-    {
-        ModuleStartup::Release();
-        qunsetenv("VISTREL_DATA_DIR");
-    }
-
-    TestDatabases m_db;
-};
+class StartupAbnormalRowsTest : public ModuleDataDirTest {};
 
 TEST_F(StartupAbnormalRowsTest, AWallScreenLargerThanAnyPageMakesIsLeftOut)
 {

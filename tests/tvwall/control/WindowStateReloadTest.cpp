@@ -110,7 +110,6 @@ TEST_F(WindowStateReloadTest, ACyclingWindowIsLoadedWithItsList)
     BrontelDecodeChannel state;
     state.cycleList = CycleList(Source("192.0.2.78", 8000));
     state.cycleEnable = 1;
-    state.cycling = true;
     SetChannel(state);
     ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id));
     EXPECT_TRUE(Flag1(m_id, 3));
@@ -123,6 +122,7 @@ TEST_F(WindowStateReloadTest, ACyclingWindowIsLoadedWithItsList)
 
     // Paused: still a cycling window, its cycling state 2.
     state.cycleEnable = 0;
+    state.cycling = true;
     SetChannel(state);
     ASSERT_TRUE(CMonitorInfoMgr::GetInstance()->LoadWindowStateFromDevice(m_id));
     EXPECT_TRUE(Flag1(m_id, 3));
@@ -209,7 +209,6 @@ TEST_F(WindowStateReloadTest, ASwitchReadTheDecoderDoesNotAnswerKeepsTheLastStat
         if (c.cycling) {
             state.cycleList = CycleList(Source("192.0.2.81", 8000));
             state.cycleEnable = 1;
-            state.cycling = true;
         }
         // The cycling switch and the sound are asked only of an enabled window.
         state.enable = c.function == std::string("BRONTEL_MatrixGetDecChanEnable") ? 0 : 1;
