@@ -2,6 +2,7 @@
 // callbacks, a recording operation log, the simulator and fresh databases.
 #include "../tvwall/WallTestRows.h"
 
+#include "ModuleDataDirTest.h"
 #include "SampleCatalogue.h"
 #include "TestDatabases.h"
 
@@ -149,13 +150,12 @@ int StoreDecoder(const std::string& name, const std::string& address)
 
 }  // namespace
 
-class DisplayMainFrameTest : public ::testing::Test {
+class DisplayMainFrameTest : public ModuleDataDirTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_db.IsValid());
-        const std::string dir = m_db.GetDir();
-        qputenv("VISTREL_DATA_DIR", QByteArray::fromStdString(dir.substr(0, dir.size() - 1)));
+        ModuleDataDirTest::SetUp();
+        if (HasFatalFailure()) return;
         BrontelControl_Reset();
         Logged().clear();
         SampleCatalogue::Fill();
@@ -178,11 +178,10 @@ protected:
     void TearDown() override
     {
         CloseNotices();
-        ModuleStartup::Release();
+        ModuleDataDirTest::TearDown();
         Korvane::CSingleton<HostLogCallbacks>::GetInstance()->SetAddOperationLog(nullptr);
         SampleCatalogue::Clear();
         BrontelControl_Reset();
-        qunsetenv("VISTREL_DATA_DIR");
     }
 
     // A simulated decoder with its stored row and VGA01 placed on cell (0, 0) of a 2 x 2 screen.
@@ -300,7 +299,6 @@ protected:
         return keys;
     }
 
-    TestDatabases m_db;
     int m_iDecoder = -1;
     int m_iScreen = -1;
 };
